@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake g++ make ninja-build
+  cmake g++ make ninja-build ccache
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-documentation-tools
   assistant-qt6 qt6-svg-dev qt6-translations-l10n libgl-dev
   xvfb xauth x11-apps imagemagick xdotool poppler-utils

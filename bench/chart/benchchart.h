@@ -1,0 +1,7 @@
+#ifndef BENCHCHART_H
+#define BENCHCHART_H
+
+// Prints "name: value" lines for the 3-D part of the chart benchmark.
+void runSurfaceBench();
+
+#endif // BENCHCHART_H
