@@ -1,0 +1,5 @@
+#include "benchchart.h"
+
+void runSurfaceBench()
+{
+}

@@ -1,0 +1,7 @@
+#include "gallery.h"
+
+int writeSurfaceGallery(const QString &dir)
+{
+    Q_UNUSED(dir);
+    return 0;
+}
