@@ -1,0 +1,56 @@
+#ifndef FORMATLIBRARY_H
+#define FORMATLIBRARY_H
+
+#include <QLibrary>
+#include <QString>
+
+class Dozuzivging;
+
+// One format plug-in library and, while loaded, the one plug-in object created
+// by its factory. Invariant: loaded is true exactly when instance is not null;
+// while loaded, the path cannot change.
+class FormatLibrary {
+public:
+  FormatLibrary() = default;
+  ~FormatLibrary();
+  FormatLibrary(const FormatLibrary &) = delete;
+  FormatLibrary &operator=(const FormatLibrary &) = delete;
+
+  // Interface versions this program speaks, as major * 100 + minor.
+  static constexpr int kLowestInterface = 100;
+  static constexpr int kHighestInterface = 102;
+
+  // True when a plug-in's Version() text names an interface in the range above:
+  // "major.minor[.anything]" with 1 <= major <= 99 and 0 <= minor <= 99, both
+  // plain decimal digits ("01.2" is 1.02).
+  static bool isSupportedVersion(const QString &versionText);
+
+  // Platform suffix of plug-in libraries (".so", ".dll", ".dylib").
+  static QString librarySuffix();
+
+  // Stores the file to load next; refused (false) while a plug-in is loaded.
+  bool setPath(const QString &path);
+  QString currentPath() const { return path; }
+  bool isLoaded() const { return loaded; }
+  int id() const { return formatId; }
+  QString versionText() const { return version; }
+
+  // Loads the library, creates the plug-in through showMsg and checks its
+  // interface version. Returns the loaded instance (the same one until it is
+  // released) or null; a failed load leaves the library unloaded.
+  Dozuzivging *load();
+
+  // Destroys the instance and unloads the library, but only for the instance
+  // this object loaded; false and no change otherwise.
+  bool release(Dozuzivging *plugin);
+
+private:
+  QLibrary library;
+  QString path;
+  int formatId = 0;    // ID() of the loaded plug-in; 0 when empty
+  QString version;     // Version() of the loaded plug-in; empty when empty
+  bool loaded = false; // an accepted instance exists
+  Dozuzivging *instance = nullptr;
+};
+
+#endif // FORMATLIBRARY_H
