@@ -1,0 +1,564 @@
+#include "definition.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringConverter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+#include "dialogseam.h"
+#include "element.h"
+
+namespace {
+
+// Nobody writes definition files this large; the cap keeps a wrong file from
+// being pulled into memory whole.
+constexpr qint64 maxDateiGroesse = 4 * 1024 * 1024;
+
+// Key left of the first tab, value right of it; a line without a tab is its
+// own key and value.
+void teile(const QString &zeile, QString *key, QString *wert) {
+  const qsizetype tab = zeile.indexOf(QLatin1Char('\t'));
+  if (tab < 0) {
+    *key = zeile;
+    *wert = zeile;
+  } else {
+    *key = zeile.left(tab);
+    *wert = zeile.mid(tab + 1);
+  }
+}
+
+QString schluessel(const QString &zeile) {
+  const QString t = zeile.trimmed();
+  const qsizetype tab = t.indexOf(QLatin1Char('\t'));
+  return tab < 0 ? t : t.left(tab);
+}
+
+int zahl(const QString &text) {
+  bool ok = false;
+  const int n = text.trimmed().toInt(&ok, 10);
+  return ok ? n : 0;
+}
+
+QString farbText(const QColor &c) {
+  return QStringLiteral("%1\t%2\t%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+QString titelSpeichern() {
+  return QCoreApplication::translate("Definition", "Konfiguration speichern");
+}
+
+} // namespace
+
+Definition::Definition(QObject *parent) : QObject(parent) {}
+
+QString Definition::standardVerzeichnis() {
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/Definitionsdateien");
+}
+
+QString Definition::verschiebeAuf(QString text) {
+  for (QChar &c : text)
+    c = QChar(char16_t(c.unicode() + 1));
+  return text;
+}
+
+QString Definition::verschiebeAb(QString text) {
+  for (QChar &c : text)
+    c = QChar(char16_t(c.unicode() - 1));
+  return text;
+}
+
+bool Definition::leseZeilen(const QString &pfad, QStringList *zeilen, qint64 maxGroesse) {
+  zeilen->clear();
+  QFile datei(pfad);
+  if (!datei.open(QIODevice::ReadOnly))
+    return false;
+  if (datei.size() > maxGroesse)
+    return false;
+  const QByteArray bytes = datei.read(maxGroesse + 1);
+  if (bytes.size() > maxGroesse)
+    return false;
+
+  QStringDecoder lokal(QStringConverter::System);
+  QString text = lokal.decode(bytes);
+  if (lokal.hasError()) {
+    // 8-bit files of older installations: keep their umlauts.
+    QStringDecoder alt("windows-1252");
+    if (alt.isValid())
+      text = alt.decode(bytes);
+    else
+      text = QString::fromLatin1(bytes);
+  }
+
+  qsizetype anfang = 0;
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text.at(i);
+    if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+      zeilen->append(text.mid(anfang, i - anfang));
+      if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+        ++i;
+      anfang = i + 1;
+    }
+  }
+  if (anfang < n)
+    zeilen->append(text.mid(anfang));
+  return true;
+}
+
+bool Definition::schreibeZeilen(const QString &pfad, const QStringList &zeilen) {
+  QSaveFile datei(pfad);
+  if (!datei.open(QIODevice::WriteOnly))
+    return false;
+  QStringEncoder kodierer(QStringConverter::System);
+  QByteArray bytes;
+  for (const QString &z : zeilen) {
+    bytes += kodierer.encode(z);
+    bytes += "\r\n";
+  }
+  if (datei.write(bytes) != bytes.size())
+    return false;
+  return datei.commit();
+}
+
+QString Definition::leseBeschreibung(int formatNummer, QString pfad) {
+  QStringList zeilen;
+  if (!leseZeilen(pfad, &zeilen, maxListenGroesse))
+    return QString();
+  const bool bin = QFileInfo(pfad).suffix().compare(QLatin1String("bin"), Qt::CaseInsensitive) == 0;
+  QString zuordnung;
+  QString beschreibung;
+  bool hatZuordnung = false;
+  for (const QString &zeile : std::as_const(zeilen)) {
+    const qsizetype tab = zeile.indexOf(QLatin1Char('\t'));
+    if (tab < 0)
+      continue;
+    const QString key = zeile.left(tab);
+    if (key.compare(QLatin1String("DateiZuordnung"), Qt::CaseInsensitive) == 0) {
+      if (!hatZuordnung)
+        zuordnung = zeile.mid(tab + 1);
+      hatZuordnung = true;
+    } else if (key.compare(QLatin1String("DateiBeschreibung"), Qt::CaseInsensitive) == 0) {
+      beschreibung = zeile.mid(tab + 1);
+    }
+  }
+  if (!hatZuordnung)
+    return QString();
+  if (bin) {
+    zuordnung = verschiebeAb(zuordnung);
+    beschreibung = verschiebeAb(beschreibung);
+  }
+  bool ok = false;
+  const int nummer = zuordnung.toInt(&ok, 10);
+  if (!ok || nummer != formatNummer)
+    return QString();
+  return beschreibung;
+}
+
+QStringList Definition::beschreibungen(int formatNummer, QString verzeichnis, QString beschreibung) {
+  QDir dir(verzeichnis);
+  QStringList namen = dir.entryList({QStringLiteral("*.bin"), QStringLiteral("*.txt")}, QDir::Files,
+                                    QDir::Name | QDir::IgnoreCase);
+  std::stable_sort(namen.begin(), namen.end(),
+                   [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  QStringList ergebnis;
+  for (const QString &name : std::as_const(namen)) {
+    if (name.compare(QLatin1String("tmp.txt"), Qt::CaseInsensitive) == 0)
+      continue;
+    const QString pfad = verzeichnis + QLatin1Char('/') + name;
+    const QString b = leseBeschreibung(formatNummer, pfad);
+    if (b.isEmpty())
+      continue;
+    if (beschreibung.isEmpty())
+      ergebnis.append(b);
+    else if (b == beschreibung)
+      ergebnis.append(pfad);
+  }
+  return ergebnis;
+}
+
+bool Definition::anwenden(QString pfad, QVector<Element *> kanaele, int anzahl) {
+  anzahl = qMin(anzahl, int(kanaele.size()));
+  QStringList zeilen;
+  if (!pfad.isEmpty())
+    leseZeilen(pfad, &zeilen, maxDateiGroesse);
+  for (QString &z : zeilen)
+    z = z.trimmed();
+
+  QVector<bool> benannt(kanaele.size(), false);
+  const qsizetype n = zeilen.size();
+  qsizetype i = 0;
+  while (i < n && !kanaele.isEmpty()) {
+    if (zeilen.at(i) != QLatin1String("KANAL")) {
+      ++i;
+      continue;
+    }
+    const qsizetype anfang = i + 1;
+    // The block's ID line; the search stays inside the block.
+    qsizetype idZeile = -1;
+    for (qsizetype j = anfang; j < n; ++j) {
+      const QString &z = zeilen.at(j);
+      if (z == QLatin1String("KANAL") || z == QLatin1String("/KANAL"))
+        break;
+      if (schluessel(z) == QLatin1String("ID")) {
+        idZeile = j;
+        break;
+      }
+    }
+    if (idZeile < 0) {
+      i = anfang;
+      continue;
+    }
+    QString key, wert;
+    teile(zeilen.at(idZeile), &key, &wert);
+    const int id = zahl(wert);
+    if (id < 0 || id >= anzahl) {
+      i = idZeile + 1;
+      continue;
+    }
+    Element *kanal = kanaele.at(id);
+    benannt[id] = true;
+    kanal->setAktiv(false);
+
+    qsizetype j = anfang;
+    while (j < n) {
+      const QString &z = zeilen.at(j);
+      if (z == QLatin1String("/KANAL")) {
+        ++j;
+        break;
+      }
+      if (z == QLatin1String("KANAL"))
+        break;
+      teile(z, &key, &wert);
+      const bool hatWert = wert != key;
+      if (key == QLatin1String("BEZEICHNUNG")) {
+        if (hatWert)
+          kanal->setBezeichnung(wert);
+      } else if (key == QLatin1String("EINHEIT")) {
+        if (hatWert)
+          kanal->setEinheit(wert);
+      } else if (key == QLatin1String("AKTIV")) {
+        kanal->setAktiv(wert.toUpper() == QLatin1String("JA"));
+      } else if (key == QLatin1String("IO")) {
+        kanal->setEingang(wert.toUpper() == QLatin1String("EINGANG"));
+      } else if (key == QLatin1String("GRUPPEN_ID")) {
+        kanal->addGruppenId(zahl(wert));
+      } else if (key == QLatin1String("TYP")) {
+        kanal->setTyp(quint8(zahl(wert) & 0xFF));
+      } else if (key == QLatin1String("TEILER")) {
+        bool ok = false;
+        const double t = wert.toDouble(&ok);
+        kanal->setTeiler(ok && std::isfinite(t) ? t : 1.0);
+      } else if (key == QLatin1String("LAYER")) {
+        kanal->setLayer(wert.toUpper() == QLatin1String("JA"));
+      } else if (key == QLatin1String("WARNUNG")) {
+        bool ok = false;
+        const double w = wert.toDouble(&ok);
+        kanal->setWarnung(ok ? w : 0.0);
+      } else if (key == QLatin1String("FARBE")) {
+        const QStringList teileFarbe = wert.split(QLatin1Char('\t'));
+        int rgb[3] = {0, 0, 0};
+        for (int k = 0; k < 3 && k < teileFarbe.size(); ++k)
+          rgb[k] = qBound(0, zahl(teileFarbe.at(k)), 255);
+        kanal->setFarbe(QColor(rgb[0], rgb[1], rgb[2]));
+      } else if (z == QLatin1String("AktiveFunktion")) {
+        // The value-text list ends the block.
+        ++j;
+        while (j < n) {
+          const QString &t = zeilen.at(j);
+          if (t == QLatin1String("KANAL"))
+            break;
+          ++j;
+          if (t == QLatin1String("/AktiveFunktion") || t == QLatin1String("/KANAL"))
+            break;
+          const qsizetype gleich = t.indexOf(QLatin1Char('='));
+          if (gleich < 0)
+            continue;
+          bool ok = false;
+          const double w = t.left(gleich).trimmed().toDouble(&ok);
+          const QString text = t.mid(gleich + 1).trimmed();
+          if (!ok || text.isEmpty())
+            continue;
+          kanal->addWertText(WertText{text, w});
+        }
+        break;
+      }
+      ++j;
+    }
+    i = j;
+  }
+
+  // Channels that no block named get default attributes.
+  std::srand(unsigned(std::time(nullptr)));
+  for (int k = 0; k < kanaele.size(); ++k) {
+    if (benannt.at(k))
+      continue;
+    Element *kanal = kanaele.at(k);
+    kanal->setBezeichnung(QStringLiteral("Kanal ") + QString::number(k));
+    kanal->setEingang(true);
+    kanal->setAktiv(true);
+    const int blau = std::rand() % 255;
+    const int gruen = std::rand() % 255;
+    const int rot = std::rand() % 255;
+    kanal->setFarbe(QColor(rot, gruen, blau));
+  }
+  return true;
+}
+
+bool Definition::schreibeNeu(const QString &pfad, const QVector<Element *> &kanaele, int formatNummer,
+                             const QString &beschreibung) {
+  QStringList z;
+  z << QStringLiteral("DateiVersion\t1.01");
+  z << QStringLiteral("DateiZuordnung\t") + verschiebeAuf(QString::number(formatNummer));
+  QString text = beschreibung;
+  text.replace(QLatin1Char('_'), QLatin1Char(' '));
+  z << QStringLiteral("DateiBeschreibung\t") + verschiebeAuf(text);
+  z << QString();
+  z << QStringLiteral("KanalAnzahl\t") + QString::number(kanaele.size());
+  z << QString();
+  for (int i = 0; i < kanaele.size(); ++i) {
+    const Element *k = kanaele.at(i);
+    z << QStringLiteral("KANAL");
+    z << QStringLiteral("\tID\t") + QString::number(i);
+    z << QStringLiteral("\tBEZEICHNUNG\t") + k->getBezeichnung();
+    z << QStringLiteral("\tFARBE\t") + farbText(k->getFarbe());
+    z << (k->getEingang() ? QStringLiteral("\tIO\tEingang") : QStringLiteral("\tIO\tAusgang"));
+    z << (k->getAktiv() ? QStringLiteral("\tAKTIV\tJA") : QStringLiteral("\tAKTIV\tNEIN"));
+    z << QStringLiteral("/KANAL");
+    z << QString();
+  }
+  return schreibeZeilen(pfad, z);
+}
+
+QString Definition::neueDatei(QVector<Element *> kanaele, int formatNummer, QString verzeichnis) {
+  const QString beschreibung = frageBeschreibung(verzeichnis);
+  if (beschreibung.isEmpty())
+    return QString();
+  const QString pfad = verzeichnis + QLatin1Char('/') + beschreibung + QStringLiteral(".bin");
+  if (!schreibeNeu(pfad, kanaele, formatNummer, beschreibung))
+    return QString();
+  return pfad;
+}
+
+QString Definition::frageBeschreibung(QString verzeichnis, QString endung) {
+  const QString eingeben = tr("Beschreibung eingeben");
+  const QString abbrechen = tr("Abbrechen");
+  for (;;) {
+    bool ok = false;
+    QString eingabe = DialogSeam::text(nullptr, titelSpeichern(),
+                                       tr("Geben Sie eine kurze Beschreibung ein."), QString(), &ok);
+    if (!ok || eingabe.isEmpty())
+      return QString();
+    eingabe.replace(QLatin1Char(' '), QLatin1Char('_'));
+
+    const QString klein = eingabe.toLower();
+    if (klein == QLatin1String("tmp") || klein == QLatin1String("standard")) {
+      const int wahl = DialogSeam::choice(
+          QMessageBox::Information, nullptr, tr("Beschreibung ungültig"),
+          tr("\"%1\" kann nicht als Beschreibung gewählt werden. Wollen Sie eine andere Beschreibung "
+             "eingeben oder den Vorgang abbrechen?")
+              .arg(eingabe),
+          {eingeben, abbrechen});
+      if (wahl != 0)
+        return QString();
+      continue;
+    }
+
+    // The file that will actually be written is the one to ask about. It is
+    // not deleted here: the save replaces it only once the new content is
+    // complete.
+    const QString ziel = verzeichnis + QLatin1Char('/') + eingabe + QLatin1Char('.') + endung;
+    if (!QFileInfo::exists(ziel))
+      return eingabe;
+    const int ueberschreiben =
+        DialogSeam::choice(QMessageBox::Information, nullptr, tr("Datei existiert bereits"),
+                           tr("Eine Konfiguration mit der Beschreibung \"%1\" existiert bereits. Wollen Sie "
+                              "diese überschreiben?")
+                               .arg(eingabe),
+                           {tr("Ja"), tr("Nein")});
+    if (ueberschreiben == 0)
+      return eingabe;
+    if (ueberschreiben != 1)
+      return QString();
+    const int wahl =
+        DialogSeam::choice(QMessageBox::Information, nullptr, tr("Beschreibung eingeben"),
+                           tr("Wollen Sie eine andere Beschreibung eingeben oder den Vorgang abbrechen?"),
+                           {eingeben, abbrechen});
+    if (wahl != 0)
+      return QString();
+  }
+}
+
+void Definition::setzeKopfWert(const QString &key, const QString &wert) {
+  for (QString &z : zeilen) {
+    if (schluessel(z) == key) {
+      z = key + QLatin1Char('\t') + wert;
+      return;
+    }
+  }
+  // A file without this header line would never be offered again: add it
+  // after the format line (or at the top).
+  qsizetype pos = 0;
+  for (qsizetype i = 0; i < zeilen.size(); ++i) {
+    if (schluessel(zeilen.at(i)) == QLatin1String("DateiZuordnung")) {
+      pos = i + 1;
+      break;
+    }
+  }
+  zeilen.insert(pos, key + QLatin1Char('\t') + wert);
+}
+
+void Definition::setzeKanalWert(int id, const QString &key, const QString &wert, const Element *kanal) {
+  const qsizetype n = zeilen.size();
+  qsizetype idZeile = -1;
+  for (qsizetype i = 0; i < n; ++i) {
+    const QString z = zeilen.at(i).trimmed();
+    QString k, v;
+    teile(z, &k, &v);
+    if (k == QLatin1String("ID") && zahl(v) == id) {
+      idZeile = i;
+      break;
+    }
+  }
+  const QString neueZeile = QLatin1Char('\t') + key + QLatin1Char('\t') + wert;
+
+  if (idZeile < 0) {
+    // No block for this channel yet: append one, with its role so that it
+    // reads back as it is now.
+    if (!zeilen.isEmpty() && !zeilen.last().trimmed().isEmpty())
+      zeilen << QString();
+    zeilen << QStringLiteral("KANAL") << QStringLiteral("\tID\t") + QString::number(id) << neueZeile;
+    if (kanal)
+      zeilen << (kanal->getEingang() ? QStringLiteral("\tIO\tEingang") : QStringLiteral("\tIO\tAusgang"));
+    zeilen << QStringLiteral("/KANAL") << QString();
+    return;
+  }
+
+  // The block around the ID line: from its "KANAL" to its "/KANAL", the next
+  // "KANAL" or the end. Keys after a value-text list are not read, so the
+  // search ends there too.
+  qsizetype anfang = 0;
+  for (qsizetype i = idZeile - 1; i >= 0; --i) {
+    const QString z = zeilen.at(i).trimmed();
+    if (z == QLatin1String("KANAL")) {
+      anfang = i + 1;
+      break;
+    }
+    if (z == QLatin1String("/KANAL")) {
+      anfang = i + 1;
+      break;
+    }
+  }
+  qsizetype ende = n;
+  for (qsizetype i = idZeile + 1; i < n; ++i) {
+    const QString z = zeilen.at(i).trimmed();
+    if (z == QLatin1String("KANAL") || z == QLatin1String("/KANAL") || z == QLatin1String("AktiveFunktion")) {
+      ende = i;
+      break;
+    }
+  }
+  for (qsizetype i = anfang; i < ende; ++i) {
+    if (schluessel(zeilen.at(i)) == key) {
+      zeilen[i] = neueZeile;
+      return;
+    }
+  }
+  // Missing in its own block: add it there. At the end of the file, keep it
+  // before trailing empty lines.
+  qsizetype pos = ende;
+  if (ende == n)
+    while (pos > idZeile + 1 && zeilen.at(pos - 1).trimmed().isEmpty())
+      --pos;
+  zeilen.insert(pos, neueZeile);
+}
+
+QString Definition::aktualisieren(QVector<Element *> kanaele, QString pfad, bool alsNeu, int formatNummer,
+                                  QString verzeichnis) {
+  Q_UNUSED(formatNummer);
+  const QString fehler = tr("Die neue Konfiguration konnte nicht gepspeichert werden.");
+  if (verzeichnis.isEmpty())
+    verzeichnis = standardVerzeichnis();
+  if (!leseZeilen(pfad, &zeilen, maxDateiGroesse)) {
+    DialogSeam::critical(nullptr, titelSpeichern(), fehler);
+    return pfad;
+  }
+
+  const QString endung = QFileInfo(pfad).suffix();
+  QString ziel = pfad;
+  if (alsNeu) {
+    const QString beschreibung = frageBeschreibung(verzeichnis, endung);
+    if (beschreibung.isEmpty()) {
+      DialogSeam::information(nullptr, titelSpeichern(),
+                              tr("Das speichern der Konfiguration wurde abgebrochen."));
+      return pfad;
+    }
+    const bool bin = endung.compare(QLatin1String("bin"), Qt::CaseInsensitive) == 0;
+    setzeKopfWert(QStringLiteral("DateiBeschreibung"), bin ? verschiebeAuf(beschreibung) : beschreibung);
+    ziel = verzeichnis + QLatin1Char('/') + beschreibung + QLatin1Char('.') + endung;
+  }
+
+  for (int i = 0; i < kanaele.size(); ++i) {
+    const Element *k = kanaele.at(i);
+    setzeKanalWert(i, QStringLiteral("BEZEICHNUNG"), k->getBezeichnung(), k);
+    setzeKanalWert(i, QStringLiteral("FARBE"), farbText(k->getFarbe()), k);
+    setzeKanalWert(i, QStringLiteral("AKTIV"), k->getAktiv() ? QStringLiteral("Ja") : QStringLiteral("Nein"),
+                   k);
+  }
+
+  if (!schreibeZeilen(ziel, zeilen)) {
+    DialogSeam::critical(nullptr, titelSpeichern(), fehler);
+    return pfad;
+  }
+  DialogSeam::information(nullptr, titelSpeichern(), tr("Konfiguration wurde erfolgreich gespeichert."));
+  return ziel;
+}
+
+QString Definition::konfigurationSpeichern(const QString &definitionsPfad, bool tmpDefinition,
+                                           const QVector<Element *> &kanaele, int formatNummer,
+                                           const QString &verzeichnis) {
+  Definition definition;
+  if (definitionsPfad.isEmpty())
+    return definition.neueDatei(kanaele, formatNummer, verzeichnis);
+  if (tmpDefinition)
+    return definition.aktualisieren(kanaele, definitionsPfad, true, formatNummer, verzeichnis);
+  const int wahl =
+      DialogSeam::choice(QMessageBox::Information, nullptr, titelSpeichern(),
+                         tr("Wollen Sie die aktuelle Konfiguration überschreiben?"), {tr("Ja"), tr("Nein")});
+  if (wahl == 0)
+    return definition.aktualisieren(kanaele, definitionsPfad, false, formatNummer, verzeichnis);
+  if (wahl == 1)
+    return definition.aktualisieren(kanaele, definitionsPfad, true, formatNummer, verzeichnis);
+  // Box closed without an answer: nothing saved, nothing changed.
+  return definitionsPfad;
+}
+
+QStringList Definition::leseGruppen(QString pfad) {
+  QStringList zeilenDatei;
+  QStringList gruppen;
+  if (!leseZeilen(pfad, &zeilenDatei, maxDateiGroesse))
+    return gruppen;
+  bool drin = false;
+  for (const QString &roh : std::as_const(zeilenDatei)) {
+    const QString z = roh.trimmed();
+    if (!drin) {
+      drin = (z == QLatin1String("GRUPPEN"));
+      continue;
+    }
+    if (z == QLatin1String("/GRUPPEN"))
+      break;
+    if (z.isEmpty() || z.startsWith(QLatin1Char('#')))
+      continue;
+    if (z.contains(QLatin1String("\tAktiv"))) {
+      gruppen << z.left(z.indexOf(QLatin1Char('\t'))) << QStringLiteral("#Aktiv#");
+    } else {
+      gruppen << z << QStringLiteral("*Aktiv*");
+    }
+  }
+  return gruppen;
+}

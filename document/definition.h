@@ -1,0 +1,101 @@
+#ifndef DEFINITION_H
+#define DEFINITION_H
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class Element;
+
+// Definition files ("*.bin", "*.txt" in Definitionsdateien): listing them for a
+// format, applying one to the channels, writing a new one and rewriting the
+// names, colours and on/off states of an existing one.
+//
+// Files are written in the locale encoding (UTF-8 here) with "\r\n" line ends,
+// always through QSaveFile so that a failed save leaves the old file intact. A
+// file that is not valid in the locale encoding (8-bit files of older
+// installations) is read as Windows-1252.
+//
+// In ".bin" files the values of DateiZuordnung and DateiBeschreibung are stored
+// with every character code raised by one ("12" is stored as "23").
+class Definition : public QObject {
+  Q_OBJECT
+public:
+  explicit Definition(QObject *parent = nullptr);
+
+  // Largest file that is offered in the list.
+  static constexpr qint64 maxListenGroesse = 15000;
+
+  // The program's directory of definition files.
+  static QString standardVerzeichnis();
+
+  // Empty `beschreibung`: the descriptions of all files in `verzeichnis`
+  // belonging to `formatNummer`, sorted by file name ignoring case (files with an
+  // empty description and "tmp.txt" left out). Otherwise the full paths of the
+  // files of that format whose description equals `beschreibung`.
+  QStringList beschreibungen(int formatNummer, QString verzeichnis, QString beschreibung);
+  // The description of the file when it belongs to `formatNummer`, else "".
+  // Files larger than maxListenGroesse give "".
+  QString leseBeschreibung(int formatNummer, QString pfad);
+
+  // Applies the file to the channels (the first `anzahl` of `kanaele` can be
+  // named by a block). Channels that no block names get "Kanal <n>", a random
+  // colour, the input role and the on state. A file that cannot be read counts
+  // as a file without blocks. Returns true.
+  bool anwenden(QString pfad, QVector<Element *> kanaele, int anzahl);
+
+  // Asks for a description and writes a new ".bin" file in `verzeichnis`.
+  // Returns its path, or "" when cancelled or the file could not be written.
+  QString neueDatei(QVector<Element *> kanaele, int formatNummer, QString verzeichnis);
+
+  // Rewrites BEZEICHNUNG, FARBE and AKTIV of every channel in the file `pfad`,
+  // in place or (alsNeu) as a new file under a new description in
+  // `verzeichnis` ("" = standardVerzeichnis()). Returns the path written, or
+  // `pfad` after a cancel or a failure (both reported).
+  QString aktualisieren(QVector<Element *> kanaele, QString pfad, bool alsNeu, int formatNummer,
+                        QString verzeichnis = QString());
+
+  // The description dialog loop. Returns the entry with blanks turned into
+  // "_", or "" when cancelled. `endung` is the suffix of the file that will be
+  // written, used to ask before replacing an existing one.
+  QString frageBeschreibung(QString verzeichnis, QString endung = QStringLiteral("bin"));
+
+  // The document's "save configuration" command without the document:
+  // `definitionsPfad` is the file applied at loading ("" when none),
+  // `tmpDefinition` whether its base name is "tmp". Returns the document's new
+  // definition path.
+  static QString konfigurationSpeichern(const QString &definitionsPfad, bool tmpDefinition,
+                                        const QVector<Element *> &kanaele, int formatNummer,
+                                        const QString &verzeichnis);
+
+  // Writes a new definition file for the channels without asking anything
+  // (description with "_" or blanks). False when the file could not be written.
+  static bool schreibeNeu(const QString &pfad, const QVector<Element *> &kanaele, int formatNummer,
+                          const QString &beschreibung);
+
+  // Group names from a "GRUPPEN" ... "/GRUPPEN" block, each followed by
+  // "#Aktiv#" (initially selected) or "*Aktiv*".
+  QStringList leseGruppen(QString pfad);
+
+  // Character shift of the header values of ".bin" files.
+  static QString verschiebeAuf(QString text);
+  static QString verschiebeAb(QString text);
+
+  // Reads a text file: locale encoding, or Windows-1252 when the bytes are not
+  // valid in it. Split into lines at "\r\n", "\n" or "\r"; a final line end
+  // gives no extra empty line. False when it cannot be read or exceeds
+  // `maxGroesse` bytes.
+  static bool leseZeilen(const QString &pfad, QStringList *zeilen, qint64 maxGroesse);
+  // Writes the lines, each followed by "\r\n", through QSaveFile.
+  static bool schreibeZeilen(const QString &pfad, const QStringList &zeilen);
+
+private:
+  void setzeKopfWert(const QString &key, const QString &wert);
+  void setzeKanalWert(int id, const QString &key, const QString &wert, const Element *kanal);
+
+  // Line buffer while a file is rewritten.
+  QStringList zeilen;
+};
+
+#endif // DEFINITION_H

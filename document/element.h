@@ -1,0 +1,152 @@
+#ifndef ELEMENT_H
+#define ELEMENT_H
+
+#include <QColor>
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+class QAbstractButton;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+// One value-to-text pair of a channel ("1 = Brenner an").
+struct WertText {
+  QString text;
+  double wert = 0.0;
+};
+
+// One channel of an opened logging: its identity in the document, the display
+// attributes a definition file gives it, its on/off state and the row widgets
+// (check box, name field, colour button) with which the user changes them.
+//
+// It is a QWidget only so that it can own those widgets and receive their
+// signals; it is never shown itself.
+//
+// Memory: `rohwerte` and `zeitstempel` belong to the document and are never
+// freed here. `zeitachse` is freed by the destructor (it was allocated with
+// new[]); the document owns one such array per logging, hands it to every
+// channel and clears the pointer of all channels but the first before
+// destroying them.
+class Element : public QWidget {
+  Q_OBJECT
+public:
+  explicit Element(QWidget *parent = nullptr);
+  ~Element() override;
+
+  // Builds the row widgets once: one set per attached group button, or one set
+  // when the channel is in no group. Call after the definition was applied and
+  // the group buttons were attached.
+  void erzeugeWidgets();
+
+  // Widget slots for the selection panels. Per panel fetch naechsteCheckBox()
+  // first, then the other two: they come from the same slot. Without group
+  // buttons all three always return the single set; asking for more slots than
+  // exist keeps returning the last one. Null before erzeugeWidgets().
+  QCheckBox *naechsteCheckBox();
+  QPushButton *aktuellerFarbButton() const;
+  QLineEdit *aktuellesTextFeld() const;
+  int getWidgetIndex() const { return widgetIndex; }
+  // Starts handing out widget slots from the first one again (-1).
+  void setWidgetIndex(int i) { widgetIndex = i; }
+
+  // Groups. False (and no change) when the button is already attached.
+  bool addGruppenButton(QAbstractButton *button);
+  bool hatGruppenButton(QWidget *button) const;
+  bool istInGruppe() const { return inGruppe; }
+
+  // State and attributes.
+  void setAktiv(bool on);
+  bool getAktiv() const { return aktiv; }
+  bool getGruppeSichtbar() const { return gruppeSichtbar; }
+  void setFarbe(const QColor &c);
+  QColor getFarbe() const { return farbe; }
+  qint32 getRgbWert() const { return rgbWert; }
+  void setBezeichnung(const QString &text) { bezeichnung = text; }
+  QString getBezeichnung() const { return bezeichnung; }
+  QStringList getGruppenNamen() const { return gruppenNamen; }
+
+  void setLayer(bool on) { layer = on; }
+  bool getLayer() const { return layer; }
+  void setEingang(bool on) { eingang = on; }
+  bool getEingang() const { return eingang; }
+  void setTyp(quint8 t) { typ = t; }
+  quint8 getTyp() const { return typ; }
+  void setTeiler(double t) { teiler = t; }
+  double getTeiler() const { return teiler; }
+  void setWarnung(double w) { warnung = w; }
+  double getWarnung() const { return warnung; }
+  void setDatenSatzIndex(int i) { datenSatzIndex = i; }
+  int getDatenSatzIndex() const { return datenSatzIndex; }
+  void setEinheit(const QString &e) { einheit = e; }
+  QString getEinheit() const { return einheit; }
+  void setIndex(int i) { index = i; }
+  int getIndex() const { return index; }
+  void setAnzahlWerte(int n) { anzahlWerte = n; }
+  int getAnzahlWerte() const { return anzahlWerte; }
+  void setRohwerte(const double *werte) { rohwerte = werte; }
+  const double *getRohwerte() const { return rohwerte; }
+  void setZeitachse(double *achse) { zeitachse = achse; }
+  double *getZeitachse() const { return zeitachse; }
+  void setZeitstempel(const QDateTime *stempel) { zeitstempel = stempel; }
+  const QDateTime *getZeitstempel() const { return zeitstempel; }
+
+  const QList<WertText> &getWertTexte() const { return wertTexte; }
+  void addWertText(const WertText &w) { wertTexte.append(w); }
+  const QVector<int> &getGruppenIds() const { return gruppenIds; }
+  void addGruppenId(int id) { gruppenIds.append(id); }
+
+  // Number of built widget sets (0 before erzeugeWidgets()).
+  int anzahlWidgetSaetze() const { return int(kanalCheckBoxen.size()); }
+  QCheckBox *checkBox(int i) const;
+  QPushButton *farbButton(int i) const;
+  QLineEdit *textFeld(int i) const;
+
+  // "QPushButton{background-color: rgb(r,g,b)}" for a colour.
+  static QString farbStyleSheet(const QColor &c);
+
+public slots:
+  void onGruppenButton_clicked(bool value);
+  void onKanalCheckBox_clicked(bool value);
+  void onFarbwahlButton_clicked();
+  void onText_changed(QString text);
+
+private:
+  void setzeFarbStyleSheets();
+
+  bool layer;
+  bool inGruppe;
+  bool eingang;
+  bool gruppeSichtbar;
+  bool aktiv;
+  const double *rohwerte;
+  double *zeitachse; // owned by the first channel of a document, shared by the others
+  double warnung;
+  int datenSatzIndex;
+  qint32 rgbWert; // 0xRRGGBB, always in step with farbe
+  int widgetIndex;
+  QString einheit;
+  QStringList gruppenNamen;
+  QList<WertText> wertTexte;
+  QVector<int> gruppenIds;
+  QVector<QAbstractButton *> gruppenButtons; // not owned
+  const QDateTime *zeitstempel;
+  QColor farbe;
+  QString bezeichnung;
+  double teiler;
+  int index;
+  quint8 typ;
+  // Owned. Held through QPointer because the panels reparent the widgets: when a
+  // panel goes first, the widgets die with it and must not be deleted again.
+  QVector<QPointer<QCheckBox>> kanalCheckBoxen;
+  QVector<QPointer<QPushButton>> farbButtons;
+  QVector<QPointer<QLineEdit>> textFelder;
+  int anzahlWerte;
+};
+
+#endif // ELEMENT_H
