@@ -1,0 +1,144 @@
+#include "format.h"
+
+#include "dialogseam.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QVariant>
+
+namespace qx230 {
+
+Format::Format() : versionText(QString::asprintf("%d.%02d.%02d.%d%d", 1, 2, 0, 33483, 0)) {}
+
+Format::~Format() {
+  delete[] kanaele;
+}
+
+QString Format::Version() {
+  return versionText;
+}
+
+void Format::setDefPfad(QString pfad) {
+  defPfad = pfad;
+}
+
+bool Format::OpenLog(int art) {
+  Q_UNUSED(art);
+  const QStringList liste = DialogSeam::openFileNames(nullptr, QStringLiteral("Datei Öffnen"), QString(),
+                                                      QStringLiteral("Logging File (*.dlf)"));
+  return OpenFile(liste);
+}
+
+bool Format::OpenFile(QStringList dateiListe) {
+  const DateiAuswahl auswahl = pruefeDateien(dateiListe, true);
+  if (!auswahl.meldung.isEmpty())
+    DialogSeam::information(nullptr, ablehnungsTitel(), auswahl.meldung, QMessageBox::Ok);
+  dateien = auswahl.dateien;
+  formatID = auswahl.formatID;
+  schreibeStandardDefinition(definitionsVerzeichnis(), {}, formatID, 0);
+  return !dateien.isEmpty();
+}
+
+qint32 Format::getFormatID() {
+  return formatID;
+}
+
+qint32 Format::Optionen(QString befehl, int wert) {
+  Q_UNUSED(befehl);
+  Q_UNUSED(wert);
+  return 0;
+}
+
+LogDaten Format::ReadLog() {
+  QProgressBar *balken = progressBar;
+  auto fortschritt = [balken]() {
+    if (balken)
+      balken->setValue(balken->value() + 1);
+  };
+  LeseErgebnis e = leseLogging(dateien, defPfad, fortschritt);
+  dateien.sort();
+
+  delete[] kanaele;
+  kanaele = nullptr;
+  anzahlKanaele = e.kanaele.size();
+  if (anzahlKanaele > 0) {
+    kanaele = new Element[anzahlKanaele];
+    for (int i = 0; i < anzahlKanaele; ++i) {
+      kanaele[i].uebernehme(e.kanaele[i]);
+      kanaele[i].rohwerte = i < e.kanalWerte.size() ? e.kanalWerte[i] : nullptr;
+    }
+  }
+  reglerKennung = e.reglerKennung;
+  reglerSoftware = e.reglerSoftware;
+  arrSize = e.anzahl;
+  zeitstempel = e.zeitstempel;
+  if (e.mitKanalInfo)
+    schreibeStandardDefinition(definitionsVerzeichnis(), e.kanaele, formatID, anzahlKanaele);
+
+  LogDaten daten;
+  daten.anzahl = qint32(e.anzahl);
+  daten.reserve = 0;
+  daten.zeitstempel = e.zeitstempel;
+  daten.kanalWerte = e.kanalWerte;
+  return daten;
+}
+
+QList<QStringList> Format::Informationen() {
+  return informationen(versionText, translation.softwareText, reglerKennung, reglerSoftware, dateien,
+                       QDate::currentDate());
+}
+
+QStringList Format::getMenueTexte_Datei() {
+  return {QStringLiteral("RT400 logging öffnen..."), QStringLiteral("2507 logging öffnen...")};
+}
+
+QList<QStringList> Format::getMenueTexte_Optional() {
+  return {};
+}
+
+bool Format::MultiSelection() {
+  return true;
+}
+
+QStringList Format::DateiEndung() {
+  return {QStringLiteral("*.dlf")};
+}
+
+qint32 Format::ID() {
+  return 110;
+}
+
+qint32 Format::needConfig() {
+  return 0;
+}
+
+void Format::readKanalInfoBlock(Element *erster, int anzahl, QByteArray block) {
+  if (block.isEmpty() || !erster || anzahl <= 0)
+    return;
+  QVector<KanalInfo> infos(anzahl);
+  for (int i = 0; i < anzahl; ++i)
+    infos[i] = erster[i].info();
+  leseKanalInfoBlock(infos, anzahl, block);
+  for (int i = 0; i < anzahl; ++i)
+    erster[i].uebernehme(infos[i]);
+}
+
+quint16 Format::CheckSum(short *daten, unsigned short anzahlBytes) {
+  return checkSum(reinterpret_cast<const qint16 *>(daten), anzahlBytes);
+}
+
+QString Format::OffeneDateien(QStringList liste) {
+  return offeneDateien(liste);
+}
+
+QString Format::definitionsVerzeichnis() {
+  if (QCoreApplication *app = QCoreApplication::instance()) {
+    const QString gesetzt = app->property("definitionsVerzeichnis").toString();
+    if (!gesetzt.isEmpty())
+      return gesetzt;
+  }
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/Definitionsdateien");
+}
+
+} // namespace qx230

@@ -1,0 +1,349 @@
+// Reading a list of logging files into one time grid.
+
+#include "lokalzeit.h"
+#include "qx230core.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace qx230 {
+
+namespace {
+
+// Records are read in blocks of about this many bytes: one read for a daily
+// file, bounded memory for any file.
+constexpr qint64 BLOCK_BYTES = 4 * 1024 * 1024;
+
+struct Datei {
+  DateiKopf kopf;
+  qint64 saetze = 0; // complete records from datenOffset to the end
+  QDate ersterTag;   // date of the first record with a valid time stamp
+  QDate letzterTag;  // date of the last record with a right check sum and a valid time stamp
+};
+
+// Walks the records of one file block by block, forwards or backwards, and
+// stops when `pruefe` returns true.
+template <typename Pruefe>
+void durchlaufe(QFile &datei, const Datei &d, quint32 satzLaenge, bool rueckwaerts, Pruefe pruefe) {
+  if (d.saetze <= 0)
+    return;
+  const qint64 proBlock = qMax<qint64>(1, BLOCK_BYTES / 16 / satzLaenge);
+  QByteArray puffer;
+  qint64 erster = rueckwaerts ? qMax<qint64>(0, d.saetze - proBlock) : 0;
+  for (;;) {
+    const qint64 anzahl = qMin(proBlock, d.saetze - erster);
+    if (anzahl <= 0 || !datei.seek(d.kopf.datenOffset + erster * satzLaenge))
+      return;
+    puffer = datei.read(anzahl * satzLaenge);
+    const qint64 gelesen = puffer.size() / satzLaenge;
+    const uchar *basis = reinterpret_cast<const uchar *>(puffer.constData());
+    if (rueckwaerts) {
+      for (qint64 r = gelesen - 1; r >= 0; --r)
+        if (pruefe(basis + r * satzLaenge))
+          return;
+      if (erster == 0)
+        return;
+      erster = qMax<qint64>(0, erster - proBlock);
+    } else {
+      for (qint64 r = 0; r < gelesen; ++r)
+        if (pruefe(basis + r * satzLaenge))
+          return;
+      if (gelesen < anzahl)
+        return;
+      erster += anzahl;
+    }
+  }
+}
+
+// Date of a time stamp, remembered for the day it lies in (the date depends
+// only on stempel / 86400).
+class TagesDatum {
+public:
+  const QDate &operator()(quint32 stempel) {
+    const quint32 tag = stempel / 86400;
+    if (tag != letzterTag || !belegt) {
+      datum = datumAusStempel(stempel);
+      letzterTag = tag;
+      belegt = true;
+    }
+    return datum;
+  }
+
+private:
+  quint32 letzterTag = 0;
+  bool belegt = false;
+  QDate datum;
+};
+
+bool pruefsummeStimmt(const uchar *satz, quint32 n) {
+  return checkSumLE(satz + 4, 2 * n) == qFromLittleEndian<quint16>(satz + 4 + 2 * n);
+}
+
+void gibWerteFrei(QVector<double *> &werte) {
+  for (double *w : werte)
+    delete[] w;
+  werte.clear();
+}
+
+} // namespace
+
+LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
+                         const std::function<void()> &fortschritt) {
+  ZonenCache zonen;
+  LokalZeit lokal;
+  TagesDatum tagesDatum;
+  LeseErgebnis e;
+
+  dateiListe.sort();
+  QVector<Datei> dateien;
+  for (const QString &pfad : std::as_const(dateiListe)) {
+    Datei d;
+    if (!leseKopf(pfad, &d.kopf))
+      continue; // gone or changed since it was accepted
+    if (!dateien.isEmpty() && (d.kopf.version != dateien.first().kopf.version ||
+                               d.kopf.anzahlKanaele != dateien.first().kopf.anzahlKanaele))
+      continue;
+    dateien << d;
+  }
+  if (dateien.isEmpty()) {
+    e.zeitstempel = new QDateTime[0];
+    return e;
+  }
+
+  const DateiKopf ref = dateien.first().kopf;
+  const bool neu = ref.neueFamilie();
+  const quint32 n = ref.anzahlKanaele;
+  const quint32 satzLaenge = ref.satzLaenge;
+  const bool mitSumme = ref.mitPruefsumme();
+  e.formatID = ref.formatID;
+  if (ref.langerKopf()) {
+    e.reglerKennung = reglerKennungText(ref);
+    e.reglerSoftware = reglerSoftwareText(ref);
+  }
+  for (Datei &d : dateien)
+    d.saetze = d.kopf.dateiGroesse >= d.kopf.datenOffset
+                   ? (d.kopf.dateiGroesse - d.kopf.datenOffset) / satzLaenge
+                   : 0;
+
+  // Slots as the headers and file names give them.
+  qint64 rasterSlots = 0;
+  quint32 q = 1; // slot length of the old versions; the last file's stays in force
+  QDate namensDatum;
+  if (neu) {
+    for (const Datei &d : std::as_const(dateien))
+      rasterSlots += qint64(d.kopf.tage) * 86400 / d.kopf.intervall;
+  } else {
+    namensDatum = datumAusDateiname(ref.pfad);
+    qint64 tage = 0;
+    for (int i = 0; i < dateien.size(); ++i) {
+      const DateiKopf &k = dateien[i].kopf;
+      q = slotLaenge(k.slotBits);
+      if (i == 0)
+        tage = k.satzAnzahl / (86400 / q) + 2;
+      else
+        tage = namensDatum.daysTo(datumAusDateiname(k.pfad)) + 1;
+    }
+    rasterSlots = qMax<qint64>(0, qint64(86400 / q) * tage);
+  }
+
+  // Channel parameters.
+  e.kanaele.resize(int(n));
+  if (neu)
+    leseKanalInfoBlock(e.kanaele, int(n), ref.infoBlock);
+  else if (QFileInfo(defPfad).baseName() != QLatin1String("tmp"))
+    leseSkalierung(defPfad, e.kanaele);
+
+  // First and last usable record of each file: the base of the grid and how
+  // far the grid must reach so that no file's own days are cut off.
+  bool basisGefunden = false;
+  qint64 basis = 0;
+  if (!neu) {
+    basis = lokal.epoch(namensDatum, 0);
+    basisGefunden = true;
+  }
+  for (Datei &d : dateien) {
+    QFile datei(d.kopf.pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+      continue;
+    durchlaufe(datei, d, satzLaenge, false, [&](const uchar *satz) {
+      d.ersterTag = tagesDatum(qFromLittleEndian<quint32>(satz));
+      return d.ersterTag.isValid();
+    });
+    if (!d.ersterTag.isValid())
+      continue;
+    if (!basisGefunden) {
+      basis = lokal.epoch(d.ersterTag, 0);
+      basisGefunden = true;
+    }
+    durchlaufe(datei, d, satzLaenge, true, [&](const uchar *satz) {
+      if (mitSumme && !pruefsummeStimmt(satz, n))
+        return false;
+      d.letzterTag = tagesDatum(qFromLittleEndian<quint32>(satz));
+      return d.letzterTag.isValid();
+    });
+  }
+  if (!basisGefunden) // no record at all: the grid starts where the time stamps do
+    basis = lokal.epoch(QDate(2010, 1, 1), 0);
+  for (const Datei &d : std::as_const(dateien)) {
+    if (!d.letzterTag.isValid())
+      continue;
+    QDate von, bis; // the file's own days: [von, bis)
+    qint64 schritt = 0;
+    if (neu) {
+      von = d.ersterTag;
+      bis = von.addDays(d.kopf.tage);
+      schritt = d.kopf.intervall;
+    } else {
+      const quint32 eigenesQ = slotLaenge(d.kopf.slotBits);
+      von = datumAusDateiname(d.kopf.pfad);
+      bis = von.addDays(d.kopf.satzAnzahl / (86400 / eigenesQ) + 2);
+      schritt = q;
+    }
+    if (d.letzterTag < von || d.letzterTag >= bis)
+      continue;
+    const qint64 bisMitternacht = lokal.epoch(d.letzterTag.addDays(1), 0) - basis;
+    if (bisMitternacht > 0)
+      rasterSlots = qMax(rasterSlots, (bisMitternacht + schritt - 1) / schritt);
+  }
+
+  if (rasterSlots > MAX_SLOTS || rasterSlots * qint64(n) * qint64(sizeof(double)) > MAX_WERTE_BYTES) {
+    e.zuGross = true;
+    e.kanaele.clear();
+    return e;
+  }
+  const quint32 anzahl = quint32(rasterSlots);
+
+  QVector<double *> werte(static_cast<int>(n), nullptr);
+  QDateTime *zeiten = nullptr;
+  try {
+    zeiten = new QDateTime[anzahl];
+    for (double *&w : werte)
+      w = new double[anzahl];
+  } catch (const std::bad_alloc &) {
+    delete[] zeiten;
+    gibWerteFrei(werte);
+    e.zuGross = true;
+    e.kanaele.clear();
+    return e;
+  }
+
+  // Per channel: sign, divisor and multiplier, read once.
+  QVector<char> vorzeichenlos(static_cast<int>(n));
+  QVector<double> teiler(static_cast<int>(n)), faktor(static_cast<int>(n));
+  for (int c = 0; c < int(n); ++c) {
+    const KanalInfo &k = e.kanaele[c];
+    vorzeichenlos[c] = neu && k.vorzeichenlos();
+    // A divisor of 0 would turn every reading into infinity: such a channel is read unscaled.
+    teiler[c] = (k.teiler == 0 || !std::isfinite(k.teiler)) ? 1.0 : k.teiler;
+    faktor[c] = k.multiplikator;
+  }
+
+  // Slots below `gefuellt` hold a value or the no-value mark; the rest are
+  // filled when a record passes them, so each array is written about once.
+  quint32 gefuellt = 0;
+  const quint32 fortschrittsSchritt = anzahl / 100;
+  quint32 zaehler = 0;
+  QByteArray puffer;
+  const qint64 proBlock = qMax<qint64>(1, BLOCK_BYTES / satzLaenge);
+
+  for (const Datei &d : std::as_const(dateien)) {
+    QFile datei(d.kopf.pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+      continue;
+    const qint64 iv = neu ? d.kopf.intervall : q;
+    for (qint64 erster = 0; erster < d.saetze; erster += proBlock) {
+      const qint64 soll = qMin(proBlock, d.saetze - erster);
+      if (!datei.seek(d.kopf.datenOffset + erster * satzLaenge))
+        break;
+      puffer.resize(soll * satzLaenge);
+      const qint64 gelesen = qMax<qint64>(0, datei.read(puffer.data(), puffer.size())) / satzLaenge;
+      const uchar *satz = reinterpret_cast<const uchar *>(puffer.constData());
+      for (qint64 r = 0; r < gelesen; ++r, satz += satzLaenge) {
+        const quint32 stempel = qFromLittleEndian<quint32>(satz);
+        const QDate &datum = tagesDatum(stempel);
+        if (!datum.isValid())
+          continue;
+        const qint64 abstand = lokal.epoch(datum, int(stempel % 86400)) - basis;
+        qint64 k;
+        if (neu) {
+          // the distance counts as unsigned: records before the base fall out
+          if (abstand < 0 || abstand > qint64(0xFFFFFFFF))
+            continue;
+          k = abstand / iv;
+        } else {
+          k = abstand / iv; // truncates towards zero, like the signed division it stands for
+          if (k < 0)
+            continue;
+        }
+        if (k >= qint64(anzahl))
+          continue;
+
+        if (zaehler == fortschrittsSchritt) {
+          if (fortschritt)
+            fortschritt();
+          zaehler = 1;
+        } else {
+          ++zaehler;
+        }
+
+        if (mitSumme && !pruefsummeStimmt(satz, n))
+          continue;
+        const quint32 slot = quint32(k);
+        if (slot >= gefuellt) {
+          for (double *w : std::as_const(werte))
+            std::fill(w + gefuellt, w + slot, KEIN_WERT);
+          gefuellt = slot + 1;
+        }
+        const uchar *roh = satz + 4;
+        if (neu) {
+          for (quint32 c = 0; c < n; ++c, roh += 2) {
+            const quint16 u = qFromLittleEndian<quint16>(roh);
+            const double r = vorzeichenlos[c] ? double(u) : double(qint16(u));
+            werte[c][slot] = r / teiler[c] * faktor[c];
+          }
+        } else {
+          for (quint32 c = 0; c < n; ++c, roh += 2)
+            werte[c][slot] = double(qFromLittleEndian<qint16>(roh)) / teiler[c];
+        }
+        ++e.gespeicherteSaetze;
+      }
+      if (gelesen < soll)
+        break;
+    }
+  }
+  for (double *w : std::as_const(werte))
+    std::fill(w + gefuellt, w + anzahl, KEIN_WERT);
+
+  const qint64 schritt = neu ? ref.intervall : q;
+  for (quint32 i = 0; i < anzahl; ++i)
+    zeiten[i] = QDateTime::fromSecsSinceEpoch(basis + qint64(i) * schritt, Qt::LocalTime);
+
+  if (neu) {
+    for (KanalInfo &k : e.kanaele) {
+      if (k.typ == 6)
+        k.typ = 1;
+      else if (k.typ == 7)
+        k.typ = 2;
+    }
+  }
+  e.anzahl = anzahl;
+  e.zeitstempel = zeiten;
+  if (e.gespeicherteSaetze > 0)
+    e.kanalWerte = werte;
+  else
+    gibWerteFrei(werte);
+  e.mitKanalInfo = neu && !ref.infoBlock.isEmpty();
+  return e;
+}
+
+void gibFrei(LeseErgebnis &ergebnis) {
+  delete[] ergebnis.zeitstempel;
+  ergebnis.zeitstempel = nullptr;
+  gibWerteFrei(ergebnis.kanalWerte);
+}
+
+} // namespace qx230

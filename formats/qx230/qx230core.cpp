@@ -1,0 +1,229 @@
+// Headers, check sums, acceptance of files and the plug-in's texts.
+
+#include "qx230core.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+namespace qx230 {
+
+namespace {
+
+// Little-endian fields of a byte array; bytes past its end read as zero,
+// as a stream does past the end of a short file.
+class Bytes {
+public:
+  explicit Bytes(const QByteArray &b) : d(b) {}
+  quint8 u8(int pos) const { return pos < d.size() ? quint8(d.at(pos)) : 0; }
+  quint16 u16(int pos) const { return quint16(u8(pos) | (u8(pos + 1) << 8)); }
+  quint32 u32(int pos) const { return quint32(u16(pos)) | (quint32(u16(pos + 2)) << 16); }
+
+private:
+  const QByteArray &d;
+};
+
+constexpr int KOPF_LAENGE = 34;
+
+} // namespace
+
+bool hatLoggingEndung(const QString &pfad) {
+  const QString endung = QFileInfo(pfad).completeSuffix();
+  return endung == QLatin1String("dlf") || endung == QLatin1String("DLF");
+}
+
+bool parseKopf(const QByteArray &anfang, qint64 dateiGroesse, DateiKopf *kopf) {
+  const Bytes b(anfang);
+  const quint32 signatur =
+      (quint32(b.u8(0)) << 24) | (quint32(b.u8(1)) << 16) | (quint32(b.u8(2)) << 8) | b.u8(3);
+  if (signatur != SIGNATUR && signatur != 0)
+    return false;
+  DateiKopf k;
+  k.pfad = kopf->pfad;
+  k.dateiGroesse = dateiGroesse;
+  k.version = b.u16(4);
+  if (k.version == 0 || k.version == 1 || k.version == 101) {
+    k.anzahlKanaele = b.u16(14);
+    k.slotBits = b.u32(16) / 8;
+    k.datenOffset = qint64(k.slotBits) + 28;
+    k.satzLaenge = 2u * k.anzahlKanaele + (k.version == 101 ? 6u : 4u);
+    k.satzAnzahl = qMax<qint64>(0, (dateiGroesse - 210) / k.satzLaenge);
+  } else if (k.version == 200 || k.version == 300) {
+    k.kennung1 = b.u16(6);
+    k.kennung2 = b.u8(8);
+    k.kennung3 = qint8(b.u8(9));
+    k.kennungZeichen = qint8(b.u8(10));
+    k.software1 = b.u8(11);
+    k.software2 = b.u8(12);
+    k.software3 = b.u8(13);
+    k.anzahlKanaele = b.u16(16);
+    k.infoLaenge = b.u16(18);
+    k.slotBits = b.u32(20) / 8;
+    if (k.version == 300) {
+      k.intervall = b.u16(24);
+      k.tage = b.u8(26);
+      k.infoBlock = anfang.mid(KOPF_LAENGE, k.infoLaenge);
+      // identification as one number; the sum wraps like the 32-bit original
+      k.formatID = qint32(quint32(k.kennung1) * 1000000u + quint32(k.kennung2) * 10000u +
+                          quint32(qint32(k.kennung3) * 100) + quint32(qint32(k.kennungZeichen)));
+    }
+    k.datenOffset = qint64(k.slotBits) + k.infoLaenge + 44;
+    k.satzLaenge = 2u * k.anzahlKanaele + 6u;
+    k.satzAnzahl = qMax<qint64>(0, (dateiGroesse - k.datenOffset) / k.satzLaenge);
+  }
+  // other versions keep every size 0; istLoggingDatei() refuses them
+  *kopf = k;
+  return true;
+}
+
+bool istLoggingDatei(const DateiKopf &kopf) {
+  switch (kopf.version) {
+  case 300:
+    return kopf.intervall != 0;
+  case 0:
+  case 1:
+  case 101:
+  case 200:
+    return slotLaenge(kopf.slotBits) != 0 && datumAusDateiname(kopf.pfad).isValid();
+  default:
+    return false;
+  }
+}
+
+bool leseKopf(const QString &pfad, DateiKopf *kopf) {
+  if (!hatLoggingEndung(pfad))
+    return false;
+  QFile datei(pfad);
+  if (!datei.open(QIODevice::ReadOnly))
+    return false;
+  QByteArray anfang = datei.read(KOPF_LAENGE);
+  DateiKopf k;
+  k.pfad = pfad;
+  if (!parseKopf(anfang, datei.size(), &k))
+    return false;
+  if (k.version == 300 && k.infoLaenge > 0 && datei.seek(KOPF_LAENGE)) {
+    anfang.resize(KOPF_LAENGE, '\0');
+    anfang += datei.read(k.infoLaenge);
+    parseKopf(anfang, datei.size(), &k);
+  }
+  if (!istLoggingDatei(k))
+    return false;
+  *kopf = k;
+  return true;
+}
+
+quint16 checkSum(const qint16 *daten, quint16 anzahlBytes) {
+  quint32 summe = 0;
+  const int worte = anzahlBytes / 2;
+  for (int i = 0; i < worte; ++i)
+    summe += quint32(qint32(daten[i]));
+  if (anzahlBytes & 1)
+    summe += reinterpret_cast<const uchar *>(daten)[2 * worte];
+  summe = (summe >> 16) + (summe & 0xFFFF);
+  summe += summe >> 16;
+  return quint16(~summe);
+}
+
+quint16 checkSumLE(const uchar *daten, quint32 anzahlBytes) {
+  quint32 summe = 0;
+  const quint32 worte = anzahlBytes / 2;
+  for (quint32 i = 0; i < worte; ++i)
+    summe += quint32(qint32(qFromLittleEndian<qint16>(daten + 2 * i)));
+  if (anzahlBytes & 1)
+    summe += daten[2 * worte];
+  summe = (summe >> 16) + (summe & 0xFFFF);
+  summe += summe >> 16;
+  return quint16(~summe);
+}
+
+DateiAuswahl pruefeDateien(const QStringList &pfade, bool sortieren) {
+  DateiAuswahl auswahl;
+  DateiKopf erster;
+  for (const QString &pfad : pfade) {
+    DateiKopf kopf;
+    if (!leseKopf(pfad, &kopf)) {
+      auswahl.abgelehnt << pfad;
+      continue;
+    }
+    if (auswahl.dateien.isEmpty()) {
+      erster = kopf;
+      auswahl.formatID = kopf.formatID;
+      auswahl.dateien << pfad;
+      continue;
+    }
+    const bool passt = kopf.version == erster.version && kopf.kennung1 == erster.kennung1 &&
+                       kopf.kennung2 == erster.kennung2 && kopf.anzahlKanaele == erster.anzahlKanaele &&
+                       (kopf.slotBits == erster.slotBits || (kopf.slotBits != 0 && erster.slotBits != 0));
+    if (passt)
+      auswahl.dateien << pfad;
+    else
+      auswahl.abgelehnt << pfad;
+  }
+  if (sortieren)
+    auswahl.dateien.sort();
+
+  // Refused files of other extensions may belong to another plug-in: not named.
+  QStringList namen;
+  for (const QString &pfad : std::as_const(auswahl.abgelehnt)) {
+    const QFileInfo info(pfad);
+    if (info.suffix().contains(QLatin1String("dlf")))
+      namen << info.fileName();
+  }
+  if (namen.size() == 1)
+    auswahl.meldung = QStringLiteral("Diese Datei konnte nicht geöffnet werden.\n") + namen.first();
+  else if (namen.size() > 1)
+    auswahl.meldung =
+        QStringLiteral("Diese Dateien konnten nicht geöffnet werden.\n") + namen.join(QStringLiteral(", "));
+  return auswahl;
+}
+
+QString reglerKennungText(const DateiKopf &kopf) {
+  return QStringLiteral("%1%2%3").arg(QString::number(kopf.kennung1).rightJustified(4, QLatin1Char('0')),
+                                      QStringLiteral("%1").arg(kopf.kennung2, 2, 10, QLatin1Char('0')),
+                                      QStringLiteral("%1").arg(int(kopf.kennung3), 2, 10, QLatin1Char('0')));
+}
+
+QString reglerSoftwareText(const DateiKopf &kopf) {
+  return QStringLiteral("%1.%2.%3 %4")
+      .arg(QString::number(kopf.software1), QStringLiteral("%1").arg(kopf.software2, 2, 10, QLatin1Char('0')),
+           QStringLiteral("%1").arg(kopf.software3, 2, 10, QLatin1Char('0')),
+           QString(QChar(ushort(uchar(kopf.kennungZeichen)))));
+}
+
+QString offeneDateien(const QStringList &dateien) {
+  if (dateien.isEmpty())
+    return QString();
+  if (dateien.size() == 1)
+    return QLatin1Char(' ') + QFileInfo(dateien.first()).fileName();
+  QStringList namen;
+  for (const QString &pfad : dateien)
+    namen << QFileInfo(pfad).fileName();
+  const QString text = namen.join(QStringLiteral(", ")) + QStringLiteral(" [%1]").arg(dateien.size());
+  if (text.size() > 150)
+    return QStringLiteral(" %1 , ..., %2 [%3]")
+        .arg(namen.first(), namen.last(), QString::number(dateien.size()));
+  return text;
+}
+
+QList<QStringList> informationen(const QString &versionText, const QString &softwareText,
+                                 const QString &reglerKennung, const QString &reglerSoftware,
+                                 const QStringList &dateien, const QDate &heute) {
+  QList<QStringList> listen;
+  listen << QStringList{QStringLiteral("Version ") + versionText};
+  const QString offen = offeneDateien(dateien);
+  const QString datum = heute.toString(QStringLiteral("dd.MM.yyyy"));
+  if (!reglerKennung.isEmpty() && !reglerSoftware.isEmpty()) {
+    const QString bezeichnung = QStringLiteral("%1 %2").arg(reglerKennung, reglerSoftware);
+    listen << QStringList{QStringLiteral("ReglerInfo"),
+                          QStringLiteral("%1 %2 %3").arg(softwareText, reglerKennung, reglerSoftware)};
+    listen << QStringList{QStringLiteral("Bezeichnung"), bezeichnung};
+    listen << QStringList{QStringLiteral("DruckText"),
+                          QStringLiteral("%1\t%2\t%3").arg(datum, bezeichnung, offen)};
+  } else {
+    listen << QStringList{QStringLiteral("DruckText"), datum + QLatin1Char('\t') + offen};
+  }
+  listen << QStringList{QStringLiteral("Datei"), offen};
+  return listen;
+}
+
+} // namespace qx230
