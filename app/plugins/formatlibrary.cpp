@@ -57,6 +57,20 @@ QString FormatLibrary::librarySuffix() {
 #endif
 }
 
+QString FormatLibrary::ownCopy(const QString &text) {
+  if (text.isNull())
+    return QString();
+  return QString(text.constData(), text.size());
+}
+
+QStringList FormatLibrary::ownCopy(const QStringList &texts) {
+  QStringList copies;
+  copies.reserve(texts.size());
+  for (const QString &text : texts)
+    copies.append(ownCopy(text));
+  return copies;
+}
+
 bool FormatLibrary::setPath(const QString &newPath) {
   if (loaded)
     return false;
@@ -73,7 +87,7 @@ Dozuzivging *FormatLibrary::load() {
     if (factory) {
       instance = factory();
       if (instance) {
-        version = instance->Version();
+        version = ownCopy(instance->Version());
         formatId = instance->ID();
         if (isSupportedVersion(version)) {
           loaded = true;

@@ -3,6 +3,7 @@
 
 #include <QLibrary>
 #include <QString>
+#include <QStringList>
 
 class Dozuzivging;
 
@@ -27,6 +28,12 @@ public:
 
   // Platform suffix of plug-in libraries (".so", ".dll", ".dylib").
   static QString librarySuffix();
+
+  // Texts a plug-in returns may point into the library's own constant data
+  // (string literals) and dangle once the library is unloaded. Everything
+  // kept beyond the plug-in's lifetime goes through these copies.
+  static QString ownCopy(const QString &text);
+  static QStringList ownCopy(const QStringList &texts);
 
   // Stores the file to load next; refused (false) while a plug-in is loaded.
   bool setPath(const QString &path);

@@ -1,0 +1,457 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "datei.h"
+#include "dialogseam.h"
+#include "dllverwaltung.h"
+#include "dozuzivging.h"
+#include "formatlibrary.h"
+#include "helplauncher.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <QUrl>
+
+namespace {
+
+const char kTitle[] = "veziravaru";
+// At most this many dropped files are opened together.
+constexpr int kMaxDroppedFiles = 32;
+
+QSettings userSettings() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kalorix"),
+                   QStringLiteral("Heliada"));
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::MainWindow), formats(new DLLVerwaltung) {
+  ui->setupUi(this);
+  openPath = savePath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  formatDir = formats->directory();
+  ui->KeinLogging->hide();
+  language = locale().name().left(2);
+  startupCleanup();
+  readSettings();
+  setLanguage(language);
+}
+
+MainWindow::~MainWindow() {
+  if (datei)
+    datei->CleanAll();
+  delete help;
+  removeDirectoryTree(dataCleanupDir());
+  delete formats;
+  delete ui;
+}
+
+QString MainWindow::dataCleanupDir() {
+  const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  // Without a data location there is nothing of ours to clean up; never fall
+  // back to a path at the file system root.
+  if (base.isEmpty())
+    return QString();
+  return base + QStringLiteral("/Kalorix");
+}
+
+// Left-overs of an earlier run: the data directory and the program's own
+// debug.txt. The user's current directory is not ours and stays untouched.
+void MainWindow::startupCleanup() {
+  const QString debugFile = QCoreApplication::applicationDirPath() + QStringLiteral("/debug.txt");
+  if (QFileInfo::exists(debugFile))
+    QFile::remove(debugFile);
+  removeDirectoryTree(dataCleanupDir());
+}
+
+bool MainWindow::removeDirectoryTree(const QString &directory) {
+  if (directory.isEmpty())
+    return true;
+  QDir dir(directory);
+  if (!QFileInfo(directory).isDir() || QFileInfo(directory).isSymLink())
+    return !QFileInfo(directory).exists() && !QFileInfo(directory).isSymLink();
+  const QFileInfoList entries = dir.entryInfoList(
+      QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
+  for (const QFileInfo &entry : entries) {
+    bool removed;
+    if (entry.isDir() && !entry.isSymLink())
+      removed = removeDirectoryTree(entry.absoluteFilePath());
+    else
+      removed = QFile::remove(entry.absoluteFilePath());
+    if (!removed)
+      return false;
+  }
+  return dir.rmdir(dir.absolutePath());
+}
+
+void MainWindow::readSettings() {
+  QSettings settings = userSettings();
+  auto usableDir = [&settings](const char *key, QString *target) {
+    const QString value = settings.value(QLatin1String(key)).toString();
+    if (!value.isEmpty() && QFileInfo(value).isDir())
+      *target = value;
+  };
+  if (settings.contains(QStringLiteral("FILESAVEPATH"))) {
+    usableDir("FILESAVEPATH", &savePath);
+    if (settings.contains(QStringLiteral("FILEOPENPATH")))
+      usableDir("FILEOPENPATH", &openPath);
+  }
+  const QString lang = settings.value(QStringLiteral("LANGUAGE")).toString();
+  if (!lang.isEmpty())
+    language = lang;
+}
+
+void MainWindow::writeSettings() {
+  QSettings settings = userSettings();
+  settings.setValue(QStringLiteral("FILESAVEPATH"), savePath);
+  settings.setValue(QStringLiteral("FILEOPENPATH"), openPath);
+  settings.setValue(QStringLiteral("LANGUAGE"), language);
+  settings.sync();
+}
+
+void MainWindow::setLanguage(const QString &code) {
+  const QString appDir = QCoreApplication::applicationDirPath();
+  if (translator)
+    QCoreApplication::removeTranslator(translator);
+  delete translator;
+  translator = new QTranslator(this);
+  // Without a translation file the German source texts show; an empty
+  // translator would change nothing, so only a loaded one is installed.
+  if (translator->load(QStringLiteral("%1/Sprachen/heliada_%2.qm").arg(appDir, code)))
+    QCoreApplication::installTranslator(translator);
+
+  for (QTranslator *t : std::as_const(pluginTranslators)) {
+    QCoreApplication::removeTranslator(t);
+    delete t;
+  }
+  pluginTranslators.clear();
+  const QStringList plugins =
+      QDir(formatDir).entryList({QStringLiteral("QX*") + FormatLibrary::librarySuffix()},
+                                QDir::Files | QDir::CaseSensitive, QDir::Name);
+  for (const QString &file : plugins) {
+    auto *t = new QTranslator(this);
+    if (t->load(
+            QStringLiteral("%1/Sprachen/%2_%3.qm").arg(appDir, QFileInfo(file).completeBaseName(), code))) {
+      QCoreApplication::installTranslator(t);
+      pluginTranslators.append(t);
+    } else {
+      delete t;
+    }
+  }
+  if (help)
+    help->setLanguage(code);
+
+  ui->retranslateUi(this);
+  if (datei)
+    datei->retranslate();
+  if (hasMemoPlugFormat && !optionalMenus.isEmpty()) {
+    collectOptionalMenuTexts();
+    // Plug-ins may have come or gone since the menus were built: rename only
+    // what both lists hold.
+    for (int j = 0; j < optionalMenus.size() && j < optionalMenuTexts.size(); ++j) {
+      const QStringList &texts = optionalMenuTexts.at(j);
+      optionalMenus[j]->setTitle(texts.value(1));
+      const QList<QAction *> actions = optionalMenus[j]->actions();
+      for (int k = 2; k < texts.size() && k - 2 < actions.size(); ++k)
+        actions[k - 2]->setText(texts.at(k));
+    }
+  }
+  setWindowTitle(QString::fromLatin1(kTitle));
+}
+
+void MainWindow::init() {
+  help = new HelpLauncher;
+  help->setLanguage(language);
+  ui->actionMemoPluglesen->setVisible(false);
+  ui->actionLogging_ffnen->setVisible(false);
+  scanFormats();
+  buildOptionalMenus();
+  setViewState(0);
+}
+
+void MainWindow::scanFormats() {
+  QStringList patterns;
+  if (formats->hasFormats()) {
+    while (Dozuzivging *plugin = formats->nextFormat()) {
+      patterns += FormatLibrary::ownCopy(plugin->DateiEndung());
+      switch (plugin->ID()) {
+      case 100:
+        hasMemoPlugFormat = true;
+        break;
+      case 110:
+        hasFormat110 = true;
+        break;
+      case 120:
+        hasFormat120 = true;
+        break;
+      default:
+        break;
+      }
+      if (plugin->MultiSelection())
+        multiSelection = true;
+      formats->releaseFormat(plugin);
+    }
+  }
+  patterns.removeDuplicates();
+  if (patterns.isEmpty()) {
+    ui->actionLogging_ffnen->setVisible(false);
+  } else {
+    fileFilter = tr("Logging Datei (");
+    for (const QString &pattern : std::as_const(patterns))
+      fileFilter += pattern + u' ';
+    fileFilter += u')';
+    ui->actionLogging_ffnen->setVisible(true);
+  }
+  ui->actionMemoPluglesen->setVisible(hasMemoPlugFormat);
+  if ((hasMemoPlugFormat || hasFormat110 || hasFormat120) && !extrasMenu) {
+    extrasMenu = new QMenu(QStringLiteral("Extras"), ui->menuBar);
+    extrasMenu->addAction(ui->actionErtrag_dokumentieren);
+    extrasMenu->setStyleSheet(ui->menuBar->styleSheet());
+    ui->menuBar->insertMenu(ui->menuHilfe->menuAction(), extrasMenu);
+  }
+}
+
+void MainWindow::collectOptionalMenuTexts() {
+  optionalMenuTexts.clear();
+  const QStringList paths = formats->listFormats();
+  for (const QString &path : paths) {
+    QLibrary library(path);
+    auto factory = reinterpret_cast<ShowMsgFunction>(library.resolve("showMsg"));
+    if (factory) {
+      if (Dozuzivging *plugin = factory()) {
+        const QList<QStringList> menus = plugin->getMenueTexte_Optional();
+        for (const QStringList &menu : menus) {
+          if (menu.isEmpty())
+            continue;
+          QStringList texts = FormatLibrary::ownCopy(menu);
+          texts.insert(0, QFileInfo(path).fileName());
+          optionalMenuTexts.append(texts);
+        }
+        delete plugin;
+      }
+    }
+    library.unload();
+  }
+}
+
+void MainWindow::buildOptionalMenus() {
+  collectOptionalMenuTexts();
+  // A rebuild may be started by one of these very actions; let Qt delete
+  // them once its signal has returned.
+  for (QMenu *menu : std::as_const(optionalMenus))
+    menu->deleteLater();
+  for (QAction *action : std::as_const(optionalActions))
+    action->deleteLater();
+  optionalMenus.clear();
+  optionalActions.clear();
+  for (const QStringList &texts : std::as_const(optionalMenuTexts)) {
+    auto *menu = new QMenu(texts.value(1), ui->menuBar);
+    for (int k = 2; k < texts.size(); ++k) {
+      auto *action = new QAction(texts.at(k), this);
+      action->setVisible(true);
+      menu->addAction(action);
+      connect(action, &QAction::triggered, this, &MainWindow::onMenueOptional_clicked);
+      optionalActions.append(action);
+    }
+    ui->menuBar->insertMenu(ui->menuHilfe->menuAction(), menu);
+    optionalMenus.append(menu);
+  }
+}
+
+void MainWindow::onMenueOptional_clicked() {
+  auto *action = qobject_cast<QAction *>(sender());
+  if (!action)
+    return;
+  const QString text = action->text();
+  for (const QStringList &texts : std::as_const(optionalMenuTexts)) {
+    for (int k = 2; k < texts.size(); ++k) {
+      if (texts.at(k) != text)
+        continue;
+      const QString fileName = texts.at(0);
+      const QString title = texts.at(1);
+      QLibrary library(formatDir + u'/' + fileName);
+      auto factory = reinterpret_cast<ShowMsgFunction>(library.resolve("showMsg"));
+      if (factory) {
+        if (Dozuzivging *plugin = factory()) {
+          const qint32 result = plugin->Optionen(title, k);
+          delete plugin;
+          if (result == 1)
+            buildOptionalMenus(); // replaces optionalMenuTexts: leave the loops now
+        }
+      }
+      library.unload();
+      return;
+    }
+  }
+}
+
+bool MainWindow::openLogging(const QStringList &dateien) {
+  if (dateien.isEmpty())
+    return false;
+  if (datei) {
+    datei->CleanAll();
+    ui->tabWidget_Dateien->clear();
+    datei->hide();
+    datei->deleteLater();
+    datei = nullptr;
+  }
+  ui->tabWidget_Dateien->clear();
+  setViewState(0);
+
+  auto *document = new Datei(this);
+  document->hide(); // a child of the window; never show it outside the tab widget
+  if (!document->oeffnen(dateien)) {
+    document->CleanAll();
+    document->deleteLater();
+    return false;
+  }
+  datei = document;
+  ui->tabWidget_Dateien->addTab(document, QString());
+  setViewState(3);
+  connect(document, &Datei::dirNameChanged, this, &MainWindow::onfileSavePathChanged);
+  connect(document, &Datei::closeRequest, this, &MainWindow::onCloseCurrent);
+  return true;
+}
+
+void MainWindow::openCommandLine(const QStringList &arguments) {
+  if (arguments.size() > 1)
+    openLogging(arguments);
+}
+
+void MainWindow::setViewState(int state) {
+  if (state != 0 && state != 3)
+    return;
+  const bool shown = state == 3;
+  ui->KeinLogging->setVisible(!shown);
+  ui->tabWidget_Dateien->setVisible(shown);
+  ui->actionErtrag_dokumentieren->setEnabled(shown);
+  ui->actionExportieren->setEnabled(shown);
+  ui->actionDefinitions_Datei_speichern->setEnabled(shown);
+  viewState = state;
+}
+
+QString MainWindow::helpPage() const {
+  if (language != QLatin1String("de"))
+    return QStringLiteral("video_tutorial.html");
+  if (!datei || viewState != 3)
+    return QStringLiteral("menue.html");
+  switch (datei->aktuellerTab()) {
+  case 0:
+    return QStringLiteral("diagramm.html");
+  case 1:
+    return QStringLiteral("Diagramm3D.html");
+  case 2:
+    return QStringLiteral("tabelle2.html");
+  case 3:
+    return QStringLiteral("kanaelekonfigurieren.html");
+  default:
+    return QStringLiteral("diagramm.html");
+  }
+}
+
+void MainWindow::on_actionHilfe_triggered() {
+  if (help)
+    help->showPage(helpPage());
+}
+
+void MainWindow::on_action_ber_Dozuziv_triggered() {}
+
+void MainWindow::on_actionBeenden_2_triggered() {
+  close();
+}
+
+void MainWindow::on_actionExportieren_triggered() {
+  if (datei)
+    datei->exportieren();
+}
+
+void MainWindow::on_actionLogging_ffnen_triggered() {
+  QStringList files;
+  const QString caption = tr("Logging öffnen...");
+  if (multiSelection) {
+    files = DialogSeam::openFileNames(this, caption, openPath, fileFilter);
+  } else {
+    const QString file = DialogSeam::openFileName(this, caption, openPath, fileFilter);
+    if (!file.isEmpty())
+      files << file;
+  }
+  if (files.isEmpty())
+    return;
+  openPath = QFileInfo(files.first()).absolutePath();
+  openLogging(files);
+}
+
+void MainWindow::on_actionErtrag_dokumentieren_triggered() {
+  if (datei)
+    datei->ertragDokumentieren();
+}
+
+void MainWindow::on_actionMemoPluglesen_triggered() {
+  openLogging({QStringLiteral("MEMOPLUG")});
+}
+
+void MainWindow::on_actionDefinitions_Datei_speichern_triggered() {
+  if (datei)
+    datei->konfigurationSpeichern();
+}
+
+void MainWindow::onCloseCurrent() {
+  setViewState(0);
+}
+
+void MainWindow::onfileSavePathChanged(QString path) {
+  savePath = path;
+}
+
+void MainWindow::on_actionSprache_triggered() {}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+  writeSettings();
+  event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event) {
+  savedViewState = viewState;
+  setViewState(0); // the invitation to drop shows while the drag is over the window
+  event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent *event) {
+  event->acceptProposedAction();
+}
+
+void MainWindow::dragLeaveEvent(QDragLeaveEvent *) {
+  setViewState(savedViewState);
+}
+
+void MainWindow::dropEvent(QDropEvent *event) {
+  QStringList files;
+  if (event->mimeData()->hasUrls()) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    for (const QUrl &url : urls.mid(0, kMaxDroppedFiles)) {
+      const QString path = url.toLocalFile();
+      if (!path.isEmpty())
+        files << path;
+    }
+  }
+  if (files.isEmpty()) {
+    // Nothing to open: bring back what the drag replaced.
+    setViewState(savedViewState);
+  } else {
+    openPath = QFileInfo(files.first()).absolutePath();
+    openLogging(files);
+  }
+  event->acceptProposedAction();
+}

@@ -1,0 +1,7 @@
+#include "resources.h"
+
+#include <QFile>
+
+bool heliadaResourcesAvailable() {
+  return QFile::exists(QStringLiteral(":/bilder/Heliada.png"));
+}
