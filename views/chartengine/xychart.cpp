@@ -1,0 +1,484 @@
+#include "xychart.h"
+
+#include "chartformat.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace {
+constexpr int TickLength = 4;
+constexpr int LabelGap = 3;
+
+QPen linePen(unsigned color, int width, bool dotted, const QColor &fallback = Qt::black) {
+  QPen pen(ChartColor::toQColor(color, fallback));
+  pen.setWidth(width);
+  if (dotted) {
+    pen.setStyle(Qt::CustomDashLine);
+    pen.setDashPattern({2.0 / width, 2.0 / width}); // two pixels on, two off
+  }
+  pen.setCapStyle(Qt::FlatCap);
+  return pen;
+}
+} // namespace
+
+DataSet &Layer::addDataSet(const double *values, qsizetype count, unsigned color, const QString &name) {
+  auto set = std::make_unique<DataSet>();
+  set->m_values = values;
+  set->m_count = values ? qMax<qsizetype>(0, count) : 0;
+  set->m_color = color;
+  set->m_name = name;
+  m_sets.push_back(std::move(set));
+  return *m_sets.back();
+}
+
+DataSet &Layer::addDataSet(const QVector<double> &values, unsigned color, const QString &name) {
+  DataSet &set = addDataSet(nullptr, 0, color, name);
+  set.m_owned = values;
+  set.m_values = set.m_owned.constData();
+  set.m_count = set.m_owned.size();
+  return set;
+}
+
+void Layer::setXData(const double *x, qsizetype count) {
+  m_ownedX.clear();
+  m_x = x;
+  m_xCount = x ? qMax<qsizetype>(0, count) : 0;
+  m_ascending = -1;
+}
+
+void Layer::setXData(const QVector<double> &x) {
+  m_ownedX = x;
+  m_x = m_ownedX.constData();
+  m_xCount = m_ownedX.size();
+  m_ascending = -1;
+}
+
+XYChart::XYChart(int width, int height, unsigned background, unsigned edge)
+    : m_width(qMax(1, width)), m_height(qMax(1, height)), m_background(background), m_edge(edge) {
+  m_plot.m_rect = QRect(0, 0, m_width, m_height);
+  m_xAxis.setLabelStyle();
+  m_yAxis.setLabelStyle();
+}
+
+XYChart::~XYChart() = default;
+
+PlotArea &XYChart::setPlotArea(int x, int y, int width, int height, unsigned background, unsigned edge,
+                               unsigned hGrid, unsigned vGrid) {
+  m_plot.m_rect = QRect(x, y, qMax(1, width), qMax(1, height));
+  m_plot.setBackground(background, edge);
+  m_plot.setGridColor(hGrid, vGrid);
+  return m_plot;
+}
+
+Layer &XYChart::addLineLayer() {
+  m_layers.push_back(std::make_unique<Layer>(Layer::Kind::Line));
+  return *m_layers.back();
+}
+
+Layer &XYChart::addStepLineLayer() {
+  m_layers.push_back(std::make_unique<Layer>(Layer::Kind::StepLine));
+  return *m_layers.back();
+}
+
+Legend &XYChart::addLegend(int x, int y, bool vertical, const QString &font, double fontSize) {
+  m_legend = std::make_unique<Legend>();
+  m_legend->m_pos = QPoint(x, y);
+  m_legend->m_vertical = vertical;
+  m_legend->m_style.font = font;
+  m_legend->m_style.size = fontSize;
+  return *m_legend;
+}
+
+void XYChart::layoutLegend() {
+  if (!m_legend)
+    return;
+  Legend &lg = *m_legend;
+  lg.m_entries.clear();
+  for (const auto &layer : m_layers)
+    for (const auto &set : layer->m_sets)
+      if (!set->name().isEmpty())
+        lg.m_entries.append(Legend::Entry{set->name(), set->color(), layer->lineWidth()});
+  if (lg.m_reverse)
+    std::reverse(lg.m_entries.begin(), lg.m_entries.end());
+  const QFontMetricsF fm(lg.m_style.qfont());
+  double w = 0;
+  for (const auto &e : std::as_const(lg.m_entries))
+    w = qMax(w, fm.horizontalAdvance(e.name));
+  const int swatch = qRound(fm.height() * 1.4);
+  lg.m_size = QSize(qCeil(w) + swatch + 4 + 2 * 4, qCeil(fm.height() * lg.m_entries.size()) + 2 * 4);
+  if (lg.m_entries.isEmpty())
+    lg.m_size = QSize(0, 0);
+}
+
+XYChart::Visible XYChart::visibleRange(Layer &layer, const DataSet &set) {
+  Visible v;
+  const qsizetype n = layer.m_x ? qMin(layer.m_xCount, set.count()) : set.count();
+  if (n <= 0)
+    return v;
+  if (!layer.m_x || m_xAxis.scale() == Axis::Scale::Auto) {
+    v.first = 0;
+    v.last = n - 1;
+    v.any = true;
+    return v;
+  }
+  if (layer.m_ascending < 0)
+    layer.m_ascending = isAscending(layer.m_x, layer.m_xCount) ? 1 : 0;
+  if (layer.m_ascending == 0) {
+    v.first = 0;
+    v.last = n - 1;
+    v.any = true;
+    return v;
+  }
+  v.any = ::visibleRange(layer.m_x, n, m_xAxis.minValue(), m_xAxis.maxValue(), v.first, v.last);
+  return v;
+}
+
+void XYChart::layout() {
+  // The x axis first: its range decides which points count for y.
+  double xLo = HUGE_VAL, xHi = -HUGE_VAL;
+  if (m_xAxis.scale() == Axis::Scale::Auto) {
+    for (const auto &layer : m_layers)
+      for (const auto &set : layer->m_sets) {
+        if (layer->m_x) {
+          double lo, hi;
+          if (::valueRange(nullptr, layer->m_x, 0, qMin(layer->m_xCount, set->count()) - 1, 0, 0, lo, hi)) {
+            xLo = qMin(xLo, lo);
+            xHi = qMax(xHi, hi);
+          }
+        } else if (set->count() > 0) {
+          xLo = qMin(xLo, 0.0);
+          xHi = qMax(xHi, double(set->count() - 1));
+        }
+      }
+  }
+  m_xAxis.layout(xLo, xHi, m_plot.width());
+
+  double yLo = HUGE_VAL, yHi = -HUGE_VAL;
+  if (m_yAxis.scale() == Axis::Scale::Auto) {
+    const bool windowed = m_xAxis.scale() != Axis::Scale::Auto;
+    for (const auto &layer : m_layers)
+      for (const auto &set : layer->m_sets) {
+        const Visible vis = visibleRange(*layer, *set);
+        double lo, hi;
+        if (vis.any && ::valueRange(windowed ? layer->m_x : nullptr, set->values(), vis.first, vis.last,
+                                    m_xAxis.minValue(), m_xAxis.maxValue(), lo, hi)) {
+          yLo = qMin(yLo, lo);
+          yHi = qMax(yHi, hi);
+        }
+      }
+  }
+  m_yAxis.layout(yLo, yHi, m_plot.height());
+  m_laidOut = true;
+}
+
+PixelScale XYChart::pixelScale() const {
+  PixelScale s;
+  s.xMin = m_xAxis.minValue();
+  s.xMax = m_xAxis.maxValue();
+  s.left = m_plot.left();
+  s.width = m_plot.width();
+  s.yMin = m_yAxis.minValue();
+  s.yMax = m_yAxis.maxValue();
+  s.top = m_plot.top();
+  s.height = m_plot.height();
+  return s;
+}
+
+QImage XYChart::makeImage() {
+  QImage image(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
+  image.setDotsPerMeterX(3780); // 96 dpi
+  image.setDotsPerMeterY(3780);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  draw(p);
+  p.end();
+  return image;
+}
+
+void XYChart::draw(QPainter &p) {
+  if (!m_laidOut)
+    layout();
+  if (m_legend && m_legend->m_size.isEmpty() && m_legend->m_entries.isEmpty())
+    layoutLegend();
+  p.save();
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  const QRect all(0, 0, m_width, m_height);
+  if (!ChartColor::isTransparent(m_background))
+    p.fillRect(all, ChartColor::toQColor(m_background, Qt::white));
+  if (!ChartColor::isTransparent(m_edge)) {
+    p.setPen(linePen(m_edge, 1, false));
+    p.drawRect(all.adjusted(0, 0, -1, -1));
+  }
+  if (!ChartColor::isTransparent(m_plot.m_background))
+    p.fillRect(m_plot.rect(), ChartColor::toQColor(m_plot.m_background, Qt::white));
+  drawGrid(p);
+  drawMarks(p, false);
+  drawLayers(p);
+  drawMarks(p, true);
+  drawAxes(p);
+  drawLegend(p);
+  p.restore();
+}
+
+void XYChart::drawGrid(QPainter &p) {
+  const PixelScale s = pixelScale();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  if (!ChartColor::isTransparent(m_plot.m_hGrid)) {
+    p.setPen(linePen(m_plot.m_hGrid, m_plot.m_gridWidth, m_plot.m_gridDotted));
+    for (const auto &t : m_yAxis.ticks()) {
+      const int y = s.row(t.value);
+      p.drawLine(m_plot.left(), y, m_plot.left() + m_plot.width() - 1, y);
+    }
+  }
+  if (!ChartColor::isTransparent(m_plot.m_vGrid)) {
+    p.setPen(linePen(m_plot.m_vGrid, m_plot.m_gridWidth, m_plot.m_gridDotted));
+    for (const auto &t : m_xAxis.ticks()) {
+      const int x = s.column(t.value);
+      p.drawLine(x, m_plot.top(), x, m_plot.top() + m_plot.height() - 1);
+    }
+  }
+}
+
+void XYChart::drawMarks(QPainter &p, bool onTop) {
+  const PixelScale s = pixelScale();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  const int right = m_plot.left() + m_plot.width() - 1;
+  const int bottom = m_plot.top() + m_plot.height() - 1;
+  for (const Mark *m : m_yAxis.marks()) {
+    if (m->drawOnTop() != onTop)
+      continue;
+    const int y = s.row(m->value());
+    if (y >= m_plot.top() && y <= bottom && !ChartColor::isTransparent(m->lineColor())) {
+      p.setPen(linePen(m->lineColor(), m->lineWidth(), m->dotted()));
+      p.drawLine(m_plot.left(), y, right, y);
+    }
+    if (!m->text().isEmpty()) {
+      const RichText text(m->text(), m->textStyle());
+      text.draw(
+          p,
+          QPointF(m_plot.left() - TickLength - LabelGap - text.size().width(), y - text.size().height() / 2),
+          Qt::AlignRight);
+    }
+  }
+  for (const Mark *m : m_xAxis.marks()) {
+    if (m->drawOnTop() != onTop)
+      continue;
+    const int x = s.column(m->value());
+    if (x < m_plot.left() || x > right)
+      continue;
+    if (!ChartColor::isTransparent(m->lineColor())) {
+      p.setPen(linePen(m->lineColor(), m->lineWidth(), m->dotted()));
+      p.drawLine(x, m_plot.top(), x, bottom);
+    }
+    if (!m->text().isEmpty()) {
+      const RichText text(m->text(), m->textStyle());
+      text.draw(p, QPointF(x - text.size().width() / 2, m_plot.top() - text.size().height()));
+    }
+  }
+}
+
+void XYChart::drawLayers(QPainter &p) {
+  const PixelScale s = pixelScale();
+  p.save();
+  p.setClipRect(m_plot.rect().adjusted(-m_clipMargin, -m_clipMargin, m_clipMargin, m_clipMargin));
+  p.setRenderHint(QPainter::Antialiasing, m_antialias);
+  // Antialiased lines through pixel centres; aliased ones on whole pixels.
+  if (m_antialias)
+    p.translate(0.5, 0.5);
+  QVector<QPoint> polyline;
+  int dataSetIndex = 0;
+  for (const auto &layerPtr : m_layers) {
+    Layer &layer = *layerPtr;
+    const bool step = layer.kind() == Layer::Kind::StepLine;
+    for (int k = 0; k < layer.dataSetCount(); ++k, ++dataSetIndex) {
+      const DataSet &set = layer.dataSet(k);
+      const Visible vis = visibleRange(layer, set);
+      if (!vis.any)
+        continue;
+      reduceLine(layer.m_x, set.values(), vis.first, vis.last, s, layer.fastLineMode(), m_buffer);
+      QPen pen(ChartColor::toQColor(set.color(), ChartColor::paletteColor(dataSetIndex)));
+      pen.setWidth(layer.lineWidth() > 1 ? layer.lineWidth() : 0); // 0: one-pixel cosmetic line
+      pen.setCapStyle(Qt::SquareCap);
+      pen.setJoinStyle(Qt::BevelJoin);
+      p.setPen(pen);
+      qsizetype begin = 0;
+      for (qsizetype end : m_buffer.runEnds) {
+        const PixelPoint *pts = m_buffer.points.data() + begin;
+        const qsizetype n = end - begin;
+        begin = end;
+        if (n == 1) {
+          p.drawPoint(pts[0].x, pts[0].y); // a lone reading stays visible
+          continue;
+        }
+        polyline.resize(0);
+        polyline.reserve(step ? 2 * n : n);
+        for (qsizetype i = 0; i < n; ++i) {
+          if (step && i > 0)
+            polyline.append(QPoint(pts[i].x, pts[i - 1].y));
+          polyline.append(QPoint(pts[i].x, pts[i].y));
+        }
+        p.drawPolyline(polyline.constData(), int(polyline.size()));
+      }
+    }
+  }
+  p.restore();
+}
+
+void XYChart::drawAxes(QPainter &p) {
+  const PixelScale s = pixelScale();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  const int left = m_plot.left(), top = m_plot.top();
+  const int right = left + m_plot.width() - 1, bottom = top + m_plot.height() - 1;
+  const QPen axisPen(QColor(0x33, 0x33, 0x33), 0);
+
+  // x axis: line, ticks and labels centred below the ticks.
+  p.setPen(axisPen);
+  p.drawLine(left, bottom, right, bottom);
+  double labelBottom = bottom + TickLength;
+  for (const auto &t : m_xAxis.ticks()) {
+    const int x = s.column(t.value);
+    p.setPen(axisPen);
+    p.drawLine(x, bottom, x, bottom + TickLength);
+    const RichText text(t.label, m_xAxis.labelStyle());
+    double tx = x - text.size().width() / 2;
+    tx = qBound(0.0, tx, qMax(0.0, m_width - text.size().width()));
+    text.draw(p, QPointF(tx, bottom + TickLength + LabelGap - 1));
+    labelBottom = qMax(labelBottom, bottom + TickLength + LabelGap + text.size().height());
+  }
+  if (!m_xAxis.title().isEmpty()) {
+    const RichText title(m_xAxis.title(), m_xAxis.titleStyle());
+    title.draw(p, QPointF(left + (m_plot.width() - title.size().width()) / 2, labelBottom + LabelGap));
+  }
+
+  // y axis: line, ticks, right-aligned labels and the title turned upwards.
+  p.setPen(axisPen);
+  p.drawLine(left, top, left, bottom);
+  double labelWidth = 0;
+  const bool labelsShown = ChartColor::toQColor(m_yAxis.labelStyle().color).alpha() > 0;
+  for (const auto &t : m_yAxis.ticks()) {
+    const int y = s.row(t.value);
+    p.setPen(axisPen);
+    p.drawLine(left - TickLength, y, left, y);
+    if (!labelsShown)
+      continue;
+    const RichText text(t.label, m_yAxis.labelStyle());
+    labelWidth = qMax(labelWidth, text.size().width());
+    text.draw(p, QPointF(left - TickLength - LabelGap - text.size().width(), y - text.size().height() / 2),
+              Qt::AlignRight);
+  }
+  for (const Mark *m : m_yAxis.marks())
+    if (!m->text().isEmpty())
+      labelWidth = qMax(labelWidth, RichText(m->text(), m->textStyle()).size().width());
+  if (!m_yAxis.title().isEmpty()) {
+    const RichText title(m_yAxis.title(), m_yAxis.titleStyle());
+    const double h = title.size().height();
+    const double x = qMax(1.0, left - TickLength - LabelGap - labelWidth - LabelGap - h);
+    p.save();
+    p.translate(x, top + (m_plot.height() + title.size().width()) / 2);
+    p.rotate(-90);
+    title.draw(p, QPointF(0, 0));
+    p.restore();
+  }
+}
+
+void XYChart::drawLegend(QPainter &p) {
+  if (!m_legend || m_legend->m_entries.isEmpty())
+    return;
+  const Legend &lg = *m_legend;
+  const QRect box(lg.m_pos, QSize(lg.width(), lg.height()));
+  if (!ChartColor::isTransparent(lg.m_background))
+    p.fillRect(box, ChartColor::toQColor(lg.m_background, Qt::white));
+  if (!ChartColor::isTransparent(lg.m_edge)) {
+    p.setPen(linePen(lg.m_edge, 1, false));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+  }
+  const QFont font = lg.m_style.qfont();
+  const QFontMetricsF fm(font);
+  const int swatch = qRound(fm.height() * 1.4);
+  const double textWidth = qMax(0, box.width() - 8 - swatch - 4);
+  p.setFont(font);
+  double y = box.top() + 4;
+  int n = 0;
+  for (const auto &e : lg.m_entries) {
+    const int mid = qRound(y + fm.height() / 2);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(ChartColor::toQColor(e.color, ChartColor::paletteColor(n++)));
+    pen.setWidth(qMax(2, e.lineWidth + 1));
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    p.drawLine(box.left() + 4, mid, box.left() + 4 + swatch - 4, mid);
+    p.setPen(ChartColor::toQColor(lg.m_style.color));
+    p.drawText(QPointF(box.left() + 4 + swatch, y + fm.ascent()),
+               fm.elidedText(e.name, Qt::ElideRight, textWidth));
+    y += fm.height();
+  }
+}
+
+ImageMap XYChart::imageMap(const QString &path, const QString &attributes) {
+  if (!m_laidOut)
+    layout();
+  ImageMap map;
+  const PixelScale s = pixelScale();
+  const auto attributeList = ImageMap::parseAttributes(attributes);
+  const bool isDate = m_xAxis.scale() == Axis::Scale::Date;
+  const QRect clip = m_plot.rect().adjusted(-m_clipMargin, -m_clipMargin, m_clipMargin, m_clipMargin);
+  int layerIndex = 0;
+  for (const auto &layerPtr : m_layers) {
+    Layer &layer = *layerPtr;
+    const int r = qMax(3, layer.lineWidth() + 2); // a few pixels around the point
+    for (int k = 0; k < layer.dataSetCount(); ++k) {
+      const DataSet &set = layer.dataSet(k);
+      const Visible vis = visibleRange(layer, set);
+      if (!vis.any)
+        continue;
+      reduceLine(layer.m_x, set.values(), vis.first, vis.last, s, layer.fastLineMode(), m_buffer);
+      for (const PixelPoint &pt : m_buffer.points) {
+        if (!clip.contains(pt.x, pt.y))
+          continue;
+        const double value = set.values()[pt.index];
+        const double x = layer.m_x ? layer.m_x[pt.index] : double(pt.index);
+        const auto resolve = [&](const QString &name, const QString &param) -> QString {
+          if (name == QLatin1String("value"))
+            return ChartFormat::formatField(value, param);
+          if (name == QLatin1String("x"))
+            return param.isEmpty() && isDate
+                       ? ChartFormat::formatDate(x, QStringLiteral("dd.mm.yyyy hh:nn:ss"))
+                       : ChartFormat::formatField(x, param);
+          if (name == QLatin1String("dataSet"))
+            return QString::number(k);
+          if (name == QLatin1String("dataSetName"))
+            return set.name();
+          if (name == QLatin1String("layer"))
+            return QString::number(layerIndex);
+          return QString();
+        };
+        QList<QPair<QString, QString>> values;
+        values.reserve(attributeList.size() + 1);
+        if (!path.isEmpty())
+          values.append({QStringLiteral("path"), path});
+        for (const auto &kv : attributeList)
+          values.append({kv.first, ChartFormat::expand(kv.second, resolve)});
+        map.add(QRect(pt.x - r, pt.y - r, 2 * r + 1, 2 * r + 1), values);
+      }
+    }
+    ++layerIndex;
+  }
+  return map;
+}
+
+ChartMetrics XYChart::metrics() {
+  if (!m_laidOut)
+    layout();
+  ChartMetrics m;
+  m.width = m_width;
+  m.height = m_height;
+  m.plotLeft = m_plot.left();
+  m.plotTop = m_plot.top();
+  m.plotWidth = m_plot.width();
+  m.plotHeight = m_plot.height();
+  m.xMin = m_xAxis.minValue();
+  m.xMax = m_xAxis.maxValue();
+  m.yMin = m_yAxis.minValue();
+  m.yMax = m_yAxis.maxValue();
+  return m;
+}
