@@ -1,0 +1,301 @@
+#include "cli.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QVariantMap>
+
+#include "dateiauswahl.h"
+#include "definition.h"
+#include "dialogseam.h"
+#include "dllverwaltung.h"
+#include "dozuzivging.h"
+#include "element.h"
+#include "ertrag.h"
+#include "export.h"
+#include "ladevorgang.h"
+
+namespace {
+
+const char *const Hilfe =
+    "Usage: heliada-cli COMMAND [OPTIONS] FILE...\n"
+    "\n"
+    "Reads logging files through the format plug-ins in Formate/ beside the program.\n"
+    "\n"
+    "Commands:\n"
+    "  export [-d DEFFILE] -o OUT FILE...\n"
+    "      Writes the text export of the logging, as \"Logging exportieren\" does.\n"
+    "  yield [-d DEFFILE] [--from dd.MM.yy] [--to dd.MM.yy] FILE...\n"
+    "      Prints the kWh yield per logged day and channel (tab-separated),\n"
+    "      closed by the line \"Gesamtsumme\".\n"
+    "  accept FILE...\n"
+    "      Prints the files the plug-in accepts, in reading order; refused files\n"
+    "      are named on stderr.\n"
+    "  info [-d DEFFILE] FILE...\n"
+    "      Prints the format identifier, the number of slots, the first and last\n"
+    "      time and one line per channel: index, name, unit, type, input or\n"
+    "      output, on or off.\n"
+    "\n"
+    "Options:\n"
+    "  -d DEFFILE   definition file for channel names, colours and states\n"
+    "               (default: the plug-in's Definitionsdateien/tmp.bin)\n"
+    "  -o OUT       output file of export\n"
+    "  --from, --to first and last day of the yield period (default: the whole logging)\n"
+    "  -h, --help   this text\n"
+    "\n"
+    "Exit status: 0 success, 1 failure (no file accepted, no channel read,\n"
+    "file not written), 2 wrong usage.\n";
+
+// Answers every dialog the plug-in or the loading code would show: messages
+// are acknowledged, everything else is cancelled. Nothing waits for a user.
+class Antworter : public QObject {
+  Q_OBJECT
+public:
+  QStringList meldungen;
+  Q_INVOKABLE QVariantMap answer(const QVariantMap &request) {
+    const QString kind = request.value(QStringLiteral("kind")).toString();
+    if (kind == QLatin1String("message")) {
+      meldungen.append(request.value(QStringLiteral("title")).toString() + QStringLiteral(": ") +
+                       request.value(QStringLiteral("text")).toString().simplified());
+      return {{QStringLiteral("button"), int(QMessageBox::Ok)}};
+    }
+    if (kind == QLatin1String("choice"))
+      return {{QStringLiteral("index"), -1}};
+    if (kind == QLatin1String("dialog"))
+      return {{QStringLiteral("result"), int(QDialog::Rejected)}};
+    return {};
+  }
+};
+
+struct Aufruf {
+  QString befehl;
+  QString defDatei;
+  QString ausgabe;
+  QString von;
+  QString bis;
+  QStringList dateien;
+  bool hilfe = false;
+};
+
+// Parses the arguments; a non-empty return value is the usage error.
+QString parse(const QStringList &args, Aufruf *a) {
+  int i = 0;
+  for (; i < args.size(); ++i) {
+    const QString &arg = args[i];
+    if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
+      a->hilfe = true;
+      return QString();
+    }
+    if (a->befehl.isEmpty() && !arg.startsWith(QLatin1Char('-'))) {
+      a->befehl = arg;
+      continue;
+    }
+    auto wert = [&](QString *ziel) -> bool {
+      if (i + 1 >= args.size())
+        return false;
+      *ziel = args[++i];
+      return true;
+    };
+    if (arg == QLatin1String("-d")) {
+      if (!wert(&a->defDatei))
+        return QStringLiteral("-d needs a definition file");
+    } else if (arg == QLatin1String("-o")) {
+      if (!wert(&a->ausgabe))
+        return QStringLiteral("-o needs an output file");
+    } else if (arg == QLatin1String("--from")) {
+      if (!wert(&a->von))
+        return QStringLiteral("--from needs a date dd.MM.yy");
+    } else if (arg == QLatin1String("--to")) {
+      if (!wert(&a->bis))
+        return QStringLiteral("--to needs a date dd.MM.yy");
+    } else if (arg == QLatin1String("--")) {
+      for (++i; i < args.size(); ++i)
+        a->dateien.append(args[i]);
+    } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+      return QStringLiteral("unknown option %1").arg(arg);
+    } else {
+      a->dateien.append(arg);
+    }
+  }
+  if (a->befehl.isEmpty())
+    return QStringLiteral("no command given (export, yield, accept, info; --help)");
+  static const QStringList befehle{QStringLiteral("export"), QStringLiteral("yield"),
+                                   QStringLiteral("accept"), QStringLiteral("info")};
+  if (!befehle.contains(a->befehl))
+    return QStringLiteral("unknown command %1").arg(a->befehl);
+  if (a->dateien.isEmpty())
+    return QStringLiteral("no logging file given");
+  if (a->befehl == QLatin1String("export") && a->ausgabe.isEmpty())
+    return QStringLiteral("export needs -o OUT");
+  return QString();
+}
+
+// One opened logging: the plug-in that accepted the files and its manager.
+class Sitzung {
+public:
+  Sitzung() : verwaltung(DLLVerwaltung::defaultFormatDir()) {}
+  ~Sitzung() {
+    lader.freigeben();
+    if (plugin)
+      verwaltung.releaseFormat(plugin);
+  }
+
+  bool oeffnen(const QStringList &dateien) {
+    if (verwaltung.hasFormats()) {
+      while ((plugin = verwaltung.nextFormat())) {
+        if (plugin->OpenFile(dateien))
+          return true;
+        verwaltung.releaseFormat(plugin);
+        plugin = nullptr;
+      }
+    }
+    return false;
+  }
+
+  // The definition chosen with -d, or the plug-in's default definition of
+  // this format when there is one.
+  QString definitionsPfad(const QString &defDatei) const {
+    if (!defDatei.isEmpty())
+      return QFileInfo(defDatei).absoluteFilePath();
+    const QString tmp = Definition::standardVerzeichnis() + QStringLiteral("/tmp.bin");
+    if (!QFileInfo::exists(tmp))
+      return QString();
+    Definition definition;
+    return definition.leseBeschreibung(plugin->getFormatID(), tmp).isEmpty() ? QString() : tmp;
+  }
+
+  DLLVerwaltung verwaltung;
+  Dozuzivging *plugin = nullptr;
+  Ladevorgang lader;
+};
+
+void meldeAbgelehnte(const QStringList &dateien, QTextStream &fehler) {
+  QStringList angenommen, abgelehnt;
+  if (!leseAuswahl(dateien, &angenommen, &abgelehnt))
+    return;
+  for (const QString &pfad : std::as_const(abgelehnt))
+    fehler << "refused: " << pfad << '\n';
+}
+
+int befehlAccept(const Aufruf &a, QTextStream &aus, QTextStream &fehler) {
+  Sitzung sitzung;
+  const bool offen = sitzung.oeffnen(a.dateien);
+  QStringList angenommen, abgelehnt;
+  if (!leseAuswahl(a.dateien, &angenommen, &abgelehnt)) {
+    // Without the reader core only the plug-in's verdict on the whole list is known.
+    if (offen)
+      angenommen = a.dateien;
+    else
+      abgelehnt = a.dateien;
+  }
+  if (!offen) {
+    angenommen.clear();
+    abgelehnt = a.dateien;
+  }
+  for (const QString &pfad : std::as_const(angenommen))
+    aus << pfad << '\n';
+  for (const QString &pfad : std::as_const(abgelehnt))
+    fehler << "refused: " << pfad << '\n';
+  if (!offen) {
+    fehler << "heliada-cli: no file accepted\n";
+    return 1;
+  }
+  return 0;
+}
+
+QString zeitText(const QDateTime &dt) {
+  return dt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+}
+
+} // namespace
+
+int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehler) {
+  Aufruf a;
+  const QString fehlerText = parse(argumente, &a);
+  if (a.hilfe) {
+    aus << Hilfe;
+    return 0;
+  }
+  if (!fehlerText.isEmpty()) {
+    fehler << "heliada-cli: " << fehlerText << '\n';
+    return 2;
+  }
+  if (!a.defDatei.isEmpty() && !QFileInfo(a.defDatei).isFile()) {
+    fehler << "heliada-cli: definition file not found: " << a.defDatei << '\n';
+    return 1;
+  }
+  QDate von, bis;
+  if (!a.von.isEmpty() && !(von = Ertrag::leseKurzDatum(a.von)).isValid()) {
+    fehler << "heliada-cli: --from is not a date dd.MM.yy: " << a.von << '\n';
+    return 2;
+  }
+  if (!a.bis.isEmpty() && !(bis = Ertrag::leseKurzDatum(a.bis)).isValid()) {
+    fehler << "heliada-cli: --to is not a date dd.MM.yy: " << a.bis << '\n';
+    return 2;
+  }
+
+  Antworter antworter;
+  DialogSeam::setResponder(&antworter);
+  struct Abmelden {
+    ~Abmelden() { DialogSeam::setResponder(nullptr); }
+  } abmelden;
+
+  if (a.befehl == QLatin1String("accept"))
+    return befehlAccept(a, aus, fehler);
+
+  Sitzung sitzung;
+  if (!sitzung.oeffnen(a.dateien)) {
+    fehler << "heliada-cli: no file accepted\n";
+    return 1;
+  }
+  meldeAbgelehnte(a.dateien, fehler);
+  const QString defPfad = sitzung.definitionsPfad(a.defDatei);
+  sitzung.plugin->setDefPfad(defPfad);
+  Ladevorgang &lader = sitzung.lader;
+  if (!lader.laden(sitzung.plugin, defPfad)) {
+    fehler << "heliada-cli: no channel could be read\n";
+    return 1;
+  }
+  const int formatNummer = sitzung.plugin->getFormatID();
+
+  if (a.befehl == QLatin1String("export")) {
+    const ExportDaten daten = Export::daten(lader.kanaele, lader.gruppen, formatNummer);
+    if (!Export::schreibe(a.ausgabe, daten)) {
+      fehler << "heliada-cli: cannot write " << a.ausgabe << '\n';
+      return 1;
+    }
+    return 0;
+  }
+
+  if (a.befehl == QLatin1String("yield")) {
+    const Zeitraum &zr = lader.zeitraum;
+    if (!von.isValid())
+      von = zr.tage.isEmpty() ? QDate() : zr.tage.first().datum;
+    if (!bis.isValid())
+      bis = zr.tage.isEmpty() ? QDate() : zr.tage.last().datum;
+    if (von.isValid() && bis.isValid() && bis < von)
+      std::swap(von, bis); // as the report does when the end lies before the start
+    QVector<ErtragsKanal> kanaele;
+    for (const Element *e : std::as_const(lader.kanaele))
+      kanaele.append(ErtragsKanal{e->getBezeichnung(), e->getEinheit(), e->getRohwerte()});
+    aus << Ertrag::alsText(Ertrag::berechne(kanaele, zr, von, bis));
+    return 0;
+  }
+
+  // info
+  aus << "format: " << formatNummer << '\n';
+  aus << "slots: " << lader.anzahl() << '\n';
+  aus << "first: " << zeitText(lader.zeitraum.start) << '\n';
+  aus << "last: " << zeitText(lader.zeitraum.ende) << '\n';
+  aus << "channels: " << lader.alleKanaele.size() << '\n';
+  for (const Element *e : std::as_const(lader.alleKanaele)) {
+    aus << e->getIndex() << '\t' << e->getBezeichnung() << '\t' << e->getEinheit() << '\t' << int(e->getTyp())
+        << '\t' << (e->getEingang() ? "Eingang" : "Ausgang") << '\t' << (e->getAktiv() ? "an" : "aus")
+        << '\n';
+  }
+  return 0;
+}
+
+#include "cli.moc"

@@ -1,0 +1,5 @@
+#include "dateiauswahl.h"
+
+bool leseAuswahl(const QStringList &, QStringList *, QStringList *) {
+  return false;
+}

@@ -1,0 +1,166 @@
+#include "ladevorgang.h"
+
+#include <algorithm>
+
+#include "charttime.h"
+#include "definition.h"
+#include "element.h"
+
+Ladevorgang::~Ladevorgang() {
+  freigeben();
+}
+
+bool Ladevorgang::lesen(Dozuzivging *plugin) {
+  freigeben();
+  if (plugin == nullptr)
+    return false;
+  daten = plugin->ReadLog();
+  if (daten.anzahl < 0)
+    daten.anzahl = 0;
+  kanalDaten = daten.kanalWerte;
+  return !kanalDaten.isEmpty();
+}
+
+void Ladevorgang::kanaeleErzeugen(const QString &definitionsPfad) {
+  kanaele.clear();
+  kanaele.reserve(kanalDaten.size());
+  for (int k = 0; k < kanalDaten.size(); ++k) {
+    auto *e = new Element(nullptr);
+    e->setRohwerte(kanalDaten[k]);
+    e->setIndex(k);
+    if (k == 0) {
+      e->setAnzahlWerte(daten.anzahl);
+      e->setZeitstempel(daten.zeitstempel);
+    }
+    kanaele.append(e);
+  }
+  alleKanaele = kanaele;
+
+  Definition definition;
+  definition.anwenden(definitionsPfad, kanaele, int(kanaele.size()));
+
+  if (!kanaele.isEmpty() &&
+      std::none_of(kanaele.cbegin(), kanaele.cend(), [](const Element *e) { return e->getAktiv(); }))
+    kanaele.first()->setAktiv(true);
+}
+
+void Ladevorgang::zeitachseBerechnen() {
+  if (kanaele.isEmpty())
+    return;
+  Element *erster = kanaele.first();
+  // Owned by the first element from here on (it frees the array); the
+  // others only share the pointer.
+  auto *achse = new double[size_t(qMax(daten.anzahl, 1))];
+  if (daten.zeitstempel != nullptr)
+    ChartTime::fromDateTimes(daten.zeitstempel, daten.anzahl, achse);
+  erster->setZeitachse(achse);
+  for (int k = 1; k < kanaele.size(); ++k) {
+    kanaele[k]->setZeitachse(achse);
+    kanaele[k]->setZeitstempel(erster->getZeitstempel());
+    kanaele[k]->setIndex(k);
+  }
+}
+
+void Ladevorgang::infoKanaeleTrennen() {
+  alleKanaele = kanaele;
+  infoKanaele.clear();
+  QVector<Element *> anzeige;
+  anzeige.reserve(kanaele.size());
+  for (Element *e : std::as_const(alleKanaele)) {
+    if (e->getTyp() == 3)
+      infoKanaele.append(e);
+    else
+      anzeige.append(e);
+  }
+  kanaele = anzeige;
+}
+
+QString Ladevorgang::reglerInfoText(const QVector<Element *> &info, int anzahl) {
+  if (info.isEmpty())
+    return QString();
+  QStringList zeilen;
+  for (const Element *e : info) {
+    QString zeile;
+    if (!e->getBezeichnung().isEmpty())
+      zeile = e->getBezeichnung() + QStringLiteral(": ");
+    const double *werte = e->getRohwerte();
+    int i = anzahl - 1;
+    if (werte != nullptr) {
+      while (i >= 0 && werte[i] == KEIN_WERT)
+        --i;
+    } else {
+      i = -1;
+    }
+    if (i >= 0) {
+      const double wert = werte[i];
+      if (e->getWertTexte().isEmpty()) {
+        zeile += QStringLiteral("%1 %2").arg(QString::number(wert, 'g', 6), e->getEinheit());
+      } else {
+        for (const WertText &w : e->getWertTexte()) {
+          if (w.wert == wert) {
+            zeile += w.text;
+            break;
+          }
+        }
+      }
+    }
+    zeilen.append(zeile);
+  }
+  return QStringLiteral("\r\n") + zeilen.join(QStringLiteral("\r\n"));
+}
+
+void Ladevorgang::reglerInfoBilden() {
+  reglerInfo = reglerInfoText(infoKanaele, daten.anzahl);
+}
+
+void Ladevorgang::zeitraumBilden() {
+  zeitraum.setzeZeitstempel(daten.zeitstempel, daten.anzahl);
+}
+
+bool Ladevorgang::laden(Dozuzivging *plugin, const QString &definitionsPfad) {
+  if (!lesen(plugin))
+    return false;
+  kanaeleErzeugen(definitionsPfad);
+  if (zuVieleGruppen())
+    gruppen.clear();
+  zeitachseBerechnen();
+  infoKanaeleTrennen();
+  reglerInfoBilden();
+  zeitraumBilden();
+  return true;
+}
+
+QVector<Element *> Ladevorgang::sichtbareKanaele() const {
+  QVector<Element *> sichtbar;
+  for (Element *e : kanaele)
+    if (e->getAktiv() && e->getGruppeSichtbar())
+      sichtbar.append(e);
+  return sichtbar;
+}
+
+void Ladevorgang::freigeben() {
+  // Every element exactly once, whichever list it is in now.
+  QVector<Element *> alle = alleKanaele;
+  for (Element *e : std::as_const(kanaele))
+    if (!alle.contains(e))
+      alle.append(e);
+  for (Element *e : std::as_const(infoKanaele))
+    if (!alle.contains(e))
+      alle.append(e);
+  // The first element owns and frees the shared time axis; the others
+  // forget their copy of the pointer first.
+  for (int k = 1; k < alle.size(); ++k)
+    alle[k]->setZeitachse(nullptr);
+  qDeleteAll(alle);
+  kanaele.clear();
+  infoKanaele.clear();
+  alleKanaele.clear();
+
+  for (double *werte : std::as_const(daten.kanalWerte))
+    delete[] werte;
+  delete[] daten.zeitstempel;
+  daten = LogDaten();
+  kanalDaten.clear();
+  zeitraum = Zeitraum();
+  reglerInfo.clear();
+}

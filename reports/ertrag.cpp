@@ -1,0 +1,103 @@
+#include "ertrag.h"
+
+#include <QHash>
+#include <QLocale>
+
+#include "dozuzivging.h"
+
+namespace Ertrag {
+
+bool istKwh(const QString &einheit) {
+  return einheit.toUpper() == QLatin1String("KWH");
+}
+
+ErtragsTabelle berechne(const QVector<ErtragsKanal> &kanaele, const Zeitraum &zeitraum, const QDate &von,
+                        const QDate &bis) {
+  ErtragsTabelle t;
+  for (int k = 0; k < kanaele.size(); ++k) {
+    if (istKwh(kanaele[k].einheit)) {
+      t.kwhKanaele.append(k);
+      t.namen.append(kanaele[k].name);
+    }
+  }
+  t.ertrag.resize(t.kwhKanaele.size());
+  t.summen.fill(0.0, t.kwhKanaele.size());
+  if (!von.isValid() || !bis.isValid() || zeitraum.zeitstempel == nullptr)
+    return t;
+
+  // The runs of each date, in sample order. Scanning only a date's runs finds
+  // the same first and last valid reading as a scan over all samples, without
+  // touching every sample once per day.
+  QHash<QDate, QList<const TagBereich *>> laeufe;
+  for (const TagBereich &b : zeitraum.tage)
+    laeufe[b.datum].append(&b);
+
+  for (QDate tag = von; tag <= bis; tag = tag.addDays(1)) {
+    const auto it = laeufe.constFind(tag);
+    if (it == laeufe.constEnd())
+      continue;
+    t.tage.append(tag);
+    for (int c = 0; c < t.kwhKanaele.size(); ++c) {
+      const double *werte = kanaele[t.kwhKanaele[c]].werte;
+      double erster = KEIN_WERT;
+      double letzter = KEIN_WERT;
+      if (werte != nullptr) {
+        for (const TagBereich *b : it.value()) {
+          const int ende = qMin(b->letzter, zeitraum.anzahl - 1);
+          for (int i = b->erster; i <= ende; ++i) {
+            const double v = werte[i];
+            if (v == KEIN_WERT)
+              continue;
+            if (erster == KEIN_WERT)
+              erster = v;
+            letzter = v;
+          }
+        }
+      }
+      const double e = erster == KEIN_WERT ? 0.0 : letzter - erster;
+      t.ertrag[c].append(e);
+      t.summen[c] += e;
+    }
+  }
+  return t;
+}
+
+QString kwhText(double wert) {
+  static const QLocale deutsch(QLocale::German);
+  return deutsch.toString(wert, 'f', 2) + QLatin1String(" kWh");
+}
+
+QString alsText(const ErtragsTabelle &tabelle) {
+  QString s = QStringLiteral("Datum");
+  for (const QString &n : tabelle.namen)
+    s += QLatin1Char('\t') + n;
+  s += QLatin1Char('\n');
+  for (int r = 0; r < tabelle.tage.size(); ++r) {
+    s += tabelle.tage[r].toString(QStringLiteral("dd.MM.yy"));
+    for (int c = 0; c < tabelle.namen.size(); ++c)
+      s += QLatin1Char('\t') + kwhText(tabelle.ertrag[c][r]);
+    s += QLatin1Char('\n');
+  }
+  s += QStringLiteral("Gesamtsumme");
+  for (double summe : tabelle.summen)
+    s += QLatin1Char('\t') + kwhText(summe);
+  s += QLatin1Char('\n');
+  return s;
+}
+
+QDate leseKurzDatum(const QString &text) {
+  // Parsed by hand: "yy" of QDate::fromString means 19yy, and 29.02.00 would
+  // be refused for 1900 although 2000 has that day.
+  const QStringList teile = text.trimmed().split(QLatin1Char('.'));
+  if (teile.size() != 3 || teile[0].size() != 2 || teile[1].size() != 2 || teile[2].size() != 2)
+    return QDate();
+  bool ok1 = false, ok2 = false, ok3 = false;
+  const int tag = teile[0].toInt(&ok1);
+  const int monat = teile[1].toInt(&ok2);
+  const int jahr = teile[2].toInt(&ok3);
+  if (!ok1 || !ok2 || !ok3)
+    return QDate();
+  return QDate(2000 + jahr, monat, tag);
+}
+
+} // namespace Ertrag
