@@ -92,20 +92,19 @@ QImage surfaceImage(const SurfaceData &d, int width, int height, bool print, int
   c.setData(d.days, d.hours, d.values);
   const int dayCount = int(d.days.size());
   c.xAxis().setLabelFormat(QStringLiteral("{value|dd.mm.yyyy}"));
-  c.xAxis().setTitle(QString::number(dayCount) + QStringLiteral(" Tage"),
-                     SurfaceChart::font("arialbd.ttf", 14));
+  c.xAxis().setTitle(QString::number(dayCount) + QStringLiteral(" Tage"), chartFont("arialbd.ttf", 14));
   QStringList hours;
   for (int h = 0; h <= 24; ++h)
     hours << (h % 4 == 0 ? QStringLiteral("%1:00").arg(h, 2, 10, QLatin1Char('0')) : QString());
   c.yAxis().setLabels(hours);
-  c.yAxis().setTitle(QStringLiteral("1 Tag"), SurfaceChart::font("arialbd.ttf", 14));
+  c.yAxis().setTitle(QStringLiteral("1 Tag"), chartFont("arialbd.ttf", 14));
   c.zAxis().setTickDensity(print ? 50 : 30);
-  c.setSurfaceAxisGrid(SurfaceChart::chartColor(0xcc000000));
+  c.setSurfaceAxisGrid(SurfaceChart::lineColor(0xcc000000));
   c.setInterpolation(3 * dayCount, 72, true);
-  c.setContourColor(SurfaceChart::chartColor(0xffff0007));
+  c.setContourColor(SurfaceChart::lineColor(0xffff0007));
   c.setColorAxis(95, 100, SurfaceChart::TopRight, 200, SurfaceChart::Left)
       .setBoundingBox(Qt::white, Qt::black);
-  const QFont labels = SurfaceChart::font("arialbd.ttf", print ? 12 : 9);
+  const QFont labels = chartFont("arialbd.ttf", print ? 12 : 9);
   c.xAxis().setLabelStyle(labels);
   c.yAxis().setLabelStyle(labels);
   c.zAxis().setLabelStyle(labels);

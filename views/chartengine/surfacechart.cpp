@@ -1,6 +1,8 @@
 #include "surfacechart.h"
 
 #include "arrayfunctions.h"
+#include "chartformat.h"
+#include "chartstyle.h"
 #include "charttime.h"
 
 #include <QFontMetricsF>
@@ -8,6 +10,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPolygonF>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -25,10 +28,12 @@ constexpr int LutSize = 1024;
 using ChartArray::isMissing;
 using ChartArray::NoValue;
 
-// ---- label formats ---------------------------------------------------------
+// -1 and the palette numbers: the element's own default colour.
+bool isSymbolic(unsigned c) {
+  return c == ChartColor::Default || (c & 0xffff0000u) == 0xffff0000u;
+}
 
-const char *const MonthNames[12] = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
-                                    "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+// ---- label formats ---------------------------------------------------------
 
 bool isDatePattern(const QString &spec) {
   for (QChar c : spec)
@@ -53,45 +58,6 @@ bool isDateFormat(const QString &format) {
   return isDatePattern(valuePattern(format));
 }
 
-QString formatDate(const QString &pattern, double t) {
-  const QDate d = ChartTime::toDate(t);
-  const QTime tm = ChartTime::toTime(t);
-  QString out;
-  for (int i = 0; i < pattern.size();) {
-    const QChar c = pattern.at(i);
-    int run = 1;
-    while (i + run < pattern.size() && pattern.at(i + run) == c)
-      ++run;
-    const auto two = [](int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); };
-    switch (c.toLatin1()) {
-    case 'y':
-      out += run >= 4 ? QString::number(d.year()) : two(d.year() % 100);
-      break;
-    case 'm':
-      out += run >= 3 ? QString::fromUtf8(MonthNames[d.month() - 1])
-                      : (run == 2 ? two(d.month()) : QString::number(d.month()));
-      break;
-    case 'd':
-      out += run >= 2 ? two(d.day()) : QString::number(d.day());
-      break;
-    case 'h':
-      out += run >= 2 ? two(tm.hour()) : QString::number(tm.hour());
-      break;
-    case 'n':
-      out += two(tm.minute());
-      break;
-    case 's':
-      out += two(tm.second());
-      break;
-    default:
-      out += QString(run, c);
-      break;
-    }
-    i += run;
-  }
-  return out;
-}
-
 int decimalsOfStep(double step) {
   if (!(step > 0) || !std::isfinite(step))
     return 0;
@@ -99,39 +65,12 @@ int decimalsOfStep(double step) {
   return l >= 0 ? 0 : std::min(10, int(std::ceil(-l - 1e-9)));
 }
 
-QString formatNumber(double v, int decimals) {
-  if (std::fabs(v) < 0.5 * std::pow(10.0, -decimals))
-    v = 0; // no "-0"
-  return QLocale::c().toString(v, 'f', decimals);
-}
-
-// Expands every "{value...}" of the format; a format without one is the number itself.
+// A tick label: the format expanded for the value, or without a format the
+// value with as many decimals as the tick step needs.
 QString formatLabel(const QString &format, double v, double step) {
-  if (!format.contains(QLatin1String("{value")))
-    return format.isEmpty() ? formatNumber(v, decimalsOfStep(step)) : format;
-  QString out;
-  int pos = 0;
-  while (true) {
-    const int at = format.indexOf(QLatin1String("{value"), pos);
-    const int end = at < 0 ? -1 : format.indexOf(QLatin1Char('}'), at);
-    if (at < 0 || end < 0) {
-      out += format.mid(pos);
-      break;
-    }
-    out += format.mid(pos, at - pos);
-    const QString inner = format.mid(at + 6, end - at - 6);
-    const QString spec = inner.startsWith(QLatin1Char('|')) ? inner.mid(1) : QString();
-    bool digits = false;
-    const int dec = spec.toInt(&digits);
-    if (spec.isEmpty())
-      out += formatNumber(v, decimalsOfStep(step));
-    else if (digits)
-      out += formatNumber(v, std::clamp(dec, 0, 10));
-    else
-      out += formatDate(spec, v);
-    pos = end + 1;
-  }
-  return out;
+  if (format.isEmpty())
+    return ChartFormat::formatNumber(v, decimalsOfStep(step));
+  return ChartFormat::expandValue(format, v);
 }
 
 // ---- scales ----------------------------------------------------------------
@@ -414,27 +353,8 @@ SurfaceChart::ColorAxis &SurfaceChart::setColorAxis(int x, int y, Alignment alig
   return m_colorAxis;
 }
 
-QFont SurfaceChart::font(const QString &file, double points) {
-  const QString name = file.toLower();
-  QFont f;
-  if (name.startsWith(QLatin1String("arial"))) {
-    f.setFamily(QStringLiteral("Liberation Sans"));
-    const QString style = name.mid(5).section(QLatin1Char('.'), 0, 0);
-    f.setBold(style.contains(QLatin1String("bd")) || style == QLatin1String("bi"));
-    f.setItalic(style.contains(QLatin1Char('i')));
-  } else {
-    f.setFamily(file);
-  }
-  f.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0))));
-  return f;
-}
-
-QColor SurfaceChart::chartColor(quint32 value) {
-  if (value == 0xff000000u)
-    return QColor(Qt::transparent);
-  if (value == 0xffffffffu || (value & 0xffffff00u) == 0xffff0000u)
-    return QColor();
-  return QColor((value >> 16) & 0xff, (value >> 8) & 0xff, value & 0xff, 255 - int(value >> 24));
+QColor SurfaceChart::lineColor(unsigned chartColor) {
+  return isSymbolic(chartColor) ? QColor() : ChartColor::toQColor(chartColor);
 }
 
 // ---- layout ----------------------------------------------------------------
@@ -553,10 +473,11 @@ void SurfaceChart::layoutAxes() {
     if (lo > hi) {
       lo = 0;
       hi = 1;
-    } else if (lo == hi) {
-      const double pad = lo == 0 ? 1 : std::fabs(lo) * 0.1;
-      lo = lo >= 0 && lo - pad < 0 ? 0 : lo - pad;
-      hi += pad;
+    } else if (hi - lo <= 1e-9 * std::max({1.0, std::fabs(lo), std::fabs(hi)})) {
+      // A flat surface: show it against zero, with a little room on its side.
+      const double v = lo, pad = v == 0 ? 1 : std::fabs(v) * 0.1;
+      lo = std::min(0.0, v) - (v < 0 ? pad : 0);
+      hi = std::max(0.0, v) + (v >= 0 ? pad : 0);
     }
     const int density = az.m_tickDensity > 0 ? az.m_tickDensity : 30;
     const double step = niceStep((hi - lo) / std::max(1.0, std::floor(m_extent[2] / density)));
@@ -598,7 +519,11 @@ void SurfaceChart::layoutAxes() {
     QVector<double> values;
     double step;
     if (isDateFormat(ax.m_format)) {
-      values = dateTicks(lo, hi, minPixels * unitsPerPixel);
+      // A format without a time of day labels day starts only.
+      const bool timeOfDay =
+          valuePattern(ax.m_format).contains(QRegularExpression(QStringLiteral("[hHnNsS]")));
+      values =
+          dateTicks(lo, hi, std::max(minPixels * unitsPerPixel, timeOfDay ? 0.0 : ChartTime::SecondsPerDay));
       step = values.size() > 1 ? values[1] - values[0] : hi - lo;
     } else {
       step = ax.m_fixed && ax.m_fixedStep > 0 ? ax.m_fixedStep : niceStep(minPixels * unitsPerPixel);

@@ -20,6 +20,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "chartstyle.h"
+
 class QPainter;
 
 class SurfaceChart {
@@ -34,7 +36,7 @@ public:
 
   class Axis {
   public:
-    void setTitle(const QString &text, const QFont &font = SurfaceChart::font("arialbd.ttf", 10),
+    void setTitle(const QString &text, const QFont &font = chartFont("arialbd.ttf", 10),
                   const QColor &color = Qt::black);
     // "{value|dd.mm.yyyy}" (date and time of a chart time number: yyyy yy mmm mm m
     // dd d hh h nn ss), "{value|2}" (two decimals), "{value}" (decimals of the
@@ -56,9 +58,9 @@ public:
   private:
     friend class SurfaceChart;
     QString m_title;
-    QFont m_titleFont = SurfaceChart::font("arialbd.ttf", 10);
+    QFont m_titleFont = chartFont("arialbd.ttf", 10);
     QColor m_titleColor = Qt::black;
-    QFont m_labelFont = SurfaceChart::font("arial.ttf", 8);
+    QFont m_labelFont = chartFont("arial.ttf", 8);
     QColor m_labelColor = Qt::black;
     QString m_format;
     QStringList m_labels;
@@ -87,7 +89,7 @@ public:
     int m_length = 200;
     Alignment m_side = Right; // side of the labels; Left/Right: vertical bar
     int m_barWidth = 15;
-    QFont m_labelFont = SurfaceChart::font("arial.ttf", 8);
+    QFont m_labelFont = chartFont("arial.ttf", 8);
     QColor m_labelColor = Qt::black;
     QColor m_boxFill = Qt::transparent;
     QColor m_boxEdge = Qt::transparent;
@@ -116,6 +118,9 @@ public:
   void setSurfaceAxisGrid(const QColor &xColor, const QColor &yColor = QColor());
   // Lines on the surface at the z ticks; an invalid colour is the default.
   void setContourColor(const QColor &color);
+  // A chart colour number (chartstyle.h) for the two setters above: -1 and the
+  // symbolic colours 0xffff00NN give an invalid colour, i.e. the default line.
+  static QColor lineColor(unsigned chartColor);
   // Colours of the value scale from lowest to highest (at least two).
   void setColorScale(const QVector<QColor> &colors);
 
@@ -138,15 +143,6 @@ public:
   // After layout: the image position of a data point and the colour of a value.
   QPointF project(double x, double y, double z) const;
   QColor colorOf(double value) const;
-
-  // "arial.ttf", "arialbd.ttf", "ariali.ttf", "arialbi.ttf" as Liberation Sans
-  // in the matching style; any other name is taken as a family. Points are
-  // 1/72 inch at 96 pixels per inch.
-  static QFont font(const QString &file, double points);
-  // A chart colour number 0xAARRGGBB, where AA is the transparency (0x00
-  // opaque, 0xff fully transparent): 0xff000000 is transparent; -1 and the
-  // palette numbers 0xffff00NN give an invalid colour, meaning "the default".
-  static QColor chartColor(quint32 value);
 
 private:
   struct Box; // projection, in surfacechart.cpp

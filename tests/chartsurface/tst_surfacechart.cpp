@@ -1,0 +1,248 @@
+#include "arrayfunctions.h"
+#include "charttime.h"
+#include "surfacechart.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using Values = QVector<double>;
+
+namespace {
+
+int colourDistance(QRgb a, QRgb b) {
+  return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+// The pixel nearest in colour to `wanted` within `radius` pixels of `at`.
+int bestMatch(const QImage &img, QPointF at, QRgb wanted, int radius = 2) {
+  int best = 1000;
+  for (int dy = -radius; dy <= radius; ++dy)
+    for (int dx = -radius; dx <= radius; ++dx) {
+      const QPoint p = at.toPoint() + QPoint(dx, dy);
+      if (img.rect().contains(p))
+        best = std::min(best, colourDistance(img.pixel(p), wanted));
+    }
+  return best;
+}
+
+Values range(int n) {
+  Values v;
+  for (int i = 0; i < n; ++i)
+    v.append(i);
+  return v;
+}
+
+// A chart with no surface decoration, so that pixels show the surface colour.
+void plain(SurfaceChart &c) {
+  c.setPlotRegion(300, 260, 300, 300, 200);
+  c.setSurfaceAxisGrid(Qt::transparent);
+  c.setContourColor(Qt::transparent);
+}
+
+} // namespace
+
+class TestSurfaceChart : public QObject {
+  Q_OBJECT
+
+private slots:
+  void imageHasRequestedSize_data();
+  void imageHasRequestedSize();
+  void peakShowsHighestColour_data();
+  void peakShowsHighestColour();
+  void nearSlopeHidesFarFloor_data();
+  void nearSlopeHidesFarFloor();
+  void missingValuesLeaveAHole();
+  void axisRanges_data();
+  void axisRanges();
+};
+
+void TestSurfaceChart::imageHasRequestedSize_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<int>("days");
+  QTest::addColumn<int>("zCount");
+
+  QTest::newRow("screen chart of a month") << QSize(1000, 636) << 30 << 30 * 24;
+  QTest::newRow("print chart") << QSize(2000, 1300) << 30 << 30 * 24;
+  QTest::newRow("one pixel") << QSize(1, 1) << 2 << 48;
+  QTest::newRow("no data") << QSize(320, 200) << 0 << 0;
+  QTest::newRow("values that do not fit the grid") << QSize(320, 200) << 5 << 7;
+}
+
+void TestSurfaceChart::imageHasRequestedSize() {
+  QFETCH(QSize, size);
+  QFETCH(int, days);
+  QFETCH(int, zCount);
+  SurfaceChart c(size.width(), size.height());
+  Values x;
+  for (int d = 0; d < days; ++d)
+    x.append(ChartTime::fromParts(2024, 5, 1) + d * ChartTime::SecondsPerDay);
+  Values z(zCount);
+  for (int k = 0; k < zCount; ++k)
+    z[k] = k % 24 * 3.5;
+  c.setData(x, range(24), z);
+  c.setInterpolation(3 * days, 72);
+  c.xAxis().setLabelFormat(QStringLiteral("{value|dd.mm.yyyy}"));
+  c.setColorAxis(95, 100, SurfaceChart::TopRight, 200, SurfaceChart::Left);
+  const QImage img = c.makeImage();
+  QCOMPARE(img.size(), size);
+}
+
+void TestSurfaceChart::peakShowsHighestColour_data() {
+  QTest::addColumn<double>("elevation");
+  QTest::addColumn<double>("rotation");
+  QTest::addColumn<bool>("smooth");
+
+  QTest::newRow("usual view") << 25.0 << -40.0 << true;
+  QTest::newRow("turned the other way, steep") << 60.0 << 130.0 << true;
+  QTest::newRow("low view, straight lines") << 10.0 << 200.0 << false;
+}
+
+// A plateau of 100 in the middle of a floor of 0: the projected top shows the
+// scale's colour of 100 and a floor corner the colour of 0.
+void TestSurfaceChart::peakShowsHighestColour() {
+  QFETCH(double, elevation);
+  QFETCH(double, rotation);
+  QFETCH(bool, smooth);
+  const int n = 11;
+  Values z(n * n, 0.0);
+  for (int j = 4; j <= 6; ++j)
+    for (int i = 4; i <= 6; ++i)
+      z[i + j * n] = 100;
+  SurfaceChart c(600, 500);
+  plain(c);
+  c.setViewAngle(elevation, rotation);
+  c.setData(range(n), range(n), z);
+  c.setInterpolation(3 * n, 3 * n, smooth);
+  const QImage img = c.makeImage();
+
+  const QRgb high = c.colorOf(100).rgb(), low = c.colorOf(0).rgb();
+  QVERIFY(colourDistance(high, low) > 200);
+  const QPointF top = c.project(5, 5, 100);
+  QVERIFY(img.rect().contains(top.toPoint()));
+  QVERIFY2(bestMatch(img, top, high) < 12,
+           qPrintable(QStringLiteral("peak pixel %1").arg(img.pixel(top.toPoint()), 0, 16)));
+  QVERIFY(colourDistance(img.pixel(top.toPoint()), low) > 200);
+  // The floor corner nearest to the viewer is the lowest point on screen.
+  QPointF corner = c.project(0, 0, 0);
+  for (double x : {0, n - 1})
+    for (double y : {0, n - 1})
+      if (c.project(x, y, 0).y() > corner.y())
+        corner = c.project(x, y, 0);
+  QVERIFY(bestMatch(img, corner + QPointF(0, -4), low, 3) < 12);
+}
+
+void TestSurfaceChart::nearSlopeHidesFarFloor_data() {
+  QTest::addColumn<double>("rotation");
+  QTest::addColumn<bool>("ridgeAlongX");
+
+  for (double r : {-40.0, 40.0, 140.0, -140.0}) {
+    QTest::addRow("ridge along x, rotation %g", r) << r << true;
+    QTest::addRow("ridge along y, rotation %g", r) << r << false;
+  }
+}
+
+// A tall ridge across the middle hides the floor just behind it: drawing from
+// the far side to the near side leaves the ridge's slope on top.
+void TestSurfaceChart::nearSlopeHidesFarFloor() {
+  QFETCH(double, rotation);
+  QFETCH(bool, ridgeAlongX);
+  const int n = 9, mid = 4;
+  Values z(n * n, 0.0);
+  for (int k = 0; k < n; ++k)
+    z[ridgeAlongX ? k + mid * n : mid + k * n] = 100;
+  SurfaceChart c(600, 500);
+  plain(c);
+  c.setViewAngle(15, rotation);
+  c.setData(range(n), range(n), z);
+  const QImage img = c.makeImage();
+
+  // Of the two floor points just beside the ridge, the far one lies higher on screen.
+  const auto at = [&](double across, double z) {
+    return ridgeAlongX ? c.project(mid, across, z) : c.project(across, mid, z);
+  };
+  const QPointF a = at(mid - 1, 0), b = at(mid + 1, 0);
+  const QPointF behind = a.y() < b.y() ? a : b;
+  QVERIFY(at(mid, 100).y() < behind.y() - 20); // the ridge rises above it on screen
+  QVERIFY2(colourDistance(img.pixel(behind.toPoint()), c.colorOf(0).rgb()) > 100,
+           "the floor behind the ridge is drawn over the ridge");
+}
+
+void TestSurfaceChart::missingValuesLeaveAHole() {
+  const int n = 9;
+  Values z(n * n, 50.0);
+  for (int j = 3; j <= 5; ++j)
+    for (int i = 3; i <= 5; ++i)
+      z[i + j * n] = j == 4 ? NAN : ChartArray::NoValue;
+  SurfaceChart c(600, 500);
+  plain(c);
+  c.setViewAngle(60, -40);
+  c.setData(range(n), range(n), z);
+  c.setInterpolation(27, 27);
+  const QImage img = c.makeImage();
+
+  const QRgb surface = c.colorOf(50).rgb();
+  QVERIFY(bestMatch(img, c.project(1, 1, 50), surface) < 12);
+  QVERIFY(colourDistance(img.pixel(c.project(4, 4, 50).toPoint()), surface) > 60);
+}
+
+void TestSurfaceChart::axisRanges_data() {
+  QTest::addColumn<Values>("x");
+  QTest::addColumn<Values>("z");
+  QTest::addColumn<double>("xMin");
+  QTest::addColumn<double>("xMax");
+  QTest::addColumn<double>("zMin");
+  QTest::addColumn<double>("zMax");
+
+  const double day = ChartTime::SecondsPerDay, t0 = ChartTime::fromParts(2024, 3, 1);
+  Values ramp(3 * 24);
+  for (int k = 0; k < ramp.size(); ++k)
+    ramp[k] = 3.2 + k;
+  QTest::newRow("days span first to last, values round out to ticks")
+      << Values{t0, t0 + day, t0 + 2 * day} << ramp << t0 << t0 + 2 * day << 0.0 << 80.0;
+  QTest::newRow("one day is a day wide")
+      << Values{t0} << Values(24, 7.0) << t0 - day / 2 << t0 + day / 2 << 0.0 << 8.0;
+  QTest::newRow("all zero gives zero to one")
+      << Values{t0, t0 + day} << Values(48, 0.0) << t0 << t0 + day << 0.0 << 1.0;
+  QTest::newRow("all missing gives zero to one")
+      << Values{t0, t0 + day} << Values(48, ChartArray::NoValue) << t0 << t0 + day << 0.0 << 1.0;
+}
+
+void TestSurfaceChart::axisRanges() {
+  QFETCH(Values, x);
+  QFETCH(Values, z);
+  QFETCH(double, xMin);
+  QFETCH(double, xMax);
+  QFETCH(double, zMin);
+  QFETCH(double, zMax);
+  SurfaceChart c(1000, 700);
+  c.setPlotRegion(500, 300, 400, 400, 300);
+  c.setData(x, range(24), z);
+  c.setInterpolation(3 * int(x.size()), 72);
+  c.xAxis().setLabelFormat(QStringLiteral("{value|dd.mm.yyyy}"));
+  QStringList hours;
+  for (int h = 0; h <= 24; ++h)
+    hours << (h % 4 == 0 ? QStringLiteral("%1:00").arg(h, 2, 10, QLatin1Char('0')) : QString());
+  c.yAxis().setLabels(hours);
+  c.layout();
+
+  QCOMPARE(c.xAxis().minValue(), xMin);
+  QCOMPARE(c.xAxis().maxValue(), xMax);
+  QCOMPARE(c.zAxis().minValue(), zMin);
+  QCOMPARE(c.zAxis().maxValue(), zMax);
+  // x ticks at 00:00 of days, labelled with their date; y ticks are the given labels.
+  QVERIFY(!c.xAxis().ticks().isEmpty());
+  for (const SurfaceChart::Tick &t : c.xAxis().ticks()) {
+    QCOMPARE(ChartTime::secondsOfDay(t.value), 0.0);
+    QCOMPARE(t.text, ChartTime::toDate(t.value).toString(QStringLiteral("dd.MM.yyyy")));
+  }
+  QCOMPARE(c.yAxis().minValue(), 0.0);
+  QCOMPARE(c.yAxis().maxValue(), 24.0);
+  QCOMPARE(c.yAxis().ticks().size(), 25);
+  QCOMPARE(c.yAxis().ticks().at(8).text, QStringLiteral("08:00"));
+  QCOMPARE(c.zAxis().ticks().first().value, zMin);
+  QCOMPARE(c.zAxis().ticks().last().value, zMax);
+}
+
+QTEST_MAIN(TestSurfaceChart)
+#include "tst_surfacechart.moc"
