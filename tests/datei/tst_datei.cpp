@@ -1,0 +1,448 @@
+// The logging document: opening through a plug-in, the definition choice, the
+// read and what it builds (channels, controller information, panels, print
+// picture), and the release of everything. The plug-in is the test plug-in
+// QX100 (identifier 100), whose delivery each test sets through environment
+// variables (see testplugin.cpp).
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QTextEdit>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "datei.h"
+#include "dllverwaltung.h"
+#include "element.h"
+#include "scriptedresponder.h"
+
+namespace {
+
+// One definition block: ID, then key/value lines ("TYP\t3"), or a value-text
+// list given as "AktiveFunktion" followed by "1=Ein" lines.
+QString block(int id, const QStringList &zeilen) {
+  QString s = QStringLiteral("KANAL\r\n\tID\t%1\r\n").arg(id);
+  for (const QString &z : zeilen)
+    s += QLatin1Char('\t') + z + QStringLiteral("\r\n");
+  return s + QStringLiteral("/KANAL\r\n");
+}
+
+} // namespace
+
+class TestDatei : public QObject {
+  Q_OBJECT
+
+private:
+  QTemporaryDir *tmp = nullptr;
+  QString formate, definitionen;
+
+  QString definition(const QString &name, const QString &beschreibung, const QString &bloecke = QString()) {
+    const QString pfad = definitionen + QLatin1Char('/') + name + QStringLiteral(".txt");
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly))
+      return QString();
+    f.write(QStringLiteral("DateiVersion\t1.01\r\nDateiZuordnung\t4711\r\nDateiBeschreibung\t%1\r\n\r\n")
+                .arg(beschreibung)
+                .toUtf8());
+    f.write(bloecke.toUtf8());
+    return pfad;
+  }
+
+  Datei *neu() {
+    auto *d = new Datei;
+    d->setVerzeichnisse(formate, definitionen);
+    return d;
+  }
+
+  template <typename T> static T *kind(Datei *d, const char *name) {
+    return d->findChild<T *>(QString::fromLatin1(name));
+  }
+
+private slots:
+  void init() {
+    tmp = new QTemporaryDir;
+    formate = tmp->path() + QStringLiteral("/Formate");
+    definitionen = tmp->path() + QStringLiteral("/Definitionsdateien");
+    QDir().mkpath(formate);
+    QDir().mkpath(definitionen);
+    QVERIFY(QFile::copy(qEnvironmentVariable("TP_PLUGIN"), formate + QStringLiteral("/QX100.so")));
+    for (const char *v : {"TP_KANAELE", "TP_START", "TP_SCHRITT", "TP_DRUCKTEXT", "TP_OPENLOG", "TP_DEFPFAD"})
+      qunsetenv(v);
+    qputenv("TP_KANAELE", "1,2,3|4,5,6");
+  }
+
+  void cleanup() {
+    delete tmp;
+    tmp = nullptr;
+  }
+
+  void definitionChoice_data() {
+    QTest::addColumn<int>("dateien");
+    QTest::addColumn<int>("antwort"); // to the "no definition" question
+    QTest::addColumn<int>("schritt");
+    QTest::addColumn<bool>("ohneDefinition");
+    QTest::addColumn<bool>("eineDefinition");
+    QTest::newRow("no definition, go on with default names")
+        << 0 << int(QMessageBox::Yes) << 3 << true << false;
+    QTest::newRow("no definition, declined") << 0 << int(QMessageBox::No) << 0 << false << false;
+    QTest::newRow("one definition is read without asking") << 1 << 0 << 3 << false << true;
+    QTest::newRow("several definitions wait for a choice") << 2 << 0 << 1 << false << false;
+  }
+
+  void definitionChoice() {
+    QFETCH(int, dateien);
+    QFETCH(int, antwort);
+    QFETCH(int, schritt);
+    QFETCH(bool, ohneDefinition);
+    QFETCH(bool, eineDefinition);
+    QString erste;
+    for (int i = 0; i < dateien; ++i) {
+      const QString p = definition(QStringLiteral("def%1").arg(i), QStringLiteral("Anlage %1").arg(i),
+                                   block(0, {"BEZEICHNUNG\tKollektor"}));
+      if (i == 0)
+        erste = p;
+    }
+    ScriptedResponder r;
+    if (dateien == 0)
+      r.push({{"button", antwort}});
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    if (schritt == 3)
+      QTRY_COMPARE(d->getSchritt(), 3);
+    else
+      QTest::qWait(120); // the read timer would have fired
+    QCOMPARE(d->getSchritt(), schritt);
+    QCOMPARE(d->getOhneDefinition(), ohneDefinition);
+    QCOMPARE(d->getEineDefinition(), eineDefinition);
+    QCOMPARE(r.unexpected, 0);
+    if (dateien == 0) {
+      QCOMPARE(r.requests.size(), 1);
+      QCOMPARE(r.requests[0]["title"].toString(), QStringLiteral("Warnung!"));
+      QCOMPARE(r.requests[0]["text"].toString(),
+               QStringLiteral(
+                   "Keine Definitionsdatei gefunden!\nWollen sie mit Standard Bezeichnungen weitermachen?"));
+      QVERIFY(!qEnvironmentVariableIsSet("TP_DEFPFAD")); // no definition handed to the plug-in
+    }
+    if (eineDefinition) {
+      QCOMPARE(d->getDefinitionsPfad(), erste);
+      QCOMPARE(qEnvironmentVariable("TP_DEFPFAD"), erste);
+      QCOMPARE(d->getKanaele().first()->getBezeichnung(), QStringLiteral("Kollektor"));
+    }
+    if (schritt == 3) {
+      QCOMPARE(d->getKanaele().size(), 2);
+      QVERIFY(!kind<QTabWidget>(d.get(), "tabWidget")->isHidden());
+      QVERIFY(kind<QWidget>(d.get(), "LoggingEinlesen")->isHidden());
+      QCOMPARE(kind<QPushButton>(d.get(), "button_Prozent")->text(),
+               QString::number(kind<QProgressBar>(d.get(), "progressBar_2")->value()) + QLatin1Char('%'));
+    }
+  }
+
+  void chosenDefinitionIsRead() {
+    definition(QStringLiteral("a"), QStringLiteral("Erste"), block(0, {"BEZEICHNUNG\tEins"}));
+    const QString zweite =
+        definition(QStringLiteral("b"), QStringLiteral("Zweite"), block(0, {"BEZEICHNUNG\tZwei"}));
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QCOMPARE(d->getSchritt(), 1);
+    auto *ok = kind<QPushButton>(d.get(), "button_Ok_Einlesen");
+    ok->click(); // nothing selected: nothing happens
+    QTest::qWait(80);
+    QCOMPARE(d->getSchritt(), 1);
+    auto *liste = kind<QListWidget>(d.get(), "listWidget_Definitionsdateien");
+    QCOMPARE(liste->count(), 2);
+    liste->item(1)->setSelected(true);
+    ok->click();
+    QTRY_COMPARE(d->getSchritt(), 3);
+    QCOMPARE(d->getDefinitionsPfad(), zweite);
+    QCOMPARE(d->getKanaele().first()->getBezeichnung(), QStringLiteral("Zwei"));
+  }
+
+  void cancelAsksToClose() {
+    definition(QStringLiteral("a"), QStringLiteral("Erste"));
+    definition(QStringLiteral("b"), QStringLiteral("Zweite"));
+    std::unique_ptr<Datei> d(neu());
+    QSignalSpy schliessen(d.get(), &Datei::closeRequest);
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    kind<QPushButton>(d.get(), "button_Abbrechen_Einlesen")->click();
+    QCOMPARE(schliessen.size(), 1);
+    QCOMPARE(d->getSchritt(), 0);
+    QVERIFY(kind<QWidget>(d.get(), "LoggingEinlesen")->isHidden());
+    QVERIFY(kind<QWidget>(d.get(), "tabWidget")->isHidden());
+  }
+
+  void noPluginAccepts() {
+    ScriptedResponder r;
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(!d->oeffnen({QStringLiteral("a.txt")}));
+    QCOMPARE(r.requests.size(), 1);
+    QCOMPARE(r.requests[0]["title"].toString(), QStringLiteral("Logging öffnen"));
+    QCOMPARE(r.requests[0]["text"].toString(), QStringLiteral("Die Dateien konnte nicht geladen werden."));
+  }
+
+  void readWithoutChannels() {
+    definition(QStringLiteral("a"), QStringLiteral("Erste"));
+    qputenv("TP_KANAELE", "");
+    ScriptedResponder r;
+    std::unique_ptr<Datei> d(neu());
+    QSignalSpy schliessen(d.get(), &Datei::closeRequest);
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(schliessen.size(), 1);
+    QCOMPARE(r.requests.size(), 1);
+    QCOMPARE(r.requests[0]["title"].toString(), QStringLiteral("Fehler beim Einlesen"));
+    QCOMPARE(r.requests[0]["text"].toString(),
+             QStringLiteral("Es ist beim einlesen des Dozuzivgings ein Fehler aufgetreten."));
+    QCOMPARE(d->getSchritt(), 0);
+    QVERIFY(d->getKanaele().isEmpty());
+  }
+
+  void shortLoggingHas3DDisabled_data() {
+    QTest::addColumn<int>("sekunden");
+    QTest::addColumn<bool>("frei");
+    QTest::newRow("exactly two days") << 172800 << false;
+    QTest::newRow("one second more") << 172801 << true;
+  }
+
+  void shortLoggingHas3DDisabled() {
+    QFETCH(int, sekunden);
+    QFETCH(bool, frei);
+    definition(QStringLiteral("a"), QStringLiteral("Erste"));
+    qputenv("TP_KANAELE", "1,2");
+    qputenv("TP_SCHRITT", QByteArray::number(sekunden));
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    QCOMPARE(d->getZeitraum().spanneSekunden(), qint64(sekunden));
+    QCOMPARE(kind<QTabWidget>(d.get(), "tabWidget")->isTabEnabled(1), frei);
+    QCOMPARE(d->aktuellerTab(), 0);
+  }
+
+  void everyChannelOffLeavesTheFirstOn() {
+    definition(QStringLiteral("a"), QStringLiteral("Erste"),
+               block(0, {"AKTIV\tNEIN"}) + block(1, {"AKTIV\tNEIN"}));
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    QVERIFY(d->getKanaele()[0]->getAktiv());
+    QVERIFY(!d->getKanaele()[1]->getAktiv());
+    QCOMPARE(d->sichtbareKanaele().size(), 1);
+  }
+
+  void controllerInformation_data() {
+    QTest::addColumn<QString>("werte");
+    QTest::addColumn<QString>("bloecke");
+    QTest::addColumn<QString>("erwartet");
+    QTest::addColumn<int>("anzeigbar");
+    QTest::newRow("two information channels, the second unnamed")
+        << "1,2,x|1.5,x,x|7,8,9"
+        << block(0, {"TYP\t3", "BEZEICHNUNG\tStatus", "AktiveFunktion", "1=Ein", "2=Aus"}) +
+               block(1, {"TYP\t3", "EINHEIT\tbar"})
+        << "\r\nStatus: Aus\r\n1.5 bar" << 1;
+    QTest::newRow("a value without matching value text gives the name only")
+        << "1,7|3,4,5" << block(0, {"TYP\t3", "BEZEICHNUNG\tStatus", "AktiveFunktion", "1=Ein"})
+        << "\r\nStatus: " << 1;
+    QTest::newRow("a channel without any value gives its name only")
+        << "x,x|3,4" << block(0, {"TYP\t3", "BEZEICHNUNG\tFehler", "EINHEIT\tV"}) << "\r\nFehler: " << 1;
+    QTest::newRow("general number format with six digits")
+        << "1,123.456789|3,4" << block(0, {"TYP\t3", "BEZEICHNUNG\tDruck", "EINHEIT\tbar"})
+        << "\r\nDruck: 123.457 bar" << 1;
+    QTest::newRow("no information channel") << "1,2|3,4" << QString() << QString() << 2;
+  }
+
+  void controllerInformation() {
+    QFETCH(QString, werte);
+    QFETCH(QString, bloecke);
+    QFETCH(QString, erwartet);
+    QFETCH(int, anzeigbar);
+    definition(QStringLiteral("a"), QStringLiteral("Erste"), bloecke);
+    qputenv("TP_KANAELE", werte.toUtf8());
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    QCOMPARE(d->getReglerInfo(), erwartet);
+    QCOMPARE(d->getKanaele().size(), anzeigbar);
+    QCOMPARE(d->getAlleKanaele().size(), werte.count(QLatin1Char('|')) + 1);
+    auto *box = d->findChild<QTextEdit *>(QStringLiteral("textEdit_ReglerInfo"));
+    QVERIFY(box->toPlainText().startsWith(QStringLiteral("Software: Testregler")));
+    QCOMPARE(d->getDateiName(), QStringLiteral(" test.tst"));
+    QCOMPARE(d->getBezeichnungLogging(), QStringLiteral("Testregler 1.0"));
+  }
+
+  void printTextIsLimitedToSixLines_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("warnung");
+    QTest::addColumn<QString>("bild");
+    QTest::newRow("five lines") << "1\n2\n3\n4\n5" << false << "Kopf\n1\n2\n3\n4\n5";
+    QTest::newRow("six lines show the warning") << "1\n2\n3\n4\n5\n6" << true << "Kopf\n1\n2\n3\n4\n5";
+    QTest::newRow("windows line ends") << "1\r\n2" << false << "Kopf\n1\n2";
+  }
+
+  void printTextIsLimitedToSixLines() {
+    QFETCH(QString, text);
+    QFETCH(bool, warnung);
+    QFETCH(QString, bild);
+    definition(QStringLiteral("a"), QStringLiteral("Erste"));
+    qputenv("TP_DRUCKTEXT", "Kopf");
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    QVERIFY(!kind<QWidget>(d.get(), "plainTextEdit_Dll_DruckText")->isHidden());
+    QVERIFY(kind<QWidget>(d.get(), "label_Warning")->isHidden());
+    kind<QPlainTextEdit>(d.get(), "plainTextEdit_Druck_Text")->setPlainText(text);
+    QCOMPARE(!kind<QWidget>(d.get(), "label_Warning")->isHidden(), warnung);
+    auto *tabs = kind<QTabWidget>(d.get(), "tabWidget");
+    tabs->setCurrentIndex(4);
+    tabs->setCurrentIndex(0); // the chart page renews the print picture
+    QCOMPARE(kind<QPlainTextEdit>(d.get(), "plainTextEdit_Help")->toPlainText(), bild);
+    QVERIFY(!d->getDruckBild().isNull());
+  }
+
+  void removingDefinitionsDownToOne() {
+    const QString a = definition(QStringLiteral("a"), QStringLiteral("Erste"));
+    const QString b = definition(QStringLiteral("b"), QStringLiteral("Zweite"));
+    const QString c = definition(QStringLiteral("c"), QStringLiteral("Dritte"));
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    auto *liste = kind<QListWidget>(d.get(), "listWidget_Definitionsdateien");
+    auto *entfernen = kind<QPushButton>(d.get(), "button_Remove");
+    QVERIFY(!entfernen->isEnabled());
+    liste->setCurrentRow(0);
+    QVERIFY(entfernen->isEnabled());
+    entfernen->click();
+    QVERIFY(!QFile::exists(a));
+    QCOMPARE(liste->count(), 2);
+    liste->setCurrentRow(1);
+    QVERIFY(entfernen->isEnabled());
+    entfernen->click();
+    QVERIFY(!QFile::exists(c));
+    QVERIFY(QFile::exists(b));
+    QCOMPARE(liste->count(), 1);
+    QVERIFY(!entfernen->isEnabled());
+    liste->setCurrentRow(0);
+    QVERIFY(!entfernen->isEnabled());
+  }
+
+  void panelsWithAndWithoutRows() {
+    // Without a definition every channel is an input: the output panel keeps
+    // an empty box and a frame 20 high.
+    qputenv("TP_KANAELE", "1|2|3");
+    ScriptedResponder r;
+    r.push({{"button", int(QMessageBox::Yes)}});
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    auto *eingaenge = kind<QWidget>(d.get(), "frame_eingaenge");
+    auto *ausgaenge = kind<QWidget>(d.get(), "frame_ausgaenge");
+    QCOMPARE(eingaenge->height(), 3 * 20 + 35);
+    QCOMPARE(eingaenge->minimumHeight(), eingaenge->maximumHeight());
+    QCOMPARE(ausgaenge->minimumHeight(), 20);
+    QCOMPARE(ausgaenge->maximumHeight(), 20);
+    const auto boxen = ausgaenge->findChildren<QGroupBox *>();
+    QCOMPARE(boxen.size(), 1);
+    QVERIFY(boxen[0]->findChildren<QCheckBox *>().isEmpty());
+    auto *box = eingaenge->findChild<QGroupBox *>();
+    QCOMPARE(box->geometry(), QRect(10, 10, 246, 3 * 20 + 15));
+    const Element *dritter = d->getKanaele()[2];
+    QCOMPARE(dritter->checkBox(0)->geometry(), QRect(10, 50, 15, 15));
+    QCOMPARE(dritter->textFeld(0)->geometry(), QRect(25, 50, 180, 15));
+    QCOMPARE(dritter->farbButton(0)->geometry(), QRect(206, 50, 30, 15));
+    QCOMPARE(dritter->checkBox(0)->parentWidget(), box);
+  }
+
+  void dataCarrierAndSecondOpening() {
+    definition(QStringLiteral("a"), QStringLiteral("Erste"));
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("MEMOPLUG")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    QCOMPARE(d->getKanaele().size(), 2);
+    d->CleanAll();
+    QVERIFY(d->getKanaele().isEmpty());
+    QVERIFY(d->format() == nullptr);
+    d->CleanAll(); // twice is harmless
+
+    qputenv("TP_KANAELE", "1,2|3,4|5,6");
+    QVERIFY(d->oeffnen({QStringLiteral("MEMOPLUG")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    QCOMPARE(d->getKanaele().size(), 3);
+    QCOMPARE(d->getKanaele()[2]->getRohwerte()[1], 6.0);
+
+    // A data carrier that cannot be read gives the plug-in back.
+    qputenv("TP_OPENLOG", "0");
+    QVERIFY(!d->oeffnen({QStringLiteral("MEMOPLUG")}));
+    QVERIFY(d->format() == nullptr);
+    QVERIFY(d->getKanaele().isEmpty());
+  }
+
+  void hidingAChannelFromTheChart() {
+    definition(QStringLiteral("a"), QStringLiteral("Erste"),
+               block(0, {"AKTIV\tJA"}) + block(1, {"AKTIV\tJA"}));
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    d->onKanalAusblenden(5, false); // no such channel
+    QCOMPARE(d->sichtbareKanaele().size(), 2);
+    d->onKanalAusblenden(1, true);
+    QVERIFY(!d->getKanaele()[1]->getAktiv());
+    QVERIFY(!d->getKanaele()[1]->checkBox(0)->isChecked());
+    QCOMPARE(d->aktuellerTab(), 3);
+  }
+
+  void commandsWithoutLogging_data() {
+    QTest::addColumn<bool>("exportBefehl");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("export") << true << "Dozuzivging exportieren"
+                            << "Es ist kein Dozuzivging geladen.";
+    QTest::newRow("yield report") << false << "Ertrag dokumentieren"
+                                  << "Es ist kein Dozuzivging geladen!";
+  }
+
+  void commandsWithoutLogging() {
+    QFETCH(bool, exportBefehl);
+    QFETCH(QString, titel);
+    QFETCH(QString, text);
+    ScriptedResponder r;
+    Datei d;
+    if (exportBefehl)
+      d.exportieren();
+    else
+      d.ertragDokumentieren();
+    QCOMPARE(r.requests.size(), 1);
+    QCOMPARE(r.requests[0]["title"].toString(), titel);
+    QCOMPARE(r.requests[0]["text"].toString(), text);
+  }
+
+  void yieldReportOpensWithTheDocumentsData() {
+    definition(QStringLiteral("a"), QStringLiteral("Erste"),
+               block(0, {"BEZEICHNUNG\tWärme", "EINHEIT\tkWh"}));
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    ScriptedResponder r;
+    QString html;
+    r.push([&](const QVariantMap &req) {
+      auto *dialog = qobject_cast<QDialog *>(req["object"].value<QObject *>());
+      html = dialog->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText();
+      return QVariantMap{{"result", int(QDialog::Rejected)}};
+    });
+    d->ertragDokumentieren();
+    QCOMPARE(r.requests.size(), 1);
+    QCOMPARE(r.requests[0]["className"].toString(), QStringLiteral("ErtragsDialog"));
+    QVERIFY(html.contains(QStringLiteral("Wärme")));
+    QVERIFY(html.contains(QStringLiteral("2,00 kWh"))); // 3 - 1 on the one day
+    QVERIFY(html.contains(QStringLiteral(" test.tst")));
+  }
+};
+
+QTEST_MAIN(TestDatei)
+#include "tst_datei.moc"
