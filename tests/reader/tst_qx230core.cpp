@@ -1,0 +1,626 @@
+// The reader core: time stamps, check sums, headers and acceptance, the time
+// grid, record decoding, channel information, the default definition and the
+// information texts.
+
+#include "dlfbau.h"
+#include "qx230core.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qx230;
+using namespace dlfbau;
+
+Q_DECLARE_METATYPE(QList<QByteArray>)
+
+class TstQx230Core : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir *dir = nullptr;
+  QString pfad(const QString &name) const { return dir->filePath(name); }
+  QString datei(const QString &name, const QByteArray &bytes) const {
+    const QString p = pfad(name);
+    if (!schreibe(p, bytes))
+      qFatal("cannot write fixture %s", qPrintable(p));
+    return p;
+  }
+
+  // A version-300 file with one record per minute from `von` for `minuten` minutes.
+  QByteArray v300Tag(const QDate &tag, int minuten, int kanaele = 2, int intervall = 60) const {
+    Kopf k;
+    k.kanaele = kanaele;
+    k.intervall = intervall;
+    QByteArray b = kopf(k);
+    for (int m = 0; m < minuten; ++m)
+      b += satz(stempel(tag, m / 60, m % 60), QVector<qint16>(kanaele, qint16(m)), true);
+    return b;
+  }
+
+private slots:
+  void init() {
+    dir = new QTemporaryDir;
+    QVERIFY(dir->isValid());
+  }
+  void cleanup() {
+    delete dir;
+    dir = nullptr;
+  }
+
+  void zeitstempel_data() {
+    QTest::addColumn<quint32>("t");
+    QTest::addColumn<QDateTime>("erwartet");
+    QTest::newRow("epoch") << 0u << QDateTime(QDate(2010, 1, 1), QTime(0, 0));
+    QTest::newRow("first day of 2012") << 63072000u << QDateTime(QDate(2012, 1, 1), QTime(0, 0));
+    QTest::newRow("leap day 2012") << 63072000u + 59 * 86400 << QDateTime(QDate(2012, 2, 29), QTime(0, 0));
+    QTest::newRow("first day of 2013") << 94694400u << QDateTime(QDate(2013, 1, 1), QTime(0, 0));
+    QTest::newRow("time of day") << 94694400u + 13 * 3600 + 7 * 60 + 9
+                                 << QDateTime(QDate(2013, 1, 1), QTime(13, 7, 9));
+    QTest::newRow("last second of 2099")
+        << 2871676800u - 365 * 86400 - 1 << QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59));
+    // the controller's year step counts 2100 as a leap year; its day 366 does not exist
+    QTest::newRow("day 366 of 2100 is invalid") << 2871676800u << QDateTime();
+  }
+  void zeitstempel() {
+    QFETCH(quint32, t);
+    QFETCH(QDateTime, erwartet);
+    QCOMPARE(zeitAusStempel(t), erwartet);
+    QCOMPARE(datumAusStempel(t).isValid(), erwartet.isValid());
+  }
+
+  void pruefsumme_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("erwartet");
+    QTest::newRow("no bytes") << QByteArray() << 0xFFFF;
+    QTest::newRow("word 1") << QByteArray("\x01\x00", 2) << 0xFFFE;
+    QTest::newRow("word -1 sign-extended") << QByteArray("\xFF\xFF", 2) << 0x0000;
+    QTest::newRow("odd byte added unsigned") << QByteArray("\x01\x00\x02", 3) << 0xFFFC;
+    QTest::newRow("large positive words") << QByteArray("\xFF\x7F\xFF\x7F", 4) << 0x0001;
+    QTest::newRow("end-around carry") << QByteArray("\xFF\xFF\x02\x00", 4) << 0xFFFE;
+    QTest::newRow("mixed signs") << QByteArray("\x00\x80\x05\x00\xFE\xFF", 6)
+                                 << int(summe({qint16(-32768), 5, -2}));
+  }
+  void pruefsumme() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, erwartet);
+    QByteArray ausgerichtet = bytes;
+    ausgerichtet.append('\0');
+    QCOMPARE(int(checkSum(reinterpret_cast<const qint16 *>(ausgerichtet.constData()), quint16(bytes.size()))),
+             erwartet);
+    QCOMPARE(int(checkSumLE(reinterpret_cast<const uchar *>(bytes.constData()), quint32(bytes.size()))),
+             erwartet);
+  }
+
+  void dateinamen_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QDate>("erwartet");
+    QTest::newRow("leading S") << "S120315.dlf" << QDate(2012, 3, 15);
+    QTest::newRow("leading s") << "/x/y/s991231.DLF" << QDate(2099, 12, 31);
+    QTest::newRow("plain date, longer name") << "120101_anlage.dlf" << QDate(2012, 1, 1);
+    QTest::newRow("no date") << "anlage.dlf" << QDate();
+    QTest::newRow("30 February") << "120230.dlf" << QDate();
+  }
+  void dateinamen() {
+    QFETCH(QString, name);
+    QFETCH(QDate, erwartet);
+    QCOMPARE(datumAusDateiname(name), erwartet);
+  }
+
+  void akzeptanz_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("angenommen");
+    Kopf v300;
+    Kopf alt;
+    alt.version = 1;
+    alt.slotBits = 144;
+    Kopf null = v300;
+    null.nullSignatur = true;
+    QTest::newRow("version 300, .dlf") << "a.dlf" << kopf(v300) << true;
+    QTest::newRow("upper-case suffix") << "a.DLF" << kopf(v300) << true;
+    QTest::newRow("mixed-case suffix") << "a.Dlf" << kopf(v300) << false;
+    QTest::newRow("double suffix") << "a.tar.dlf" << kopf(v300) << false;
+    QTest::newRow("zero signature") << "a.dlf" << kopf(null) << true;
+    QTest::newRow("wrong signature") << "a.dlf" << QByteArray("qfcM") + kopf(v300).mid(4) << false;
+    QTest::newRow("version 1 with date") << "S120315.dlf" << kopf(alt) << true;
+    QTest::newRow("version 1 without date") << "anlage.dlf" << kopf(alt) << false;
+    Kopf unbekannt = v300;
+    unbekannt.version = 250;
+    QTest::newRow("unknown version") << "a.dlf" << kopf(unbekannt) << false;
+    Kopf ohneIntervall = v300;
+    ohneIntervall.intervall = 0;
+    QTest::newRow("version 300 with interval 0") << "a.dlf" << kopf(ohneIntervall) << false;
+    Kopf langerSlot = alt;
+    langerSlot.slotBits = 8 * 10801; // 86400 / (S * 8) == 0
+    QTest::newRow("slot length 0") << "120315.dlf" << kopf(langerSlot).left(40) << false;
+    QTest::newRow("old version shorter than its header")
+        << "120315.dlf" << QByteArray("qfcL\x01\x00", 6) << true;
+    QTest::newRow("empty file reads as zero header") << "120315.dlf" << QByteArray() << true;
+  }
+  void akzeptanz() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, angenommen);
+    DateiKopf k;
+    QCOMPARE(leseKopf(datei(name, bytes), &k), angenommen);
+  }
+
+  void abgeleiteteWerte() {
+    Kopf v;
+    v.kanaele = 3;
+    v.slotBits = 19; // S = 2
+    v.info = QByteArray(5, '\0');
+    v.kennung1 = 1234;
+    v.kennung2 = 3;
+    v.kennung3 = 7;
+    v.zeichen = 'b';
+    DateiKopf k;
+    QVERIFY(leseKopf(datei("a.dlf", kopf(v) + QByteArray(2 * 12 + 5, 'x')), &k));
+    QCOMPARE(k.slotBits, 2u);
+    QCOMPARE(k.datenOffset, 2 + 5 + 44);
+    QCOMPARE(k.satzLaenge, 12u);
+    QCOMPARE(k.satzAnzahl, 2);
+    QCOMPARE(k.formatID, 1234 * 1000000 + 3 * 10000 + 7 * 100 + 'b');
+    QCOMPARE(k.infoBlock, QByteArray(5, '\0'));
+    QCOMPARE(reglerKennungText(k), QStringLiteral("12340307"));
+    QCOMPARE(reglerSoftwareText(k), QStringLiteral("1.04.09 b"));
+
+    Kopf alt;
+    alt.version = 101;
+    alt.kanaele = 4;
+    alt.slotBits = 144;
+    QVERIFY(leseKopf(datei("S120315.dlf", kopf(alt)), &k));
+    QCOMPARE(k.datenOffset, 18 + 28);
+    QCOMPARE(k.satzLaenge, 14u);
+    QCOMPARE(k.satzAnzahl, 0); // shorter than 210 bytes
+    QCOMPARE(k.formatID, STANDARD_FORMAT_ID);
+  }
+
+  void auswahl_data() {
+    QTest::addColumn<QStringList>("namen");
+    QTest::addColumn<QList<int>>("kanaele"); // 0: not a logging file
+    QTest::addColumn<QStringList>("angenommen");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("different channel count")
+        << QStringList{"b.dlf", "a.dlf"} << QList<int>{2, 3} << QStringList{"b.dlf"}
+        << "Diese Datei konnte nicht geöffnet werden.\na.dlf";
+    QTest::newRow("two refused, named in order")
+        << QStringList{"a.dlf", "c.dlf", "b.dlf"} << QList<int>{2, 0, 5} << QStringList{"a.dlf"}
+        << "Diese Dateien konnten nicht geöffnet werden.\nc.dlf, b.dlf";
+    QTest::newRow("accepted files sorted") << QStringList{"c.dlf", "a.dlf", "b.DLF"} << QList<int>{2, 2, 2}
+                                           << QStringList{"a.dlf", "b.DLF", "c.dlf"} << QString();
+    QTest::newRow("only text files: no message")
+        << QStringList{"a.txt", "b.txt"} << QList<int>{2, 2} << QStringList{} << QString();
+    QTest::newRow("refused upper-case suffix not named")
+        << QStringList{"a.dlf", "b.DLF"} << QList<int>{2, 0} << QStringList{"a.dlf"} << QString();
+  }
+  void auswahl() {
+    QFETCH(QStringList, namen);
+    QFETCH(QList<int>, kanaele);
+    QFETCH(QStringList, angenommen);
+    QFETCH(QString, meldung);
+    QStringList pfade;
+    for (int i = 0; i < namen.size(); ++i) {
+      Kopf k;
+      k.kanaele = kanaele[i];
+      pfade << datei(namen[i], kanaele[i] ? kopf(k) : QByteArray("nothing"));
+    }
+    const DateiAuswahl a = pruefeDateien(pfade, true);
+    QStringList erhalten;
+    for (const QString &p : a.dateien)
+      erhalten << QFileInfo(p).fileName();
+    QCOMPARE(erhalten, angenommen);
+    QCOMPARE(a.meldung, meldung);
+    QCOMPARE(a.formatID, angenommen.isEmpty() ? STANDARD_FORMAT_ID : 1234030798);
+  }
+
+  void raster300EinTag() {
+    const QDate tag(2023, 6, 14);
+    Kopf k;
+    QByteArray b = kopf(k);
+    b += satz(stempel(tag, 10, 15), {100, -7}, true);
+    b += satz(stempel(tag, 10, 15, 30), {200, -8}, true); // same slot: the later record wins
+    b += satz(stempel(tag, 23, 59), {1, 1}, true, true);  // wrong check sum
+    b += QByteArray(5, 'x');                              // trailing part of a record
+    LeseErgebnis e = leseLogging({datei("a.dlf", b)}, QString());
+    QCOMPARE(e.anzahl, 1440u);
+    QCOMPARE(e.zeitstempel[0], QDateTime(tag, QTime(0, 0)));
+    QCOMPARE(e.zeitstempel[1439], QDateTime(tag, QTime(23, 59)));
+    QCOMPARE(e.kanalWerte.size(), 2);
+    QCOMPARE(e.kanalWerte[0][615], 200.0);
+    QCOMPARE(e.kanalWerte[1][615], -8.0);
+    QCOMPARE(e.kanalWerte[0][614], KEIN_WERT);
+    QCOMPARE(e.kanalWerte[0][1439], KEIN_WERT);
+    QCOMPARE(e.gespeicherteSaetze, 2u);
+    QCOMPARE(e.reglerKennung, QStringLiteral("12340307"));
+    gibFrei(e);
+  }
+
+  // S120315.dlf, version 1, B = 144: ten-minute rasterSlots; 400 records give 4 days.
+  void rasterAlteVersion() {
+    Kopf k;
+    k.version = 1;
+    k.kanaele = 1;
+    k.slotBits = 144;
+    QByteArray b = kopf(k);
+    for (int i = 0; i < 400; ++i)
+      b += satz(stempel(QDate(2012, 3, 15)) + quint32(i) * 600, {qint16(i)}, false);
+    LeseErgebnis e = leseLogging({datei("S120315.dlf", b)}, QString());
+    QCOMPARE(e.anzahl, 576u);
+    QCOMPARE(e.zeitstempel[0], QDateTime(QDate(2012, 3, 15), QTime(0, 0)));
+    QCOMPARE(e.zeitstempel[1].toSecsSinceEpoch() - e.zeitstempel[0].toSecsSinceEpoch(), 600);
+    QCOMPARE(e.kanalWerte[0][399], 399.0);
+    QCOMPARE(e.kanalWerte[0][400], KEIN_WERT);
+    QVERIFY(e.reglerKennung.isEmpty());
+    gibFrei(e);
+  }
+
+  // Three daily files with a missing day between; versions with and without check sum.
+  void mehrereAlteDateien_data() {
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("falscheSummeGilt");
+    QTest::newRow("version 0: no check sum") << 0 << true;
+    QTest::newRow("version 101: check sum") << 101 << false;
+    QTest::newRow("version 200: check sum") << 200 << false;
+  }
+  void mehrereAlteDateien() {
+    QFETCH(int, version);
+    QFETCH(bool, falscheSummeGilt);
+    Kopf k;
+    k.version = version;
+    k.kanaele = 1;
+    k.slotBits = 144 * 8 / 8 * 1; // B = 144: 600-second rasterSlots
+    const bool mitSumme = version != 0;
+    QStringList pfade;
+    for (int tag : {15, 16, 18}) {
+      const QDate d(2012, 3, tag);
+      QByteArray b = kopf(k);
+      for (int i = 0; i < 144; ++i)
+        b += satz(stempel(d) + quint32(i) * 600, {qint16(tag * 10)}, mitSumme, i == 5);
+      pfade << datei(QStringLiteral("S1203%1.dlf").arg(tag), b);
+    }
+    LeseErgebnis e = leseLogging(pfade, QString());
+    QCOMPARE(e.anzahl, 4u * 144); // days from the first to the last name, plus one
+    QCOMPARE(e.kanalWerte[0][0], 150.0);
+    QCOMPARE(e.kanalWerte[0][144 + 7], 160.0);
+    QCOMPARE(e.kanalWerte[0][2 * 144 + 7], KEIN_WERT);
+    QCOMPARE(e.kanalWerte[0][3 * 144 + 143], 180.0);
+    QCOMPARE(e.kanalWerte[0][144 + 5], falscheSummeGilt ? 160.0 : KEIN_WERT);
+    QCOMPARE(e.zeitstempel[3 * 144], QDateTime(QDate(2012, 3, 18), QTime(0, 0)));
+    gibFrei(e);
+  }
+
+  // Raw values: unsigned for types 3, 6, 7, signed otherwise; divisor and multiplier.
+  void rohwerte() {
+    QList<Kanal> kanaele(6);
+    const int typen[6] = {1, 3, 6, 7, 0, 2};
+    for (int i = 0; i < 6; ++i)
+      kanaele[i].typ = typen[i];
+    kanaele[5].teiler = 10;
+    kanaele[5].multiplikator = -3;
+    Kopf k;
+    k.kanaele = 6;
+    k.info = infoBlock(kanaele);
+    const QDate tag(2023, 1, 2);
+    QByteArray b = kopf(k) + satz(stempel(tag, 0, 1), QVector<qint16>(6, qint16(-2)), true);
+    LeseErgebnis e = leseLogging({datei("a.dlf", b)}, QString());
+    QCOMPARE(e.kanalWerte.size(), 6);
+    const double erwartet[6] = {-2, 65534, 65534, 65534, -2, -2 / 10.0 * -3};
+    for (int c = 0; c < 6; ++c)
+      QCOMPARE(e.kanalWerte[c][1], erwartet[c]);
+    const int typNachher[6] = {1, 3, 1, 2, 0, 2};
+    for (int c = 0; c < 6; ++c)
+      QCOMPARE(int(e.kanaele[c].typ), typNachher[c]);
+    QVERIFY(e.mitKanalInfo);
+    gibFrei(e);
+  }
+
+  void skalierungAusDefinition_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<double>("wert1");
+    const QByteArray def = "DateiVersion\t1.01\r\nKANAL\r\n\tID\t7\r\n\tTEILER\t100\r\n/KANAL\r\n"
+                           "KANAL\r\n\tBEZEICHNUNG\tx\r\n\tID\t1\r\n\tTEILER\t4\r\n\tMULTIPLIKATOR\t9\r\n"
+                           "/KANAL\r\n";
+    QTest::newRow("divisor from its block") << "anlage.bin" << def << 10.0;
+    QTest::newRow("never from tmp") << "tmp.bin" << def << 40.0;
+    QTest::newRow("letters give 0: read unscaled")
+        << "anlage.txt" << QByteArray("KANAL\n ID\t1\nTEILER\tabc\n/KANAL\n") << 40.0;
+    QTest::newRow("decimal point") << "anlage.txt" << QByteArray("KANAL\nID\t1\nteiler\t2.5\n/KANAL\n")
+                                   << 16.0;
+    QTest::newRow("missing file") << "fehlt.bin" << QByteArray() << 40.0;
+  }
+  void skalierungAusDefinition() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, inhalt);
+    QFETCH(double, wert1);
+    const QString defPfad = inhalt.isEmpty() ? pfad(name) : datei(name, inhalt);
+    Kopf k;
+    k.version = 1;
+    k.kanaele = 2;
+    k.slotBits = 144;
+    const QByteArray b = kopf(k) + satz(stempel(QDate(2012, 3, 15), 1), {40, 40}, false);
+    LeseErgebnis e = leseLogging({datei("120315.dlf", b)}, defPfad);
+    QCOMPARE(e.kanalWerte[0][6], 40.0);
+    QCOMPARE(e.kanalWerte[1][6], wert1); // old versions apply no multiplier
+    gibFrei(e);
+  }
+
+  void infoBlockEintraege() {
+    Kanal a;
+    a.typ = 0;
+    a.teiler = 10;
+    a.name = "Pumpe";
+    QCOMPARE(infoEintrag(a).size(), 13);
+
+    Kanal lang;
+    lang.name = QByteArray(32, 'N');
+    lang.einheit = "kWh";
+    lang.teiler = 0xFFFF;
+    lang.multiplikator = 0xFFFF;
+    Kanal status;
+    status.typ = 4;
+    status.funktionen = {{1, "Aus"}, {-1, "Fehler"}};
+    QVector<KanalInfo> k;
+    leseKanalInfoBlock(k, 3, infoBlock({a, lang, status}));
+    QCOMPARE(k.size(), 3);
+    QCOMPARE(k[0].eingang, false);
+    QCOMPARE(k[0].teiler, 10.0);
+    QCOMPARE(k[0].multiplikator, 1.0);
+    QCOMPARE(QList<int>({k[0].rot, k[0].gruen, k[0].blau}), QList<int>({66, 183, 255}));
+    QCOMPARE(k[0].aktiv, true);
+    QCOMPARE(k[0].bezeichnung, QStringLiteral("Pumpe"));
+    QCOMPARE(k[1].bezeichnung, QString(32, 'N'));
+    QCOMPARE(k[1].einheit, QStringLiteral("kWh")); // no terminator after 32 characters
+    QCOMPARE(k[1].teiler, 65535.0);
+    QCOMPARE(k[1].multiplikator, -1.0);
+    QCOMPARE(k[2].funktionsTexte, QStringList({"Aus", "Fehler"}));
+    QCOMPARE(k[2].funktionsWerte, QList<quint16>({1, 0xFFFF}));
+    QCOMPARE(k[2].aktiv, true);
+    QCOMPARE(QList<int>({k[2].rot, k[2].gruen, k[2].blau}), QList<int>({255, 0, 251}));
+  }
+
+  void infoBlockFarbenUndAktiv() {
+    // four type 1, two type 0 between them, one more type 0, a type 3
+    const QList<int> typen{1, 0, 1, 0, 1, 0, 1, 3};
+    QList<Kanal> kanaele;
+    for (int t : typen) {
+      Kanal k;
+      k.typ = t;
+      kanaele << k;
+    }
+    QVector<KanalInfo> k;
+    leseKanalInfoBlock(k, typen.size(), infoBlock(kanaele));
+    const QList<int> palette{0, 0, 1, 1, 2, 2, 3, 4}; // separate positions for type 0 and the others
+    const QList<bool> aktiv{true, true, true, true, true, false, false, false};
+    for (int i = 0; i < typen.size(); ++i) {
+      QCOMPARE(k[i].rot, PALETTE[palette[i]][0]);
+      QCOMPARE(k[i].blau, PALETTE[palette[i]][2]);
+      QCOMPARE(k[i].aktiv, aktiv[i]);
+    }
+  }
+
+  void infoBlockZuKurz() {
+    Kanal a;
+    a.typ = 2;
+    a.teiler = 5;
+    a.name = "Kollektor";
+    QVector<KanalInfo> k;
+    leseKanalInfoBlock(k, 3, infoBlock({a}).left(3)); // ends before the multiplier
+    QCOMPARE(k.size(), 3);
+    QCOMPARE(int(k[0].typ), 2);
+    QCOMPARE(k[0].teiler, 5.0);
+    QCOMPARE(k[0].multiplikator, 0.0);
+    QCOMPARE(int(k[1].typ), 0); // missing bytes read as zero
+    QVERIFY(k[1].bezeichnung.isEmpty());
+    QVector<KanalInfo> leer(2);
+    leseKanalInfoBlock(leer, 2, QByteArray());
+    QCOMPARE(int(leer[0].typ), 1);
+    QCOMPARE(leer[0].aktiv, false);
+  }
+
+  void standardDefinitionOhneKanaele() {
+    QCOMPARE(standardDefinition({}, STANDARD_FORMAT_ID, 0),
+             QByteArray("DateiVersion\t1.01\r\nDateiZuordnung\t2392693816\r\nDateiBeschreibung\tTuboebse\r\n"
+                        "KANAL_ANZAHL\t0\r\n\r\n"));
+    QVERIFY(schreibeStandardDefinition(dir->path(), {}, 12, 0));
+    QFile f(pfad("tmp.bin"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(),
+             QByteArray("DateiVersion\t1.01\r\nDateiZuordnung\t23\r\nDateiBeschreibung\tTuboebse\r\n"
+                        "KANAL_ANZAHL\t0\r\n\r\n"));
+    QVERIFY(!schreibeStandardDefinition(pfad("fehlt"), {}, 12, 0));
+  }
+
+  void standardDefinitionEinesLoggings() {
+    Kanal kollektor;
+    kollektor.typ = 1;
+    kollektor.teiler = 10;
+    kollektor.name = "Kollektor";
+    kollektor.einheit = "\xB0"
+                        "C"; // Latin-1 degree sign
+    Kanal pumpe;
+    pumpe.typ = 0;
+    pumpe.teiler = 1;
+    pumpe.multiplikator = 1000;
+    pumpe.name = "Pumpe";
+    pumpe.einheit = "%";
+    pumpe.funktionen = {{0, "Aus"}, {-1, "Fehler"}};
+    Kanal waerme;
+    waerme.typ = 7;
+    waerme.teiler = 3;
+    waerme.name = "W\xE4rme";
+    Kopf k;
+    k.kanaele = 3;
+    k.info = infoBlock({kollektor, pumpe, waerme});
+    LeseErgebnis e = leseLogging({datei("a.dlf", kopf(k))}, QString());
+    QVERIFY(e.kanalWerte.isEmpty());
+    const QByteArray erwartet =
+        "DateiVersion\t1.01\r\n"
+        "DateiZuordnung\t23451418:9\r\n"
+        "DateiBeschreibung\tTuboebse\r\n"
+        "KANAL_ANZAHL\t3\r\n\r\n"
+        "KANAL\r\n\tID\t0\r\n\tBEZEICHNUNG\tKollektor\r\n\tFARBE\t66\t183\t255\r\n"
+        "\tEINHEIT\t\xC2\xB0"
+        "C\r\n\tTEILER\t10\r\n\tMULTIPLIKATOR\t1\r\n\tIO\tEingang\r\n\tTYP\t1\r\n"
+        "\tAKTIV\tJA\r\n/KANAL\r\n\r\n"
+        "KANAL\r\n\tID\t1\r\n\tBEZEICHNUNG\tPumpe\r\n\tFARBE\t66\t183\t255\r\n"
+        "\tEINHEIT\t%\r\n\tTEILER\t1\r\n\tMULTIPLIKATOR\t1000\r\n\tIO\tAusgang\r\n"
+        "\tTYP\t0\r\n\tAKTIV\tJA\r\n"
+        "\tAktiveFunktion\t\r\n\t\t0 = Aus\r\n\t\t65535 = Fehler\r\n\t/AktiveFunktion\t\r\n"
+        "/KANAL\r\n\r\n"
+        "KANAL\r\n\tID\t2\r\n\tBEZEICHNUNG\tW\xC3\xA4rme\r\n\tFARBE\t255\t0\t251\r\n"
+        "\tEINHEIT\t\r\n\tTEILER\t3\r\n\tMULTIPLIKATOR\t1\r\n\tIO\tEingang\r\n\tTYP\t2\r\n"
+        "\tAKTIV\tNEIN\r\n/KANAL\r\n\r\n";
+    QCOMPARE(standardDefinition(e.kanaele, e.formatID, e.kanaele.size()), erwartet);
+    gibFrei(e);
+  }
+
+  void zahlenschreibweise() {
+    QVector<KanalInfo> k(1);
+    k[0].teiler = 0.1;
+    k[0].multiplikator = 1e6;
+    const QByteArray text = standardDefinition(k, 1, 1);
+    QVERIFY(text.contains("\tTEILER\t0.1\r\n"));
+    QVERIFY(text.contains("\tMULTIPLIKATOR\t1e+06\r\n"));
+  }
+
+  void offeneDateienText_data() {
+    QTest::addColumn<QStringList>("dateien");
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("none") << QStringList{} << QString();
+    QTest::newRow("one: leading blank") << QStringList{"C:/a/121001.dlf"} << " 121001.dlf";
+    QTest::newRow("two") << QStringList{"/x/121001.dlf", "121002.dlf"} << "121001.dlf, 121002.dlf [2]";
+    QStringList fuenfzehn;
+    for (int i = 1; i <= 15; ++i)
+      fuenfzehn << QStringLiteral("/d/1210%1.dlf").arg(i, 2, 10, QLatin1Char('0'));
+    QTest::newRow("183 characters: short form") << fuenfzehn << " 121001.dlf , ..., 121015.dlf [15]";
+    QTest::newRow("150 characters: long form")
+        << QStringList(fuenfzehn.mid(0, 12))
+        << fuenfzehn.mid(0, 12).replaceInStrings("/d/", "").join(", ") + " [12]";
+  }
+  void offeneDateienText() {
+    QFETCH(QStringList, dateien);
+    QFETCH(QString, erwartet);
+    QCOMPARE(offeneDateien(dateien), erwartet);
+  }
+
+  void informationenListen() {
+    const QDate heute(2024, 5, 6);
+    const QList<QStringList> ohne =
+        informationen("1.02.00.334830", "Software:", "", "", {"/d/120315.dlf"}, heute);
+    QCOMPARE(ohne, QList<QStringList>({{"Version 1.02.00.334830"},
+                                       {"DruckText", "06.05.2024\t 120315.dlf"},
+                                       {"Datei", " 120315.dlf"}}));
+    const QList<QStringList> mit =
+        informationen("1.02.00.334830", "Programm:", "25070307", "1.04.09 b", {"a.dlf", "b.dlf"}, heute);
+    QCOMPARE(mit, QList<QStringList>({{"Version 1.02.00.334830"},
+                                      {"ReglerInfo", "Programm: 25070307 1.04.09 b"},
+                                      {"Bezeichnung", "25070307 1.04.09 b"},
+                                      {"DruckText", "06.05.2024\t25070307 1.04.09 b\ta.dlf, b.dlf [2]"},
+                                      {"Datei", "a.dlf, b.dlf [2]"}}));
+    QCOMPARE(informationen("v", "S", "", "", {}, heute).at(1), QStringList({"DruckText", "06.05.2024\t"}));
+  }
+
+  void fortschritt() {
+    Kopf k;
+    QByteArray b = kopf(k);
+    for (int m = 0; m < 1440; ++m)
+      b += satz(stempel(QDate(2023, 2, 1), m / 60, m % 60), {1, 2}, true, m % 2); // bad sums count too
+    int schritte = 0;
+    LeseErgebnis e = leseLogging({datei("a.dlf", b)}, QString(), [&] { ++schritte; });
+    QCOMPARE(schritte, 1 + (1440 - 15) / 14);
+    gibFrei(e);
+  }
+
+  // kanalWerte is empty exactly when no record was stored.
+  void ohneSaetze_data() {
+    QTest::addColumn<QList<QByteArray>>("saetze");
+    QTest::addColumn<int>("kanaele");
+    const QDate tag(2023, 4, 5);
+    QTest::newRow("no records") << QList<QByteArray>{} << 0;
+    QTest::newRow("only bad check sums") << QList<QByteArray>{satz(stempel(tag, 3), {1, 1}, true, true)} << 0;
+    QTest::newRow("only invalid time stamps") << QList<QByteArray>{satz(2871676800u, {1, 1}, true)} << 0;
+    QTest::newRow("last record in slot 0")
+        << QList<QByteArray>{satz(stempel(tag, 0, 0, 30), {1, 1}, true)} << 2;
+  }
+  void ohneSaetze() {
+    QFETCH(QList<QByteArray>, saetze);
+    QFETCH(int, kanaele);
+    Kopf k;
+    LeseErgebnis e = leseLogging({datei("a.dlf", kopf(k) + saetze.join())}, QString());
+    QCOMPARE(e.anzahl, 1440u);
+    QVERIFY(e.zeitstempel);
+    QVERIFY(e.zeitstempel[1439].isValid());
+    QCOMPARE(e.kanalWerte.size(), kanaele);
+    if (kanaele)
+      QCOMPARE(e.kanalWerte[0][0], 1.0);
+    gibFrei(e);
+  }
+
+  void ungueltigerStempelUebersprungen() {
+    Kopf k;
+    const QDate tag(2023, 4, 5);
+    QByteArray b = kopf(k) + satz(2871676800u, {9, 9}, true) + satz(stempel(tag, 1), {3, 4}, true);
+    LeseErgebnis e = leseLogging({datei("a.dlf", b)}, QString());
+    QCOMPARE(e.zeitstempel[0], QDateTime(tag, QTime(0, 0))); // the invalid record sets no base
+    QCOMPARE(e.kanalWerte[1][60], 4.0);
+    gibFrei(e);
+  }
+
+  void riesigesRasterAbgelehnt() {
+    Kopf k;
+    k.kanaele = 30;
+    k.intervall = 1;
+    k.tage = 255; // 22 million rasterSlots of 30 channels: more than 4 GiB of values
+    LeseErgebnis e = leseLogging(
+        {datei("a.dlf", kopf(k) + satz(stempel(QDate(2023, 1, 1)), QVector<qint16>(30, 1), true))},
+        QString());
+    QVERIFY(e.zuGross);
+    QVERIFY(e.kanalWerte.isEmpty());
+    QCOMPARE(e.anzahl, 0u);
+    gibFrei(e);
+  }
+
+  // Files that do not follow each other day by day: the grid reaches the end
+  // of every file's last day.
+  void rasterReichtBisZumLetztenTag() {
+    const QString montag = datei("a.dlf", v300Tag(QDate(2023, 5, 1), 1440));
+    const QString freitag = datei("b.dlf", v300Tag(QDate(2023, 5, 5), 1440));
+    LeseErgebnis e = leseLogging({freitag, montag}, QString());
+    QCOMPARE(e.anzahl, 5u * 1440);
+    QCOMPARE(e.kanalWerte[0][4 * 1440 + 1439], 1439.0);
+    QCOMPARE(e.kanalWerte[0][2 * 1440], KEIN_WERT);
+    QCOMPARE(e.zeitstempel[5 * 1440 - 1], QDateTime(QDate(2023, 5, 5), QTime(23, 59)));
+    gibFrei(e);
+  }
+
+  // An old-version file that runs past its first day; the grid follows its
+  // last record only while that lies within the file's own days.
+  void rasterAlteDateiUeberErstenTag_data() {
+    QTest::addColumn<bool>("ausreisser");
+    QTest::addColumn<int>("rasterSlots");
+    QTest::newRow("last record on its third day") << false << 4 * 144;
+    QTest::newRow("last record long after its days") << true << 2 * 144;
+  }
+  void rasterAlteDateiUeberErstenTag() {
+    QFETCH(bool, ausreisser);
+    QFETCH(int, rasterSlots);
+    Kopf k;
+    k.version = 101;
+    k.kanaele = 1;
+    k.slotBits = 144;
+    QByteArray erste = kopf(k) + satz(stempel(QDate(2012, 3, 15), 12), {1}, true);
+    QByteArray zweite = kopf(k);
+    for (int i = 0; i < 3 * 144; ++i) // its name says the 16th; it runs until the 18th
+      zweite += satz(stempel(QDate(2012, 3, 16)) + quint32(i) * 600, {qint16(i)}, true);
+    if (ausreisser)
+      zweite += satz(stempel(QDate(2013, 1, 1)), {7}, true);
+    LeseErgebnis e = leseLogging({datei("120315.dlf", erste), datei("120316.dlf", zweite)}, QString());
+    QCOMPARE(int(e.anzahl), rasterSlots);
+    QCOMPARE(e.kanalWerte[0][rasterSlots - 1], rasterSlots == 4 * 144 ? 3.0 * 144 - 1 : 143.0);
+    gibFrei(e);
+  }
+};
+
+QTEST_GUILESS_MAIN(TstQx230Core)
+#include "tst_qx230core.moc"

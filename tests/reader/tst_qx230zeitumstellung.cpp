@@ -1,0 +1,88 @@
+// Loggings across the changes to and from summer time (run with
+// TZ=Europe/Berlin): every slot has a valid local time one interval after the
+// one before, and every record lands in the slot of its wall-clock time.
+
+#include "dlfbau.h"
+#include "qx230core.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qx230;
+using namespace dlfbau;
+
+class TstQx230Zeitumstellung : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() {
+    if (QDateTime(QDate(2023, 3, 26), QTime(12, 0)).offsetFromUtc() != 7200)
+      QSKIP("needs TZ=Europe/Berlin");
+  }
+
+  void umstellung_data() {
+    QTest::addColumn<QDate>("erster");
+    QTest::addColumn<int>("rasterSlots");
+    // three days of 1440 minutes; in March the elapsed time is an hour shorter
+    QTest::newRow("March, hour skipped") << QDate(2023, 3, 25) << 3 * 1440;
+    // in October an hour longer: the grid reaches the end of the third day
+    QTest::newRow("October, hour repeated") << QDate(2023, 10, 28) << 3 * 1440 + 60;
+  }
+  void umstellung() {
+    QFETCH(QDate, erster);
+    QFETCH(int, rasterSlots);
+    QTemporaryDir dir;
+    QStringList pfade;
+    struct Satz {
+      QDateTime wand;
+      qint16 wert;
+    };
+    QList<Satz> geschrieben;
+    for (int tag = 0; tag < 3; ++tag) {
+      const QDate d = erster.addDays(tag);
+      Kopf k;
+      k.kanaele = 1;
+      QByteArray b = kopf(k);
+      // the controller's clock follows the local time: it skips or repeats an hour
+      for (int m = 0; m < 1440; ++m) {
+        const QDateTime wand(d, QTime(m / 60, m % 60));
+        if (!wand.isValid())
+          continue;
+        const int wiederholt =
+            (wand.offsetFromUtc() == 3600 && wand.addSecs(-3600).time() == wand.time()) ? 2 : 1;
+        for (int w = 0; w < wiederholt; ++w) {
+          const qint16 wert = qint16(tag * 2000 + m);
+          b += satz(stempel(d, m / 60, m % 60), {wert}, true);
+          geschrieben << Satz{wand, wert};
+        }
+      }
+      if (d == QDate(2023, 3, 26)) // a stamp inside the skipped hour
+        b += satz(stempel(d, 2, 30), {-1}, true);
+      pfade << dir.filePath(QStringLiteral("t%1.dlf").arg(tag));
+      QVERIFY(schreibe(pfade.last(), b));
+    }
+    LeseErgebnis e = leseLogging(pfade, QString());
+    QCOMPARE(int(e.anzahl), rasterSlots);
+    QCOMPARE(e.zeitstempel[0], QDateTime(erster, QTime(0, 0)));
+    for (quint32 i = 1; i < e.anzahl; ++i) {
+      QVERIFY2(e.zeitstempel[i].isValid(), qPrintable(QString::number(i)));
+      QCOMPARE(e.zeitstempel[i - 1].secsTo(e.zeitstempel[i]), 60);
+    }
+    const qint64 basis = e.zeitstempel[0].toSecsSinceEpoch();
+    for (const Satz &s : std::as_const(geschrieben)) {
+      const qint64 k = (s.wand.toSecsSinceEpoch() - basis) / 60;
+      QVERIFY(k >= 0 && k < e.anzahl);
+      QCOMPARE(e.zeitstempel[k].time(), s.wand.time());
+      if (e.kanalWerte[0][k] != -1.0)
+        QCOMPARE(e.kanalWerte[0][k], double(s.wert));
+    }
+    if (erster.month() == 3) { // 02:30 in the gap is read as 03:30 summer time
+      const qint64 k = (QDateTime(QDate(2023, 3, 26), QTime(3, 30)).toSecsSinceEpoch() - basis) / 60;
+      QCOMPARE(e.kanalWerte[0][k], -1.0);
+    }
+    gibFrei(e);
+  }
+};
+
+QTEST_GUILESS_MAIN(TstQx230Zeitumstellung)
+#include "tst_qx230zeitumstellung.moc"
