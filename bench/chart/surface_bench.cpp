@@ -1,6 +1,6 @@
 // The 3-D part of the chart benchmark: a year of hourly values (365 × 24),
-// interpolated to 3 × 365 by 72 points and drawn at 1000 × 700, and the
-// reduction of a year of minute values to hourly medians.
+// interpolated to 3 × 365 by 72 points and drawn at 1000 × 700, the same for
+// ten years, and the reduction of a year of minute values to hourly medians.
 
 #include "benchchart.h"
 
@@ -46,15 +46,16 @@ QVector<double> yearOfHours(double &reduceMs) {
 
 double surfaceMs(const QVector<double> &days, const QVector<double> &hours, const QVector<double> &values,
                  int rotation) {
+  const int dayCount = int(days.size());
   QElapsedTimer timer;
   timer.start();
   SurfaceChart c(1000, 700);
   c.setPlotRegion(500, 300, 420, 420, 300);
   c.setViewAngle(25, rotation);
   c.setData(days, hours, values);
-  c.setInterpolation(3 * Days, 72, true);
+  c.setInterpolation(3 * dayCount, 72, true);
   c.xAxis().setLabelFormat(QStringLiteral("{value|dd.mm.yyyy}"));
-  c.xAxis().setTitle(QStringLiteral("365 Tage"));
+  c.xAxis().setTitle(QString::number(dayCount) + QStringLiteral(" Tage"));
   c.setColorAxis(95, 100, SurfaceChart::TopRight, 200, SurfaceChart::Left);
   const QImage img = c.makeImage();
   const double ms = timer.nsecsElapsed() / 1e6;
@@ -81,5 +82,14 @@ void runSurfaceBench() {
   std::printf("surface_year_ms: %.1f\n", runs[runs.size() / 2]);
   std::printf("surface_year_max_ms: %.1f\n", runs.last());
   std::printf("surface_year_hourly_medians_ms: %.1f\n", reduceMs);
+
+  // Ten years: the same year repeated.
+  QVector<double> days10, values10(10 * Days * 24);
+  for (int d = 0; d < 10 * Days; ++d)
+    days10.append(ChartTime::fromDateTime(QDate(2014, 1, 1).addDays(d)));
+  for (int h = 0; h < 24; ++h)
+    for (int d = 0; d < 10 * Days; ++d)
+      values10[d + h * 10 * Days] = values[d % Days + h * Days];
+  std::printf("surface_ten_years_ms: %.1f\n", surfaceMs(days10, hours, values10, -40));
   std::fflush(stdout);
 }

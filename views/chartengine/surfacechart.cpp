@@ -400,15 +400,18 @@ void SurfaceChart::resample() {
     }
 
   // A single row or column still spans the box, as a flat strip.
-  const auto outPoints = [](const QVector<double> &src, int samples, double lo, double hi) {
+  // More than a few samples per pixel of the box cannot show, so the smoothing
+  // stops there (but never drops below the data's own points).
+  const auto outPoints = [](const QVector<double> &src, int samples, double lo, double hi, double extent) {
     if (src.size() == 1)
       return QVector<double>{lo, hi};
+    samples = std::min(samples, std::max(int(src.size()), int(4 * extent)));
     if (samples < 2)
       return src;
     return evenlySpaced(src.first(), src.last(), samples);
   };
-  QVector<double> gx = outPoints(xs, m_samplesX, m_axes[0].m_min, m_axes[0].m_max);
-  QVector<double> gy = outPoints(ys, m_samplesY, m_axes[1].m_min, m_axes[1].m_max);
+  QVector<double> gx = outPoints(xs, m_samplesX, m_axes[0].m_min, m_axes[0].m_max, m_extent[0]);
+  QVector<double> gy = outPoints(ys, m_samplesY, m_axes[1].m_min, m_axes[1].m_max, m_extent[1]);
   // Keep the grid within memory bounds whatever was asked.
   while (qsizetype(gx.size()) * gy.size() > MaxGridPoints) {
     if (gx.size() >= gy.size())
@@ -738,10 +741,16 @@ void SurfaceChart::drawSurface(QPainter *p, const Box &b) {
 
 void SurfaceChart::drawAxes(QPainter *p, const Box &b) {
   const double hx = b.ex / 2, hy = b.ey / 2, hz = b.ez / 2;
-  // The x axis on the floor edge nearer to the viewer, the y axis likewise, the
-  // z axis on the vertical edge at the left of the box.
-  const double ax = (b.depthPerY() >= 0 ? -1 : 1) * hy; // Y of the x axis edge
-  const double ay = (b.depthPerX() >= 0 ? -1 : 1) * hx; // X of the y axis edge
+  // The x and y axes lie on the floor edges on the outline of the drawing (the
+  // edge whose middle lies farther from the box centre on screen: the near one
+  // seen from above, the far one seen from below), the z axis on the vertical
+  // edge at the left.
+  const auto farther = [&](QPointF a, QPointF c) {
+    return std::hypot(a.x() - b.centre.x(), a.y() - b.centre.y()) >=
+           std::hypot(c.x() - b.centre.x(), c.y() - b.centre.y());
+  };
+  const double ax = farther(b.screen(0, -hy, -hz), b.screen(0, hy, -hz)) ? -hy : hy; // Y of the x axis
+  const double ay = farther(b.screen(-hx, 0, -hz), b.screen(hx, 0, -hz)) ? -hx : hx; // X of the y axis
   double zx = -hx, zy = -hy;
   for (double cx : {-hx, hx})
     for (double cy : {-hy, hy})
@@ -754,14 +763,22 @@ void SurfaceChart::drawAxes(QPainter *p, const Box &b) {
     QPointF outward;  // unit direction of ticks and labels
     std::function<QPointF(double)> at;
   };
-  const QPointF floorCentre = b.screen(0, 0, -hz);
-  const QPointF xOut = unit(b.screen(0, ax, -hz) - floorCentre, QPointF(0, 1));
-  const QPointF yOut = unit(b.screen(ay, 0, -hz) - floorCentre, QPointF(0, 1));
+  // Ticks and labels stand square to the edge, on the side away from the box.
+  const auto outward = [&](QPointF from, QPointF to) {
+    const QPointF mid = (from + to) / 2, away = mid - b.centre;
+    const QPointF along = unit(to - from, QPointF(0, 0));
+    QPointF perp(-along.y(), along.x());
+    if (perp.x() * away.x() + perp.y() * away.y() < 0)
+      perp = -perp;
+    return unit(perp, unit(away, QPointF(0, 1)));
+  };
   const QPointF zOut = unit(QPointF(b.screen(zx, zy, 0).x() - b.centre.x(), 0), QPointF(-1, 0));
   const Edge edges[3] = {
-      {0, b.screen(-hx, ax, -hz), b.screen(hx, ax, -hz), xOut,
+      {0, b.screen(-hx, ax, -hz), b.screen(hx, ax, -hz),
+       outward(b.screen(-hx, ax, -hz), b.screen(hx, ax, -hz)),
        [&](double v) { return b.screen(b.model(0, v), ax, -hz); }},
-      {1, b.screen(ay, -hy, -hz), b.screen(ay, hy, -hz), yOut,
+      {1, b.screen(ay, -hy, -hz), b.screen(ay, hy, -hz),
+       outward(b.screen(ay, -hy, -hz), b.screen(ay, hy, -hz)),
        [&](double v) { return b.screen(ay, b.model(1, v), -hz); }},
       {2, b.screen(zx, zy, -hz), b.screen(zx, zy, hz), zOut,
        [&](double v) { return b.screen(zx, zy, b.model(2, v)); }},
@@ -775,6 +792,8 @@ void SurfaceChart::drawAxes(QPainter *p, const Box &b) {
     const Axis &axis = m_axes[e.axis];
     p->setPen(QPen(axisColor, 1));
     p->drawLine(e.from, e.to);
+    if (std::hypot(e.to.x() - e.from.x(), e.to.y() - e.from.y()) < 20)
+      continue; // seen end-on: its labels would pile up on one spot
     const QFontMetricsF fm(axis.m_labelFont);
     p->setFont(axis.m_labelFont);
     double reach = 0; // how far the labels stick out along the outward direction
