@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <vector>
 
 namespace qx230 {
 
@@ -17,6 +18,9 @@ namespace {
 // Records are read in blocks of about this many bytes: one read for a daily
 // file, bounded memory for any file.
 constexpr qint64 BLOCK_BYTES = 4 * 1024 * 1024;
+// Records decoded together: small enough to stay in the cache while each
+// channel is taken out of them.
+constexpr qint64 DEKODIER_BYTES = 256 * 1024;
 
 struct Datei {
   DateiKopf kopf;
@@ -25,37 +29,31 @@ struct Datei {
   QDate letzterTag;  // date of the last record with a right check sum and a valid time stamp
 };
 
-// Walks the records of one file block by block, forwards or backwards, and
-// stops when `pruefe` returns true.
+// Walks the records of one file, forwards or backwards, and stops when
+// `pruefe` returns true. Usually the first record tried is the one wanted, so
+// the blocks start small and grow.
 template <typename Pruefe>
 void durchlaufe(QFile &datei, const Datei &d, quint32 satzLaenge, bool rueckwaerts, Pruefe pruefe) {
-  if (d.saetze <= 0)
-    return;
-  const qint64 proBlock = qMax<qint64>(1, BLOCK_BYTES / 16 / satzLaenge);
+  qint64 proBlock = 8;
+  const qint64 proBlockMax = qMax<qint64>(1, BLOCK_BYTES / satzLaenge);
   QByteArray puffer;
-  qint64 erster = rueckwaerts ? qMax<qint64>(0, d.saetze - proBlock) : 0;
-  for (;;) {
-    const qint64 anzahl = qMin(proBlock, d.saetze - erster);
-    if (anzahl <= 0 || !datei.seek(d.kopf.datenOffset + erster * satzLaenge))
+  qint64 erledigt = 0; // records looked at so far
+  while (erledigt < d.saetze) {
+    const qint64 anzahl = qMin(proBlock, d.saetze - erledigt);
+    const qint64 erster = rueckwaerts ? d.saetze - erledigt - anzahl : erledigt;
+    if (!datei.seek(d.kopf.datenOffset + erster * satzLaenge))
       return;
     puffer = datei.read(anzahl * satzLaenge);
-    const qint64 gelesen = puffer.size() / satzLaenge;
+    if (puffer.size() < anzahl * satzLaenge)
+      return; // the file changed under us
     const uchar *basis = reinterpret_cast<const uchar *>(puffer.constData());
-    if (rueckwaerts) {
-      for (qint64 r = gelesen - 1; r >= 0; --r)
-        if (pruefe(basis + r * satzLaenge))
-          return;
-      if (erster == 0)
+    for (qint64 i = 0; i < anzahl; ++i) {
+      const qint64 r = rueckwaerts ? anzahl - 1 - i : i;
+      if (pruefe(basis + r * satzLaenge))
         return;
-      erster = qMax<qint64>(0, erster - proBlock);
-    } else {
-      for (qint64 r = 0; r < gelesen; ++r)
-        if (pruefe(basis + r * satzLaenge))
-          return;
-      if (gelesen < anzahl)
-        return;
-      erster += anzahl;
     }
+    erledigt += anzahl;
+    proBlock = qMin(proBlock * 8, proBlockMax);
   }
 }
 
@@ -232,10 +230,10 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
   }
 
   // Per channel: sign, divisor and multiplier, read once.
-  QVector<char> vorzeichenlos(static_cast<int>(n));
-  QVector<double> teiler(static_cast<int>(n)), faktor(static_cast<int>(n));
-  for (int c = 0; c < int(n); ++c) {
-    const KanalInfo &k = e.kanaele[c];
+  std::vector<char> vorzeichenlos(n);
+  std::vector<double> teiler(n), faktor(n);
+  for (quint32 c = 0; c < n; ++c) {
+    const KanalInfo &k = e.kanaele[int(c)];
     vorzeichenlos[c] = neu && k.vorzeichenlos();
     // A divisor of 0 would turn every reading into infinity: such a channel is read unscaled.
     teiler[c] = (k.teiler == 0 || !std::isfinite(k.teiler)) ? 1.0 : k.teiler;
@@ -248,7 +246,11 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
   const quint32 fortschrittsSchritt = anzahl / 100;
   quint32 zaehler = 0;
   QByteArray puffer;
-  const qint64 proBlock = qMax<qint64>(1, BLOCK_BYTES / satzLaenge);
+  // A block of records is decoded in two passes: first the slot of each record
+  // (or -1), then channel by channel, so that each value array is written as
+  // one sequential stream while the block stays in the cache.
+  const qint64 proBlock = qMax<qint64>(1, DEKODIER_BYTES / satzLaenge);
+  std::vector<qint64> slotVon(size_t(proBlock), -1);
 
   for (const Datei &d : std::as_const(dateien)) {
     QFile datei(d.kopf.pfad);
@@ -261,8 +263,11 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
         break;
       puffer.resize(soll * satzLaenge);
       const qint64 gelesen = qMax<qint64>(0, datei.read(puffer.data(), puffer.size())) / satzLaenge;
-      const uchar *satz = reinterpret_cast<const uchar *>(puffer.constData());
+      const uchar *block = reinterpret_cast<const uchar *>(puffer.constData());
+
+      const uchar *satz = block;
       for (qint64 r = 0; r < gelesen; ++r, satz += satzLaenge) {
+        slotVon[size_t(r)] = -1;
         const quint32 stempel = qFromLittleEndian<quint32>(satz);
         const QDate &datum = tagesDatum(stempel);
         if (!datum.isValid())
@@ -292,25 +297,46 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
 
         if (mitSumme && !pruefsummeStimmt(satz, n))
           continue;
-        const quint32 slot = quint32(k);
-        if (slot >= gefuellt) {
-          for (double *w : std::as_const(werte))
-            std::fill(w + gefuellt, w + slot, KEIN_WERT);
-          gefuellt = slot + 1;
-        }
-        const uchar *roh = satz + 4;
-        if (neu) {
-          for (quint32 c = 0; c < n; ++c, roh += 2) {
-            const quint16 u = qFromLittleEndian<quint16>(roh);
-            const double r = vorzeichenlos[c] ? double(u) : double(qint16(u));
-            werte[c][slot] = r / teiler[c] * faktor[c];
-          }
-        } else {
-          for (quint32 c = 0; c < n; ++c, roh += 2)
-            werte[c][slot] = double(qFromLittleEndian<qint16>(roh)) / teiler[c];
-        }
+        slotVon[size_t(r)] = k;
         ++e.gespeicherteSaetze;
       }
+
+      const qint64 *slotsImBlock = slotVon.data();
+      quint32 bisher = gefuellt;
+      for (quint32 c = 0; c < n; ++c) {
+        double *w = werte[int(c)];
+        const uchar *roh = block + 4 + 2 * c;
+        const bool ohneVorzeichen = vorzeichenlos[c];
+        const double t = teiler[c];
+        const double f = faktor[c];
+        bisher = gefuellt;
+        // Readings often repeat from one record to the next: the last raw
+        // value's result is kept instead of dividing again.
+        qint32 letzterRohwert = -1;
+        double letzterWert = 0;
+        for (qint64 r = 0; r < gelesen; ++r, roh += satzLaenge) {
+          const qint64 s = slotsImBlock[r];
+          if (s < 0)
+            continue;
+          if (quint32(s) >= bisher) {
+            std::fill(w + bisher, w + s, KEIN_WERT);
+            bisher = quint32(s) + 1;
+          }
+          const quint16 u = qFromLittleEndian<quint16>(roh);
+          if (u != letzterRohwert) {
+            letzterRohwert = u;
+            if (!neu)
+              letzterWert = double(qint16(u)) / t;
+            else if (ohneVorzeichen)
+              letzterWert = double(u) / t * f;
+            else
+              letzterWert = double(qint16(u)) / t * f;
+          }
+          w[s] = letzterWert;
+        }
+      }
+      if (n > 0)
+        gefuellt = bisher;
       if (gelesen < soll)
         break;
     }
