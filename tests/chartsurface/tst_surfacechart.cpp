@@ -200,6 +200,11 @@ void TestSurfaceChart::axisRanges_data() {
     ramp[k] = 3.2 + k;
   QTest::newRow("days span first to last, values round out to ticks")
       << Values{t0, t0 + day, t0 + 2 * day} << ramp << t0 << t0 + 2 * day << 0.0 << 80.0;
+  Values step(3 * 24, 100.0); // a jump from 0 to 100 between the first and second day
+  for (int h = 0; h < 24; ++h)
+    step[h * 3] = 0;
+  QTest::newRow("smoothing a jump stays within the data")
+      << Values{t0, t0 + day, t0 + 2 * day} << step << t0 << t0 + 2 * day << 0.0 << 100.0;
   QTest::newRow("one day is a day wide")
       << Values{t0} << Values(24, 7.0) << t0 - day / 2 << t0 + day / 2 << 0.0 << 8.0;
   QTest::newRow("all zero gives zero to one")

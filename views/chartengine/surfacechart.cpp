@@ -285,7 +285,6 @@ SurfaceChart::SurfaceChart(int width, int height, const QColor &background, cons
       m_background(background.isValid() ? background : QColor(Qt::white)),
       m_edge(edge.isValid() ? edge : QColor(Qt::transparent)),
       m_centre(m_width / 2.0, m_height / 2.0), m_extent{m_height * 0.5, m_height * 0.5, m_height * 0.4} {
-  m_axes[0].m_tickDensity = 0;
   setColorScale({QColor(0, 0, 200), QColor(0, 150, 255), QColor(0, 200, 80), QColor(255, 225, 0),
                  QColor(255, 120, 0), QColor(215, 0, 0)});
 }
