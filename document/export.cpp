@@ -6,8 +6,10 @@
 #include <QSaveFile>
 #include <QStringConverter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "dialogseam.h"
 #include "dozuzivging.h"
@@ -41,6 +43,56 @@ int ausQLocale(double wert, char *ziel) {
   const int n = int(qMin<qsizetype>(text.size(), Export::maxWertLaenge));
   std::memcpy(ziel, text.constData(), size_t(n));
   return n;
+}
+
+const char zifferPaare[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                           "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                           "8081828384858687888990919293949596979899";
+
+// German number with two decimals, see Export::formatiereWert().
+inline int formatiere(double wert, char *ziel) {
+  if (wert >= KEIN_WERT)
+    wert = 250.0;
+  const double betrag = std::fabs(wert);
+  if (!(betrag < grenzeSchnell))
+    return ausQLocale(wert, ziel);
+
+  // Hundredths, rounded half away from zero from the exact binary value, as
+  // QLocale does. The product has an error of at most half an ulp; only when
+  // that could decide the rounding does QLocale get the value.
+  const double p = betrag * 100.0;
+  const unsigned long long abgeschnitten = (unsigned long long)p; // p >= 0: truncation is floor
+  const double rest = p - double(abgeschnitten);
+  if (std::fabs(rest - 0.5) <= p * 0x1p-50 + 0x1p-60)
+    return ausQLocale(wert, ziel);
+  const unsigned long long hundertstel = abgeschnitten + (rest > 0.5 ? 1 : 0);
+
+  char *z = ziel;
+  // Like QLocale: a negative value keeps its sign even when it rounds to zero;
+  // negative zero does not.
+  if (wert < 0)
+    *z++ = '-';
+  const unsigned long long ganz = hundertstel / 100;
+  const unsigned cent = unsigned(hundertstel - ganz * 100);
+  if (ganz < 10) {
+    *z++ = char('0' + ganz);
+  } else if (ganz < 100) {
+    std::memcpy(z, zifferPaare + 2 * ganz, 2);
+    z += 2;
+  } else if (ganz < 1000) {
+    *z = char('0' + ganz / 100);
+    std::memcpy(z + 1, zifferPaare + 2 * (ganz % 100), 2);
+    z += 3;
+  } else {
+    char tmp[32];
+    char *anfang = ganzzahlRueckwaerts(ganz, tmp + sizeof tmp);
+    const size_t n = size_t(tmp + sizeof tmp - anfang);
+    std::memcpy(z, anfang, n);
+    z += n;
+  }
+  z[0] = ',';
+  std::memcpy(z + 1, zifferPaare + 2 * cent, 2);
+  return int(z + 3 - ziel);
 }
 
 class Puffer {
@@ -87,37 +139,7 @@ private:
 Export::Export(QObject *parent) : QObject(parent) {}
 
 int Export::formatiereWert(double wert, char *ziel) {
-  if (wert >= KEIN_WERT)
-    wert = 250.0;
-  const double betrag = std::fabs(wert);
-  if (!(betrag < grenzeSchnell))
-    return ausQLocale(wert, ziel);
-
-  // Hundredths, rounded half away from zero from the exact binary value, as
-  // QLocale does. The product has an error of at most half an ulp; only when
-  // that could decide the rounding does QLocale get the value.
-  const double p = betrag * 100.0;
-  const double ganz = std::floor(p);
-  const double rest = p - ganz;
-  if (std::fabs(rest - 0.5) <= p * 0x1p-50 + 0x1p-60)
-    return ausQLocale(wert, ziel);
-  const unsigned long long hundertstel = (unsigned long long)ganz + (rest > 0.5 ? 1 : 0);
-
-  char tmp[40];
-  char *ende = tmp + sizeof tmp;
-  char *p0 = ende;
-  const unsigned cent = unsigned(hundertstel % 100);
-  *--p0 = char('0' + cent % 10);
-  *--p0 = char('0' + cent / 10);
-  *--p0 = ',';
-  p0 = ganzzahlRueckwaerts(hundertstel / 100, p0);
-  // Like QLocale: a negative value keeps its sign even when it rounds to zero;
-  // negative zero does not.
-  if (wert < 0)
-    *--p0 = '-';
-  const int n = int(ende - p0);
-  std::memcpy(ziel, p0, size_t(n));
-  return n;
+  return formatiere(wert, ziel);
 }
 
 QString Export::formatiereWert(double wert) {
@@ -218,7 +240,22 @@ bool Export::schreibe(QIODevice *geraet, const ExportDaten &d) {
   QVector<const double *> werte(kanaele);
   for (int k = 0; k < kanaele; ++k)
     werte[k] = d.kanaele.at(k).rohwerte;
+  // The values are read in blocks of rows, channel by channel, so that memory
+  // is read in long runs instead of one value from each of many arrays per row.
+  constexpr int blockZeilen = 256;
+  std::vector<double> block(size_t(kanaele) * blockZeilen);
   for (int i = 0; i < anzahl; ++i) {
+    const int imBlock = i % blockZeilen;
+    if (imBlock == 0) {
+      const int zeilen = qMin(blockZeilen, anzahl - i);
+      for (int k = 0; k < kanaele; ++k) {
+        double *ziel = block.data() + size_t(k) * blockZeilen;
+        if (werte[k])
+          std::memcpy(ziel, werte[k] + i, sizeof(double) * size_t(zeilen));
+        else
+          std::fill(ziel, ziel + zeilen, KEIN_WERT);
+      }
+    }
     const QDateTime &zeit = d.zeitstempel[i];
     if (zeit.isValid()) {
       const QDate datum = zeit.date();
@@ -249,16 +286,25 @@ bool Export::schreibe(QIODevice *geraet, const ExportDaten &d) {
         puffer.schreibe(zeit.toString(QStringLiteral("dd.MM.yyyy\thh:mm:ss")).toLatin1());
       }
     }
+    // Room for the whole row at once (values are rarely longer than 20
+    // bytes); a fresh reservation only when the rest could not hold one more
+    // value of the greatest length and the line end.
+    const int reserve = qMin(kanaele * 24, 1 << 16) + 1 + maxWertLaenge + 2;
+    char *z = puffer.platz(reserve);
+    int n = 0;
     for (int k = 0; k < kanaele; ++k) {
-      char *z = puffer.platz(1 + maxWertLaenge);
-      z[0] = '\t';
-      const double *w = werte[k];
-      puffer.weiter(1 + formatiereWert(w ? w[i] : KEIN_WERT, z + 1));
+      if (reserve - n < 1 + maxWertLaenge + 2) {
+        puffer.weiter(n);
+        z = puffer.platz(reserve);
+        n = 0;
+      }
+      const double wert = block[size_t(k) * blockZeilen + size_t(imBlock)];
+      z[n] = '\t';
+      n += 1 + formatiere(wert, z + n + 1);
     }
-    char *z = puffer.platz(2);
-    z[0] = '\r';
-    z[1] = '\n';
-    puffer.weiter(2);
+    z[n] = '\r';
+    z[n + 1] = '\n';
+    puffer.weiter(n + 2);
   }
   puffer.leeren();
   return puffer.ok();
