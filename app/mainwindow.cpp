@@ -16,7 +16,6 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
@@ -227,9 +226,8 @@ void MainWindow::collectOptionalMenuTexts() {
   optionalMenuTexts.clear();
   const QStringList paths = formats->listFormats();
   for (const QString &path : paths) {
-    QLibrary library(path);
-    auto factory = reinterpret_cast<ShowMsgFunction>(library.resolve("showMsg"));
-    if (factory) {
+    PluginLibrary library(path);
+    if (ShowMsgFunction factory = library.factory()) {
       if (Dozuzivging *plugin = factory()) {
         const QList<QStringList> menus = plugin->getMenueTexte_Optional();
         for (const QStringList &menu : menus) {
@@ -281,9 +279,8 @@ void MainWindow::onMenueOptional_clicked() {
         continue;
       const QString fileName = texts.at(0);
       const QString title = texts.at(1);
-      QLibrary library(formatDir + u'/' + fileName);
-      auto factory = reinterpret_cast<ShowMsgFunction>(library.resolve("showMsg"));
-      if (factory) {
+      PluginLibrary library(formatDir + u'/' + fileName);
+      if (ShowMsgFunction factory = library.factory()) {
         if (Dozuzivging *plugin = factory()) {
           const qint32 result = plugin->Optionen(title, k);
           delete plugin;

@@ -3,6 +3,7 @@
 #include "dozuzivging.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -21,7 +22,45 @@ bool parseDigits(QStringView text, int *value) {
   return true;
 }
 
+QHash<QString, int> &holders() {
+  static QHash<QString, int> counts;
+  return counts;
+}
+
 } // namespace
+
+bool PluginLibrary::load(const QString &path) {
+  unload();
+  QFileInfo info(path);
+  if (!info.isFile())
+    return false;
+  library.setFileName(info.absoluteFilePath());
+  if (!library.load())
+    return false;
+  key = info.canonicalFilePath();
+  ++holders()[key];
+  held = true;
+  return true;
+}
+
+QFunctionPointer PluginLibrary::resolve(const char *symbol) {
+  return held ? library.resolve(symbol) : nullptr;
+}
+
+ShowMsgFunction PluginLibrary::factory() {
+  return reinterpret_cast<ShowMsgFunction>(resolve("showMsg"));
+}
+
+void PluginLibrary::unload() {
+  if (!held)
+    return;
+  held = false;
+  int &count = holders()[key];
+  if (--count > 0)
+    return; // someone else still uses the file
+  holders().remove(key);
+  library.unload();
+}
 
 FormatLibrary::~FormatLibrary() {
   if (loaded)
@@ -81,10 +120,8 @@ bool FormatLibrary::setPath(const QString &newPath) {
 Dozuzivging *FormatLibrary::load() {
   if (loaded)
     return instance;
-  if (!path.isEmpty() && QFileInfo(path).isFile()) {
-    library.setFileName(path);
-    auto factory = reinterpret_cast<ShowMsgFunction>(library.resolve("showMsg"));
-    if (factory) {
+  if (!path.isEmpty() && library.load(path)) {
+    if (ShowMsgFunction factory = library.factory()) {
       instance = factory();
       if (instance) {
         version = ownCopy(instance->Version());

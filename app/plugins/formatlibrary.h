@@ -5,7 +5,34 @@
 #include <QString>
 #include <QStringList>
 
-class Dozuzivging;
+#include "dozuzivging.h"
+
+// One holder of a plug-in library file. QLibrary objects of the same file
+// share one handle, and (Qt 6.4) unload() on any of them unmaps the file even
+// while another one still runs code from it. Every plug-in library of the
+// program is therefore loaded through this class, which counts the holders
+// per file and unloads only with the last one.
+class PluginLibrary {
+public:
+  PluginLibrary() = default;
+  explicit PluginLibrary(const QString &path) { load(path); }
+  ~PluginLibrary() { unload(); }
+  PluginLibrary(const PluginLibrary &) = delete;
+  PluginLibrary &operator=(const PluginLibrary &) = delete;
+
+  // Loads the file (after unloading a previous one); false when it cannot.
+  bool load(const QString &path);
+  bool isLoaded() const { return held; }
+  QFunctionPointer resolve(const char *symbol);
+  // The plug-in factory showMsg, or null.
+  ShowMsgFunction factory();
+  void unload();
+
+private:
+  QLibrary library;
+  QString key; // canonical path: the count is kept per file
+  bool held = false;
+};
 
 // One format plug-in library and, while loaded, the one plug-in object created
 // by its factory. Invariant: loaded is true exactly when instance is not null;
@@ -52,7 +79,7 @@ public:
   bool release(Dozuzivging *plugin);
 
 private:
-  QLibrary library;
+  PluginLibrary library;
   QString path;
   int formatId = 0;    // ID() of the loaded plug-in; 0 when empty
   QString version;     // Version() of the loaded plug-in; empty when empty

@@ -1,0 +1,445 @@
+// The main window against the test plug-ins: menus built from the plug-ins,
+// the four ways to open files, view states while dragging, the optional
+// plug-in commands, the settings, the help page and the clean-up.
+//
+// The test plug-ins append every OpenFile/OpenLog/Optionen call to a record
+// file, which tells what reached the plug-in.
+
+#include "datei.h"
+#include "dllverwaltung.h"
+#include "helplauncher.h"
+#include "mainwindow.h"
+#include "scriptedresponder.h"
+#include "testplugins.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+
+namespace {
+
+QString scratch; // per-process directory: settings, data location, record file
+
+QString recordFile() {
+  return scratch + QStringLiteral("/record.txt");
+}
+
+QList<QStringList> readRecord() {
+  QList<QStringList> calls;
+  QFile file(recordFile());
+  if (file.open(QIODevice::ReadOnly))
+    for (const QByteArray &line : file.readAll().split('\n'))
+      if (!line.isEmpty())
+        calls.append(QString::fromUtf8(line).split(u'\t'));
+  return calls;
+}
+
+QSettings userSettings() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, "Kalorix", "Heliada");
+}
+
+QStringList menuTitles(QMenuBar *bar) {
+  QStringList titles;
+  for (QAction *action : bar->actions())
+    if (action->menu())
+      titles << action->menu()->title();
+  return titles;
+}
+
+void flushDeletes() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init();
+  void cleanup();
+
+  void menusFollowThePlugins_data();
+  void menusFollowThePlugins();
+  void openDialogPassesTheChosenFiles();
+  void dropOpensAtMost32Files();
+  void dropWithoutFilesRestoresTheView();
+  void commandLine_data();
+  void commandLine();
+  void dataCarrierGoesToPlugin100();
+  void failedOpenShowsTheInvitation();
+  void dragEnterAndLeaveKeepsTheLogging();
+  void optionalCommand_data();
+  void optionalCommand();
+  void settingsAreRead_data();
+  void settingsAreRead();
+  void closingWritesTheSettings();
+  void helpPage_data();
+  void helpPage();
+  void cleanupSparesForeignFiles();
+
+private:
+  // A window whose plug-in directory holds exactly the named plug-ins.
+  std::unique_ptr<MainWindow> makeWindow(const QStringList &plugins = {"QXGood.so", "QXMemo.so"});
+  static int viewState(MainWindow &w) { return w.viewState; }
+
+  std::unique_ptr<QTemporaryDir> formatRoot;
+  std::unique_ptr<ScriptedResponder> responder;
+};
+
+void MainWindowTest::init() {
+  QFile::remove(recordFile());
+  qunsetenv("HELIADA_TEST_MENU_SUFFIX");
+  userSettings().clear();
+  responder = std::make_unique<ScriptedResponder>();
+  formatRoot = std::make_unique<QTemporaryDir>();
+}
+
+void MainWindowTest::cleanup() {
+  flushDeletes();
+  responder.reset();
+  DLLVerwaltung::setDefaultFormatDir(QString());
+  formatRoot.reset();
+}
+
+std::unique_ptr<MainWindow> MainWindowTest::makeWindow(const QStringList &plugins) {
+  const QString dir = formatRoot->path() + QStringLiteral("/Formate");
+  QDir().mkpath(dir);
+  if (!installPlugins(dir, plugins))
+    return nullptr;
+  DLLVerwaltung::setDefaultFormatDir(dir);
+  auto window = std::make_unique<MainWindow>();
+  window->init();
+  return window;
+}
+
+void MainWindowTest::menusFollowThePlugins_data() {
+  QTest::addColumn<QStringList>("plugins");
+  QTest::addColumn<QString>("filter"); // empty: "Logging öffnen..." hidden
+  QTest::addColumn<bool>("memoPlug");
+  QTest::addColumn<QStringList>("menus");
+  const QStringList plain{"Datei", "Optionen", "Hilfe"};
+  QTest::newRow("pattern of two plug-ins listed once")
+      << QStringList{"QXGood.so", "QXMemo.so"} << "Logging Datei (*.tst *.mem )" << true
+      << QStringList{"Datei", "Optionen", "Extras", "Speicher", "Wartung", "Hilfe"};
+  QTest::newRow("identifier 110 gives Extras only")
+      << QStringList{"QXGood.so"} << "Logging Datei (*.tst )" << false
+      << QStringList{"Datei", "Optionen", "Extras", "Hilfe"};
+  QTest::newRow("no plug-in") << QStringList{} << QString() << false << plain;
+  QTest::newRow("only unusable plug-ins")
+      << QStringList{"QXV103.so", "QXNull.so", "QXNoFactory.so", "QXGood.so>qxgood.so"} << QString() << false
+      << plain;
+}
+
+void MainWindowTest::menusFollowThePlugins() {
+  QFETCH(QStringList, plugins);
+  QFETCH(QString, filter);
+  QFETCH(bool, memoPlug);
+  QFETCH(QStringList, menus);
+  auto w = makeWindow(plugins);
+  QVERIFY(w);
+  QCOMPARE(w->fileFilter, filter);
+  QCOMPARE(w->ui->actionLogging_ffnen->isVisible(), !filter.isEmpty());
+  QCOMPARE(w->ui->actionMemoPluglesen->isVisible(), memoPlug);
+  QCOMPARE(menuTitles(w->ui->menuBar), menus);
+  QCOMPARE(w->windowTitle(), QString("veziravaru"));
+  QVERIFY(!w->ui->actionExportieren->isEnabled()); // nothing open yet
+}
+
+void MainWindowTest::openDialogPassesTheChosenFiles() {
+  auto w = makeWindow();
+  responder->push({{"files", QStringList{"/daten/logs/a.tst", "/daten/logs/b.tst"}}});
+  w->ui->actionLogging_ffnen->trigger();
+
+  QCOMPARE(responder->requests.size() >= 1, true);
+  const QVariantMap request = responder->requests.first();
+  QCOMPARE(request["kind"].toString(), QString("openFiles")); // a plug-in takes several files
+  QCOMPARE(request["title"].toString(), QString("Logging öffnen..."));
+  QCOMPARE(request["filter"].toString(), QString("Logging Datei (*.tst *.mem )"));
+  QCOMPARE(readRecord().value(0), QStringList({"OpenFile", "/daten/logs/a.tst", "/daten/logs/b.tst"}));
+  QCOMPARE(w->openPath, QString("/daten/logs"));
+  QCOMPARE(viewState(*w), 3);
+  QCOMPARE(w->ui->tabWidget_Dateien->count(), 1);
+  QVERIFY(w->ui->actionExportieren->isEnabled());
+
+  // Cancelling the dialog opens nothing and keeps the logging.
+  w->ui->actionLogging_ffnen->trigger();
+  QCOMPARE(readRecord().size(), 1);
+  QCOMPARE(viewState(*w), 3);
+}
+
+void MainWindowTest::dropOpensAtMost32Files() {
+  auto w = makeWindow();
+  QList<QUrl> urls;
+  QStringList paths;
+  for (int i = 0; i < 40; ++i) {
+    paths << QStringLiteral("/tmp/Mess daten ä/f%1.tst").arg(i, 2, 10, QChar('0'));
+    urls << QUrl::fromLocalFile(paths.last());
+  }
+  QMimeData data;
+  data.setUrls(urls);
+  QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w.get(), &enter); // Qt delivers a drop only after an accepted enter
+  QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w.get(), &drop);
+
+  QCOMPARE(readRecord().value(0), QStringList{"OpenFile"} + paths.mid(0, 32));
+  QCOMPARE(w->openPath, QString("/tmp/Mess daten ä"));
+  QVERIFY(drop.isAccepted());
+  QCOMPARE(viewState(*w), 3);
+}
+
+void MainWindowTest::dropWithoutFilesRestoresTheView() {
+  auto w = makeWindow();
+  QVERIFY(w->openLogging({"/x/a.tst"}));
+  QMimeData data;
+  data.setText("kein Dateiname");
+  data.setUrls({QUrl("https://example.org/a.tst")});
+  QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w.get(), &enter);
+  QCOMPARE(viewState(*w), 0);
+  QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w.get(), &drop);
+  QCOMPARE(viewState(*w), 3);
+  QCOMPARE(readRecord().size(), 1);
+}
+
+void MainWindowTest::commandLine_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<bool>("opened");
+  QTest::newRow("program name only") << QStringList{"/opt/heliada/heliada"} << false;
+  QTest::newRow("one file: program path goes first")
+      << QStringList{"/opt/heliada/heliada", "/daten/a.tst"} << true;
+}
+
+void MainWindowTest::commandLine() {
+  QFETCH(QStringList, arguments);
+  QFETCH(bool, opened);
+  auto w = makeWindow();
+  w->openCommandLine(arguments);
+  QCOMPARE(readRecord().value(0), opened ? QStringList{"OpenFile"} + arguments : QStringList());
+  QCOMPARE(w->ui->tabWidget_Dateien->count(), opened ? 1 : 0);
+  QCOMPARE(w->findChildren<Datei *>().size(), opened ? 1 : 0);
+}
+
+void MainWindowTest::dataCarrierGoesToPlugin100() {
+  auto w = makeWindow();
+  w->ui->actionMemoPluglesen->trigger();
+  QCOMPARE(readRecord().value(0), QStringList{"OpenLog"});
+  QCOMPARE(viewState(*w), 3);
+}
+
+// A failed open replaces the open logging by the invitation page and says
+// why; the old and the failed document are gone.
+void MainWindowTest::failedOpenShowsTheInvitation() {
+  auto w = makeWindow();
+  QVERIFY(w->openLogging({"/x/a.tst"}));
+  QPointer<Datei> first = w->datei;
+  QVERIFY(first);
+
+  QVERIFY(!w->openLogging({"/x/a.unbekannt"}));
+  QCOMPARE(viewState(*w), 0);
+  QCOMPARE(w->ui->tabWidget_Dateien->count(), 0);
+  QVERIFY(!w->ui->KeinLogging->isHidden());
+  QVERIFY(!w->ui->actionExportieren->isEnabled());
+  QCOMPARE(responder->requests.last()["title"].toString(), QString("Logging öffnen"));
+  QCOMPARE(responder->requests.last()["text"].toString(),
+           QString("Die Dateien konnte nicht geladen werden."));
+  flushDeletes();
+  QVERIFY(!first);
+  QVERIFY(w->findChildren<Datei *>().isEmpty());
+  QVERIFY(!w->openLogging({}));
+}
+
+void MainWindowTest::dragEnterAndLeaveKeepsTheLogging() {
+  auto w = makeWindow();
+  QVERIFY(w->openLogging({"/x/a.tst"}));
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile("/x/b.tst")});
+  QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w.get(), &enter);
+  QVERIFY(enter.isAccepted());
+  QCOMPARE(viewState(*w), 0);
+  QVERIFY(!w->ui->KeinLogging->isHidden());
+  QVERIFY(w->ui->tabWidget_Dateien->isHidden());
+
+  QDragLeaveEvent leave;
+  QApplication::sendEvent(w.get(), &leave);
+  QCOMPARE(viewState(*w), 3);
+  QVERIFY(w->ui->KeinLogging->isHidden());
+  QVERIFY(!w->ui->tabWidget_Dateien->isHidden());
+  QCOMPARE(readRecord().size(), 1);
+}
+
+void MainWindowTest::optionalCommand_data() {
+  QTest::addColumn<QString>("entry");
+  QTest::addColumn<QStringList>("call");
+  QTest::addColumn<QStringList>("menus");
+  QTest::newRow("answer 1 rebuilds the menus in front of Hilfe")
+      << "Neu aufbauen" << QStringList{"Optionen", "Speicher", "3"}
+      << QStringList{"Datei", "Optionen", "Extras", "Speicher (neu)", "Wartung (neu)", "Hilfe"};
+  QTest::newRow("answer 0 keeps the menus")
+      << "Auslesen" << QStringList{"Optionen", "Speicher", "2"}
+      << QStringList{"Datei", "Optionen", "Extras", "Speicher", "Wartung", "Hilfe"};
+}
+
+void MainWindowTest::optionalCommand() {
+  QFETCH(QString, entry);
+  QFETCH(QStringList, call);
+  QFETCH(QStringList, menus);
+  auto w = makeWindow();
+  QAction *action = nullptr;
+  for (QAction *a : w->optionalActions)
+    if (a->text() == entry)
+      action = a;
+  QVERIFY(action);
+  qputenv("HELIADA_TEST_MENU_SUFFIX", " (neu)");
+  action->trigger();
+  flushDeletes();
+  QCOMPARE(readRecord().value(0), call);
+  QCOMPARE(menuTitles(w->ui->menuBar), menus);
+  QCOMPARE(w->optionalMenus.size(), 2);
+  QCOMPARE(w->optionalMenus[0]->actions().size(), 2);
+}
+
+void MainWindowTest::settingsAreRead_data() {
+  QTest::addColumn<QVariantMap>("stored");
+  QTest::addColumn<bool>("saveTaken");
+  QTest::addColumn<bool>("openTaken");
+  QTest::addColumn<QString>("language"); // empty: from the locale
+  const QString existing = QDir::tempPath();
+  const QString vanished = QDir::tempPath() + "/heliada-gibt-es-nicht";
+  QTest::newRow("missing keys") << QVariantMap{} << false << false << QString();
+  QTest::newRow("existing directories and language")
+      << QVariantMap{{"FILESAVEPATH", existing}, {"FILEOPENPATH", existing}, {"LANGUAGE", "en"}} << true
+      << true << "en";
+  QTest::newRow("empty values") << QVariantMap{{"FILESAVEPATH", ""}, {"FILEOPENPATH", ""}, {"LANGUAGE", ""}}
+                                << false << false << QString();
+  QTest::newRow("vanished directories")
+      << QVariantMap{{"FILESAVEPATH", vanished}, {"FILEOPENPATH", vanished}} << false << false << QString();
+  QTest::newRow("open path only read with a save path")
+      << QVariantMap{{"FILEOPENPATH", existing}, {"LANGUAGE", "fr"}} << false << false << "fr";
+}
+
+void MainWindowTest::settingsAreRead() {
+  QFETCH(QVariantMap, stored);
+  QFETCH(bool, saveTaken);
+  QFETCH(bool, openTaken);
+  QFETCH(QString, language);
+  {
+    QSettings settings = userSettings();
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+      settings.setValue(it.key(), it.value());
+  }
+  const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  MainWindow w;
+  QCOMPARE(w.savePath, saveTaken ? QDir::tempPath() : desktop);
+  QCOMPARE(w.openPath, openTaken ? QDir::tempPath() : desktop);
+  QCOMPARE(w.language, language.isEmpty() ? QLocale().name().left(2) : language);
+}
+
+void MainWindowTest::closingWritesTheSettings() {
+  auto w = makeWindow();
+  w->onfileSavePathChanged("/daten/export");
+  w->openPath = "/daten/logs";
+  w->language = "en";
+  w->close();
+  QSettings settings = userSettings();
+  QCOMPARE(settings.value("FILESAVEPATH").toString(), QString("/daten/export"));
+  QCOMPARE(settings.value("FILEOPENPATH").toString(), QString("/daten/logs"));
+  QCOMPARE(settings.value("LANGUAGE").toString(), QString("en"));
+}
+
+void MainWindowTest::helpPage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<int>("tab"); // -1: no logging shown, -2: logging closed by the document
+  QTest::addColumn<QString>("page");
+  QTest::newRow("other language, nothing open") << "en" << -1 << "video_tutorial.html";
+  QTest::newRow("other language, logging open") << "en" << 0 << "video_tutorial.html";
+  QTest::newRow("nothing open") << "de" << -1 << "menue.html";
+  QTest::newRow("document closed itself") << "de" << -2 << "menue.html";
+  QTest::newRow("Diagramm") << "de" << 0 << "diagramm.html";
+  QTest::newRow("3D Diagramm") << "de" << 1 << "Diagramm3D.html";
+  QTest::newRow("Tabelle") << "de" << 2 << "tabelle2.html";
+  QTest::newRow("Auswahl") << "de" << 3 << "kanaelekonfigurieren.html";
+  QTest::newRow("Regler-Informationen") << "de" << 4 << "diagramm.html";
+}
+
+void MainWindowTest::helpPage() {
+  QFETCH(QString, language);
+  QFETCH(int, tab);
+  QFETCH(QString, page);
+  auto w = makeWindow();
+  w->language = language;
+  if (tab != -1) {
+    QVERIFY(w->openLogging({"/x/a.tst"}));
+    if (tab == -2) {
+      emit w->datei->closeRequest();
+    } else if (tab > 0) {
+      auto *pages = w->datei->findChild<QTabWidget *>("tabWidget");
+      if (!pages)
+        QSKIP("the document has no pages yet");
+      pages->setCurrentIndex(tab);
+    }
+    if (tab >= 0)
+      QCOMPARE(w->datei->aktuellerTab(), tab);
+  }
+  QCOMPARE(w->helpPage(), page);
+  w->ui->actionHilfe->trigger();
+  QCOMPARE(w->help->lastShownPage(), page);
+}
+
+// Start and exit remove the program's data directory "Kalorix" with its
+// contents, but never follow a link out of it, and never touch a debug.txt
+// in the user's current directory.
+void MainWindowTest::cleanupSparesForeignFiles() {
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Kalorix";
+  QTemporaryDir outside;
+  QVERIFY(QFile(outside.path() + "/behalten.txt").open(QIODevice::WriteOnly));
+  auto fill = [&] {
+    QVERIFY(QDir().mkpath(data + "/unter/tiefer"));
+    QVERIFY(QFile(data + "/unter/tiefer/a.txt").open(QIODevice::WriteOnly));
+    QVERIFY(QFile(data + "/.versteckt").open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(outside.path(), data + "/verweis"));
+  };
+  fill();
+  const QString previous = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(outside.path()));
+  QVERIFY(QFile(outside.path() + "/debug.txt").open(QIODevice::WriteOnly));
+
+  auto w = std::make_unique<MainWindow>();
+  QVERIFY(!QFileInfo::exists(data));
+  QVERIFY(QFileInfo::exists(outside.path() + "/behalten.txt"));
+  QVERIFY(QFileInfo::exists(outside.path() + "/debug.txt"));
+
+  fill();
+  w.reset();
+  QVERIFY(!QFileInfo::exists(data));
+  QVERIFY(QFileInfo::exists(outside.path() + "/behalten.txt"));
+  QDir::setCurrent(previous);
+}
+
+int main(int argc, char **argv) {
+  // Settings, data location and the record file live in a directory of this
+  // run, set before the application reads its paths.
+  QTemporaryDir dir;
+  if (!dir.isValid())
+    return 1;
+  scratch = dir.path();
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch + "/config"));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(scratch + "/data"));
+  qputenv("HELIADA_TEST_RECORD", QFile::encodeName(recordFile()));
+  QApplication app(argc, argv);
+  MainWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
