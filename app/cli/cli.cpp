@@ -171,6 +171,12 @@ public:
   Ladevorgang lader;
 };
 
+// The one line of a failed opening.
+QString keineDateiText(const QStringList &dateien) {
+  return QStringLiteral("heliada-cli: no file accepted (refused: %1)")
+      .arg(dateien.join(QStringLiteral(", ")));
+}
+
 void meldeAbgelehnte(const QStringList &dateien, QTextStream &fehler) {
   QStringList angenommen, abgelehnt;
   if (!leseAuswahl(dateien, &angenommen, &abgelehnt))
@@ -194,14 +200,14 @@ int befehlAccept(const Aufruf &a, QTextStream &aus, QTextStream &fehler) {
     angenommen.clear();
     abgelehnt = a.dateien;
   }
+  if (!offen) {
+    fehler << keineDateiText(a.dateien) << '\n';
+    return 1;
+  }
   for (const QString &pfad : std::as_const(angenommen))
     aus << pfad << '\n';
   for (const QString &pfad : std::as_const(abgelehnt))
     fehler << "refused: " << pfad << '\n';
-  if (!offen) {
-    fehler << "heliada-cli: no file accepted\n";
-    return 1;
-  }
   return 0;
 }
 
@@ -247,7 +253,7 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
 
   Sitzung sitzung;
   if (!sitzung.oeffnen(a.dateien)) {
-    fehler << "heliada-cli: no file accepted\n";
+    fehler << keineDateiText(a.dateien) << '\n';
     return 1;
   }
   meldeAbgelehnte(a.dateien, fehler);

@@ -67,8 +67,9 @@ private slots:
     const QVector<double> w = werte(kanal);
     Zeitraum z;
     z.setzeZeitstempel(zeiten.constData(), int(zeiten.size()));
-    const ErtragsTabelle t = Ertrag::berechne({{QStringLiteral("Wärme"), QStringLiteral("kWh"), w.constData()}}, z,
-                                              z.tage.first().datum, z.tage.last().datum);
+    const ErtragsTabelle t =
+        Ertrag::berechne({{QStringLiteral("Wärme"), QStringLiteral("kWh"), w.constData()}}, z,
+                         z.tage.first().datum, z.tage.last().datum);
     QCOMPARE(Ertrag::alsText(t), tabelle);
   }
 
@@ -83,10 +84,11 @@ private slots:
                                               z, QDate(2024, 3, 1), QDate(2024, 3, 1));
     QCOMPARE(t.kwhKanaele, (QVector<int>{1, 2}));
     QCOMPARE(Ertrag::alsText(t),
-             QStringLiteral("Datum\tSolar\tZähler\n01.03.24\t4,00 kWh\t1,00 kWh\nGesamtsumme\t4,00 kWh\t1,00 kWh\n"));
+             QStringLiteral(
+                 "Datum\tSolar\tZähler\n01.03.24\t4,00 kWh\t1,00 kWh\nGesamtsumme\t4,00 kWh\t1,00 kWh\n"));
 
-    const ErtragsTabelle keine = Ertrag::berechne({{"Leistung", "kW", a.constData()}}, z, QDate(2024, 3, 1),
-                                                  QDate(2024, 3, 1));
+    const ErtragsTabelle keine =
+        Ertrag::berechne({{"Leistung", "kW", a.constData()}}, z, QDate(2024, 3, 1), QDate(2024, 3, 1));
     QCOMPARE(Ertrag::alsText(keine), QStringLiteral("Datum\n01.03.24\nGesamtsumme\n"));
   }
 

@@ -1,0 +1,262 @@
+// heliada-cli on generated loggings: its export equals the document's, its
+// yield table matches the generator's own counter readings, and its exit
+// status and messages for wrong use and failures.
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "datei.h"
+#include "dlfgen.h"
+#include "scriptedresponder.h"
+
+namespace {
+
+struct Lauf {
+  int status = -1;
+  QString aus;
+  QString fehler;
+};
+
+QString cliPfad() {
+  return qEnvironmentVariable("HELIADA_BUILD_DIR") + QStringLiteral("/heliada-cli");
+}
+
+Lauf cli(const QStringList &args) {
+  QProcess p;
+  p.start(cliPfad(), args);
+  Lauf l;
+  if (!p.waitForFinished(60000))
+    return l;
+  l.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+  l.aus = QString::fromUtf8(p.readAllStandardOutput());
+  l.fehler = QString::fromUtf8(p.readAllStandardError());
+  return l;
+}
+
+QByteArray lies(const QString &pfad) {
+  QFile f(pfad);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestCli : public QObject {
+  Q_OBJECT
+
+private:
+  QTemporaryDir tmp;
+  dlfgen::Options v300;
+  QStringList dateien300;
+  QStringList dateien101;
+  QString definition101;
+
+  // Opens the files in a document as the program does and exports through
+  // the menu command; `beschreibung` picks a definition when several exist.
+  QByteArray dokumentExport(const QStringList &dateien, const QString &beschreibung,
+                            const QString &defVerzeichnis) {
+    qApp->setProperty("definitionsVerzeichnis", defVerzeichnis);
+    Datei d;
+    d.setVerzeichnisse(qEnvironmentVariable("HELIADA_BUILD_DIR") + QStringLiteral("/Formate"),
+                       defVerzeichnis);
+    ScriptedResponder r;
+    if (!d.oeffnen(dateien))
+      return QByteArray();
+    if (d.getSchritt() == 1) {
+      auto *liste = d.findChild<QListWidget *>(QStringLiteral("listWidget_Definitionsdateien"));
+      const auto treffer = liste->findItems(beschreibung, Qt::MatchExactly);
+      if (treffer.isEmpty())
+        return QByteArray();
+      treffer.first()->setSelected(true);
+      d.findChild<QPushButton *>(QStringLiteral("button_Ok_Einlesen"))->click();
+    }
+    if (!QTest::qWaitFor([&] { return d.getSchritt() == 3; }, 20000))
+      return QByteArray();
+    const QString ziel = tmp.path() + QStringLiteral("/dokument.txt");
+    QFile::remove(ziel);
+    r.push({{"file", ziel}});
+    r.push({{"button", int(QMessageBox::Ok)}});
+    d.exportieren();
+    return lies(ziel);
+  }
+
+private slots:
+  void initTestCase() {
+    QVERIFY(tmp.isValid());
+    QVERIFY(QFileInfo(cliPfad()).isExecutable());
+    v300.version = 300;
+    v300.start = QDate(2023, 6, 1);
+    v300.days = 3;
+    v300.interval = 300;
+    v300.seed = 7;
+    const dlfgen::Result a = dlfgen::write(v300, tmp.path() + QStringLiteral("/v300"));
+    QVERIFY2(a.ok, qPrintable(a.error));
+    dateien300 = a.files;
+
+    dlfgen::Options alt = v300;
+    alt.version = 101;
+    alt.days = 2;
+    QDir().mkpath(tmp.path() + QStringLiteral("/def101"));
+    const dlfgen::Result b =
+        dlfgen::write(alt, tmp.path() + QStringLiteral("/v101"), tmp.path() + QStringLiteral("/def101"));
+    QVERIFY2(b.ok, qPrintable(b.error));
+    dateien101 = b.files;
+    definition101 = b.definitionFile;
+    QVERIFY(!definition101.isEmpty());
+  }
+
+  void exportEqualsTheDocuments_data() {
+    QTest::addColumn<bool>("alt");
+    QTest::newRow("version 300 with the plug-in's default definition") << false;
+    QTest::newRow("version 101 with a chosen definition file") << true;
+  }
+
+  void exportEqualsTheDocuments() {
+    QFETCH(bool, alt);
+    const QString aus = tmp.path() + QStringLiteral("/cli.txt");
+    QStringList args{QStringLiteral("export"), QStringLiteral("-o"), aus};
+    if (alt)
+      args << QStringLiteral("-d") << definition101;
+    args += alt ? dateien101 : dateien300;
+    const Lauf l = cli(args);
+    QCOMPARE(l.status, 0);
+    QCOMPARE(l.fehler, QString());
+    const QByteArray cliText = lies(aus);
+    QVERIFY(cliText.startsWith("Dozuzivging Export\r\n"));
+    const QString defVerzeichnis =
+        alt ? tmp.path() + QStringLiteral("/def101") : tmp.path() + QStringLiteral("/def300");
+    QDir().mkpath(defVerzeichnis);
+    const QByteArray dokText =
+        dokumentExport(alt ? dateien101 : dateien300, QStringLiteral("Solaranlage V101"), defVerzeichnis);
+    QVERIFY(!dokText.isEmpty());
+    QCOMPARE(cliText.size(), dokText.size());
+    QVERIFY(cliText == dokText);
+    if (!alt) // the channel names of a version-300 logging come from its own default definition
+      QVERIFY(cliText.contains("\tKollektor\t"));
+  }
+
+  void yieldMatchesTheCounterReadings() {
+    // Expected: per day the last minus the first reading of each kWh channel,
+    // taken from the generator's records.
+    const QVector<dlfgen::Channel> kanaele = dlfgen::channels(v300);
+    QList<int> kwh;
+    QString kopf = QStringLiteral("Datum");
+    for (int k = 0; k < kanaele.size(); ++k) {
+      if (kanaele[k].unit.toUpper() == QLatin1String("KWH")) {
+        kwh.append(k);
+        kopf += QLatin1Char('\t') + kanaele[k].name;
+      }
+    }
+    QVERIFY(!kwh.isEmpty());
+    const QLocale deutsch(QLocale::German);
+    QString erwartet = kopf + QLatin1Char('\n');
+    QVector<double> summen(kwh.size(), 0.0);
+    dlfgen::Generator g(v300);
+    dlfgen::Day tag;
+    int nummer = 0;
+    while (g.nextDay(tag)) {
+      ++nummer;
+      if (nummer == 1)
+        continue; // the period below starts on the second day
+      QVERIFY(!tag.records.isEmpty());
+      erwartet += tag.date.toString(QStringLiteral("dd.MM.yy"));
+      for (int i = 0; i < kwh.size(); ++i) {
+        const dlfgen::Channel &c = kanaele[kwh[i]];
+        const double e = dlfgen::scaled(c, tag.records.last().raw[kwh[i]], 300) -
+                         dlfgen::scaled(c, tag.records.first().raw[kwh[i]], 300);
+        summen[i] += e;
+        erwartet += QLatin1Char('\t') + deutsch.toString(e, 'f', 2) + QStringLiteral(" kWh");
+      }
+      erwartet += QLatin1Char('\n');
+    }
+    erwartet += QStringLiteral("Gesamtsumme");
+    for (double s : summen)
+      erwartet += QLatin1Char('\t') + deutsch.toString(s, 'f', 2) + QStringLiteral(" kWh");
+    erwartet += QLatin1Char('\n');
+
+    // The end before the start is exchanged, as in the report.
+    const Lauf l = cli(QStringList{"yield", "--from", "03.06.23", "--to", "02.06.23"} + dateien300);
+    QCOMPARE(l.status, 0);
+    QCOMPARE(l.aus, erwartet);
+  }
+
+  void acceptListsInReadingOrder() {
+    const QString fremd = tmp.path() + QStringLiteral("/notiz.txt");
+    QFile f(fremd);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("kein Logging");
+    f.close();
+    QStringList rueckwaerts = dateien300;
+    std::reverse(rueckwaerts.begin(), rueckwaerts.end());
+    const Lauf l = cli(QStringList{"accept"} + rueckwaerts + QStringList{fremd});
+    QCOMPARE(l.status, 0);
+    QCOMPARE(l.aus, dateien300.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QCOMPARE(l.fehler, QStringLiteral("refused: %1\n").arg(fremd));
+  }
+
+  void info() {
+    const Lauf l = cli(QStringList{"info"} + dateien300);
+    QCOMPARE(l.status, 0);
+    const QStringList zeilen = l.aus.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(zeilen.value(1), QStringLiteral("slots: %1").arg(3 * 86400 / 300));
+    QCOMPARE(zeilen.value(2), QStringLiteral("first: 01.06.2023 00:00:00"));
+    QCOMPARE(zeilen.value(3), QStringLiteral("last: 03.06.2023 23:55:00"));
+    QCOMPARE(zeilen.value(4), QStringLiteral("channels: %1").arg(dlfgen::channels(v300).size()));
+    QVERIFY(zeilen.value(5).startsWith(QStringLiteral("0\tKollektor\t")));
+  }
+
+  void failuresAndUsage_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("meldung"); // start of the one stderr line
+    const QString nichtDa = QStringLiteral("/nonexistent-dir/x.txt");
+    QTest::newRow("no arguments") << QStringList{} << 2 << "heliada-cli: no command given";
+    QTest::newRow("unknown command") << QStringList{"drucken", "a.dlf"} << 2
+                                     << "heliada-cli: unknown command";
+    QTest::newRow("unknown option") << QStringList{"info", "--schnell", "a.dlf"} << 2
+                                    << "heliada-cli: unknown option";
+    QTest::newRow("export without output")
+        << QStringList{"export", "a.dlf"} << 2 << "heliada-cli: export needs -o";
+    QTest::newRow("no file") << QStringList{"info"} << 2 << "heliada-cli: no logging file";
+    QTest::newRow("bad date") << QStringList{"yield", "--from", "1.6.23", "a.dlf"} << 2
+                              << "heliada-cli: --from";
+    QTest::newRow("no file accepted")
+        << QStringList{"export", "-o", "x.txt", "/etc/hostname"} << 1 << "heliada-cli: no file accepted";
+    QTest::newRow("accept with no file accepted")
+        << QStringList{"accept", "/etc/hostname"} << 1 << "heliada-cli: no file accepted";
+    QTest::newRow("missing definition file")
+        << QStringList{"info", "-d", nichtDa, "a.dlf"} << 1 << "heliada-cli: definition file not found";
+  }
+
+  void failuresAndUsage() {
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, meldung);
+    const Lauf l = cli(args);
+    QCOMPARE(l.status, status);
+    QCOMPARE(l.aus, QString());
+    QCOMPARE(l.fehler.count(QLatin1Char('\n')), 1);
+    QVERIFY2(l.fehler.startsWith(meldung), qPrintable(l.fehler));
+  }
+
+  void unwritableOutput() {
+    const Lauf l = cli(QStringList{"export", "-o", "/nonexistent-dir/x.txt"} + dateien300);
+    QCOMPARE(l.status, 1);
+    QCOMPARE(l.fehler, QStringLiteral("heliada-cli: cannot write /nonexistent-dir/x.txt\n"));
+  }
+
+  void help() {
+    const Lauf l = cli({QStringLiteral("--help")});
+    QCOMPARE(l.status, 0);
+    QVERIFY(l.aus.startsWith(QStringLiteral("Usage: heliada-cli")));
+    QVERIFY(l.fehler.isEmpty());
+  }
+};
+
+QTEST_MAIN(TestCli)
+#include "tst_cli.moc"
