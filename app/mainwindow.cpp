@@ -184,7 +184,7 @@ void MainWindow::scanFormats() {
   QStringList patterns;
   if (formats->hasFormats()) {
     while (Dozuzivging *plugin = formats->nextFormat()) {
-      patterns += FormatLibrary::ownCopy(plugin->DateiEndung());
+      patterns += plugin->DateiEndung();
       switch (plugin->ID()) {
       case 100:
         hasMemoPlugFormat = true;
@@ -230,10 +230,9 @@ void MainWindow::collectOptionalMenuTexts() {
     if (ShowMsgFunction factory = library.factory()) {
       if (Dozuzivging *plugin = factory()) {
         const QList<QStringList> menus = plugin->getMenueTexte_Optional();
-        for (const QStringList &menu : menus) {
-          if (menu.isEmpty())
+        for (QStringList texts : menus) {
+          if (texts.isEmpty())
             continue;
-          QStringList texts = FormatLibrary::ownCopy(menu);
           texts.insert(0, QFileInfo(path).fileName());
           optionalMenuTexts.append(texts);
         }

@@ -3,14 +3,13 @@
 #include "dozuzivging.h"
 
 #include <QFileInfo>
-#include <QHash>
 
 namespace {
 
 // A plain run of ASCII digits, as the version fields are written. Signs,
 // blanks and other number forms that QString::toInt would accept are refused.
 bool parseDigits(QStringView text, int *value) {
-  if (text.isEmpty() || text.size() > 4)
+  if (text.isEmpty() || text.size() > 9) // nine digits cannot overflow an int
     return false;
   int v = 0;
   for (QChar c : text) {
@@ -22,11 +21,6 @@ bool parseDigits(QStringView text, int *value) {
   return true;
 }
 
-QHash<QString, int> &holders() {
-  static QHash<QString, int> counts;
-  return counts;
-}
-
 } // namespace
 
 bool PluginLibrary::load(const QString &path) {
@@ -35,16 +29,12 @@ bool PluginLibrary::load(const QString &path) {
   if (!info.isFile())
     return false;
   library.setFileName(info.absoluteFilePath());
-  if (!library.load())
-    return false;
-  key = info.canonicalFilePath();
-  ++holders()[key];
-  held = true;
-  return true;
+  library.setLoadHints(QLibrary::PreventUnloadHint);
+  return library.load();
 }
 
 QFunctionPointer PluginLibrary::resolve(const char *symbol) {
-  return held ? library.resolve(symbol) : nullptr;
+  return library.isLoaded() ? library.resolve(symbol) : nullptr;
 }
 
 ShowMsgFunction PluginLibrary::factory() {
@@ -52,14 +42,8 @@ ShowMsgFunction PluginLibrary::factory() {
 }
 
 void PluginLibrary::unload() {
-  if (!held)
-    return;
-  held = false;
-  int &count = holders()[key];
-  if (--count > 0)
-    return; // someone else still uses the file
-  holders().remove(key);
-  library.unload();
+  if (library.isLoaded())
+    library.unload();
 }
 
 FormatLibrary::~FormatLibrary() {
@@ -96,20 +80,6 @@ QString FormatLibrary::librarySuffix() {
 #endif
 }
 
-QString FormatLibrary::ownCopy(const QString &text) {
-  if (text.isNull())
-    return QString();
-  return QString(text.constData(), text.size());
-}
-
-QStringList FormatLibrary::ownCopy(const QStringList &texts) {
-  QStringList copies;
-  copies.reserve(texts.size());
-  for (const QString &text : texts)
-    copies.append(ownCopy(text));
-  return copies;
-}
-
 bool FormatLibrary::setPath(const QString &newPath) {
   if (loaded)
     return false;
@@ -124,7 +94,7 @@ Dozuzivging *FormatLibrary::load() {
     if (ShowMsgFunction factory = library.factory()) {
       instance = factory();
       if (instance) {
-        version = ownCopy(instance->Version());
+        version = instance->Version();
         formatId = instance->ID();
         if (isSupportedVersion(version)) {
           loaded = true;

@@ -7,11 +7,11 @@
 
 #include "dozuzivging.h"
 
-// One holder of a plug-in library file. QLibrary objects of the same file
-// share one handle, and (Qt 6.4) unload() on any of them unmaps the file even
-// while another one still runs code from it. Every plug-in library of the
-// program is therefore loaded through this class, which counts the holders
-// per file and unloads only with the last one.
+// A plug-in library file as the program loads it. The file stays mapped
+// after unload(): texts a plug-in hands out may point into its constant data
+// (string literals), and QLibrary objects of one file share one handle, so
+// that in Qt 6.4 unload() on one of them would unmap the code under the
+// others. Every plug-in library of the program is loaded through this class.
 class PluginLibrary {
 public:
   PluginLibrary() = default;
@@ -22,7 +22,7 @@ public:
 
   // Loads the file (after unloading a previous one); false when it cannot.
   bool load(const QString &path);
-  bool isLoaded() const { return held; }
+  bool isLoaded() const { return library.isLoaded(); }
   QFunctionPointer resolve(const char *symbol);
   // The plug-in factory showMsg, or null.
   ShowMsgFunction factory();
@@ -30,8 +30,6 @@ public:
 
 private:
   QLibrary library;
-  QString key; // canonical path: the count is kept per file
-  bool held = false;
 };
 
 // One format plug-in library and, while loaded, the one plug-in object created
@@ -55,12 +53,6 @@ public:
 
   // Platform suffix of plug-in libraries (".so", ".dll", ".dylib").
   static QString librarySuffix();
-
-  // Texts a plug-in returns may point into the library's own constant data
-  // (string literals) and dangle once the library is unloaded. Everything
-  // kept beyond the plug-in's lifetime goes through these copies.
-  static QString ownCopy(const QString &text);
-  static QStringList ownCopy(const QStringList &texts);
 
   // Stores the file to load next; refused (false) while a plug-in is loaded.
   bool setPath(const QString &path);

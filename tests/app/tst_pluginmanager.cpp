@@ -59,6 +59,7 @@ void PluginManagerTest::versionCheck_data() {
   QTest::newRow("three-digit major") << "100.1" << false;
   QTest::newRow("signed minor") << "1.-5" << false;
   QTest::newRow("blank in minor") << "1. 2" << false;
+  QTest::newRow("leading zeros in minor") << "1.0002" << true;
   QTest::newRow("empty") << "" << false;
 }
 
