@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 using Values = QVector<double>;
 
@@ -53,6 +54,8 @@ private slots:
   void nearSlopeHidesFarFloor_data();
   void nearSlopeHidesFarFloor();
   void missingValuesLeaveAHole();
+  void oddInputStillDraws_data();
+  void oddInputStillDraws();
   void axisRanges_data();
   void axisRanges();
 };
@@ -184,6 +187,48 @@ void TestSurfaceChart::missingValuesLeaveAHole() {
   const QRgb surface = c.colorOf(50).rgb();
   QVERIFY(bestMatch(img, c.project(1, 1, 50), surface) < 12);
   QVERIFY(colourDistance(img.pixel(c.project(4, 4, 50).toPoint()), surface) > 60);
+}
+
+void TestSurfaceChart::oddInputStillDraws_data() {
+  QTest::addColumn<Values>("x");
+  QTest::addColumn<Values>("y");
+  QTest::addColumn<Values>("z");
+  QTest::addColumn<int>("samples");
+  QTest::addColumn<double>("angle");
+  QTest::addColumn<int>("extent");
+
+  const double inf = std::numeric_limits<double>::infinity();
+  QTest::newRow("unsorted and repeated coordinates")
+      << Values{3, 1, 2, 2} << Values{1, 0} << Values{1, 2, 3, 4, 5, 6, 7, 8} << 12 << 25.0 << 200;
+  QTest::newRow("infinite and NaN values")
+      << Values{0, 1, 2} << Values{0, 1} << Values{inf, 1, NAN, -inf, 2, 3} << 9 << 25.0 << 200;
+  QTest::newRow("values at the ends of the number range")
+      << Values{0, 1} << Values{0, 1} << Values{-1e308, 1e308, 0, 1} << 4 << 25.0 << 200;
+  QTest::newRow("dates at the ends of the number range")
+      << Values{-1e308, 1e308} << Values{0, 1} << Values{0, 1, 2, 3} << 4 << 25.0 << 200;
+  QTest::newRow("huge resampling request")
+      << Values{0, 1, 2} << Values{0, 1, 2} << Values(9, 1.0) << 1000000 << 25.0 << 200;
+  QTest::newRow("wild angles and an empty box")
+      << Values{0, 1} << Values{0, 1} << Values{0, 1, 2, 3} << 4 << 1e12 << 0;
+}
+
+// Whatever the data and settings, the chart draws an image of the asked size
+// in bounded time and memory.
+void TestSurfaceChart::oddInputStillDraws() {
+  QFETCH(Values, x);
+  QFETCH(Values, y);
+  QFETCH(Values, z);
+  QFETCH(int, samples);
+  QFETCH(double, angle);
+  QFETCH(int, extent);
+  SurfaceChart c(400, 300);
+  c.setPlotRegion(200, 150, extent, extent, extent);
+  c.setViewAngle(angle, -angle);
+  c.setData(x, y, z);
+  c.setInterpolation(samples, samples);
+  c.xAxis().setLabelFormat(QStringLiteral("{value|dd.mm.yyyy}"));
+  c.setColorAxis(95, 100, SurfaceChart::TopRight, 200, SurfaceChart::Left);
+  QCOMPARE(c.makeImage().size(), QSize(400, 300));
 }
 
 void TestSurfaceChart::axisRanges_data() {

@@ -106,6 +106,8 @@ QVector<double> dateTicks(double lo, double hi, double minSpacing) {
   const double H = 3600, D = ChartTime::SecondsPerDay;
   const double steps[] = {H, 2 * H, 3 * H, 6 * H, 12 * H, D, 2 * D, 7 * D, 14 * D};
   QVector<double> out;
+  if (!(std::fabs(lo) < 1e13 && std::fabs(hi) < 1e13))
+    return out; // hundreds of thousands of years away: not a calendar date
   for (double s : steps) {
     if (s < minSpacing)
       continue;
@@ -549,8 +551,9 @@ QPointF SurfaceChart::project(double x, double y, double z) const {
 QRgb SurfaceChart::rgbOf(double value, double shade) const {
   const Axis &az = m_axes[2];
   const double span = az.m_max - az.m_min;
-  const double t = span > 0 ? (value - az.m_min) / span : 0;
-  const int k = std::clamp(int(t * (LutSize - 1) + 0.5), 0, LutSize - 1);
+  double t = span > 0 ? (value - az.m_min) / span : 0;
+  t = t > 0 ? std::min(t, 1.0) : 0.0; // also NaN, from ranges at the ends of the number range
+  const int k = int(t * (LutSize - 1) + 0.5);
   return shade == 1.0 ? m_lut[k] : scaleRgb(m_lut[k], shade);
 }
 
@@ -698,7 +701,7 @@ void SurfaceChart::drawSurface(QPainter *p, const Box &b) {
       const double gx = ((Z[k10] - Z[k00]) + (Z[k11] - Z[k01])) / (2 * dx);
       const double gy = ((Z[k01] - Z[k00]) + (Z[k11] - Z[k10])) / (2 * dy);
       const double nl = (-gx * lx - gy * ly + lz) / std::sqrt(gx * gx + gy * gy + 1);
-      const double shade = std::clamp(0.7 + 0.3 * nl / lz, 0.45, 1.0);
+      const double shade = std::isfinite(nl) ? std::clamp(0.7 + 0.3 * nl / lz, 0.45, 1.0) : 1.0;
       const QPointF quad[4] = {pts[k00], pts[k10], pts[k11], pts[k01]};
       p->setBrush(QColor(rgbOf((v00 + v10 + v01 + v11) / 4, shade)));
       p->drawPolygon(quad, 4);
