@@ -2,6 +2,7 @@
 
 #include "dialogseam.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProgressBar>
@@ -62,7 +63,9 @@ LogDaten Format::ReadLog() {
   delete[] kanaele;
   kanaele = nullptr;
   anzahlKanaele = e.kanaele.size();
-  if (anzahlKanaele > 0) {
+  // The channel records are widgets: a host without a widget application (a
+  // command-line tool) gets the values and the definition file without them.
+  if (anzahlKanaele > 0 && qobject_cast<QApplication *>(QCoreApplication::instance())) {
     kanaele = new Element[anzahlKanaele];
     for (int i = 0; i < anzahlKanaele; ++i) {
       kanaele[i].uebernehme(e.kanaele[i]);

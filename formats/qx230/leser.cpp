@@ -211,6 +211,7 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
   if (rasterSlots > MAX_SLOTS || rasterSlots * qint64(n) * qint64(sizeof(double)) > MAX_WERTE_BYTES) {
     e.zuGross = true;
     e.kanaele.clear();
+    e.zeitstempel = new QDateTime[0];
     return e;
   }
   const quint32 anzahl = quint32(rasterSlots);
@@ -226,6 +227,7 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
     gibWerteFrei(werte);
     e.zuGross = true;
     e.kanaele.clear();
+    e.zeitstempel = new QDateTime[0];
     return e;
   }
 

@@ -183,7 +183,7 @@ QList<QStringList> informationen(const QString &versionText, const QString &soft
 // the receiver; gibFrei() releases them.
 struct LeseErgebnis {
   quint32 anzahl = 0;               // N, number of slots
-  QDateTime *zeitstempel = nullptr; // N local times on the grid; null only when the grid was refused
+  QDateTime *zeitstempel = nullptr; // N local times on the grid (an empty array when N is 0)
   QVector<double *> kanalWerte;     // one array of N values per channel; empty when no record was stored
   QVector<KanalInfo> kanaele;       // channel parameters (types 6 and 7 already turned into 1 and 2)
   QString reglerKennung;
