@@ -1,32 +1,9 @@
 #include "linereduce.h"
 
+#include "linesummary.h"
+
 #include <algorithm>
 #include <cmath>
-
-namespace {
-// Keeps pixel coordinates of far-away points inside int range and cheap to draw.
-constexpr double PixelLimit = 1.0e6;
-
-inline int toPixel(double v) {
-  if (!(v > -PixelLimit))
-    return int(-PixelLimit);
-  if (!(v < PixelLimit))
-    return int(PixelLimit);
-  return int(std::floor(v + 0.5));
-}
-} // namespace
-
-int PixelScale::column(double x) const {
-  const double span = xMax - xMin;
-  const double k = span > 0 ? (width - 1) / span : 0;
-  return left + toPixel((x - xMin) * k);
-}
-
-int PixelScale::row(double y) const {
-  const double span = yMax - yMin;
-  const double k = span > 0 ? (height - 1) / span : 0;
-  return top + toPixel((yMax - y) * k);
-}
 
 bool isAscending(const double *x, qsizetype n) {
   for (qsizetype i = 1; i < n; ++i)
@@ -66,56 +43,79 @@ bool valueRange(const double *x, const double *y, qsizetype first, qsizetype las
 
 namespace {
 
-template <bool Fast>
-void reduce(const double *x, const double *y, qsizetype first, qsizetype last, const PixelScale &s,
-            ReducedLine &out) {
-  const double xSpan = s.xMax - s.xMin;
-  const double kx = xSpan > 0 ? (s.width - 1) / xSpan : 0;
-  const double ySpan = s.yMax - s.yMin;
-  const double ky = ySpan > 0 ? (s.height - 1) / ySpan : 0;
-  const auto rowOf = [&](double v) { return s.top + toPixel((s.yMax - v) * ky); };
-
+// Every point, snapped to its pixel.
+void reduceAll(const double *x, const double *y, qsizetype first, qsizetype last, const PixelScale &s,
+               double scale, double offset, ReducedLine &out) {
   bool inRun = false;
-  int col = 0;
-  // Column state of the fast mode: first, lowest, highest and last point.
-  qsizetype iFirst = 0, iMin = 0, iMax = 0, iLast = 0;
-  double vMin = 0, vMax = 0;
-
-  const auto flushColumn = [&]() {
-    if (!Fast)
-      return;
-    qsizetype idx[4] = {iFirst, iMin, iMax, iLast};
-    std::sort(idx + 1, idx + 3); // min and max in the order they occur
-    qsizetype previous = -1;
-    for (qsizetype i : idx) {
-      if (i == previous)
-        continue;
-      out.points.push_back(PixelPoint{col, rowOf(y[i]), i});
-      previous = i;
-    }
-  };
-  const auto endRun = [&]() {
-    if (!inRun)
-      return;
-    flushColumn();
-    out.runEnds.push_back(qsizetype(out.points.size()));
-    inRun = false;
-  };
-
   for (qsizetype i = first; i <= last; ++i) {
     const double v = y[i];
     if (isMissingValue(v)) {
-      endRun();
+      if (inRun)
+        out.runEnds.push_back(qsizetype(out.points.size()));
+      inRun = false;
       continue;
     }
-    const int c = s.left + toPixel(((x ? x[i] : double(i)) - s.xMin) * kx);
-    if (!Fast) {
-      out.points.push_back(PixelPoint{c, rowOf(v), i});
-      inRun = true;
+    out.points.push_back(PixelPoint{s.column(x ? x[i] : double(i)), s.row(v * scale + offset), i, v});
+    inRun = true;
+  }
+  if (inRun)
+    out.runEnds.push_back(qsizetype(out.points.size()));
+}
+
+} // namespace
+
+void reduceColumns(const double *x, const double *y, qsizetype first, qsizetype last, const PixelScale &s,
+                   bool ascending, ReducedLine &out, const LineSummary *summary) {
+  if (summary && (summary->values() != y || summary->count() <= last))
+    summary = nullptr;
+  out.clear();
+  if (!y || first > last)
+    return;
+  const double xSpan = s.xMax - s.xMin;
+  const double kx = xSpan > 0 ? (s.width - 1) / xSpan : 0;
+  // Below `high` a point surely lies in the current column (x ascending and
+  // the column formula monotonic); at or above it the formula decides. The
+  // safety margin keeps rounding from ever moving a point to another column
+  // than PixelScale::column() gives it.
+  const double margin = 1e-12 * (std::abs(s.xMin) + std::abs(xSpan)) + 1e-300;
+  const bool boundaryShortcut = ascending && x && kx > 0;
+
+  bool inRun = false;
+  int col = 0;
+  double high = 0;
+  qsizetype iFirst = 0, iMin = 0, iMax = 0, iLast = 0;
+  double vFirst = 0, vMin = 0, vMax = 0, vLast = 0;
+
+  // The values travel with the indices: reading them back from y later would
+  // miss the cache once per point.
+  const auto flushColumn = [&]() {
+    qsizetype idx[4] = {iFirst, iMin, iMax, iLast};
+    double val[4] = {vFirst, vMin, vMax, vLast};
+    if (idx[1] > idx[2]) { // lowest and highest in the order they occur
+      std::swap(idx[1], idx[2]);
+      std::swap(val[1], val[2]);
+    }
+    qsizetype previous = -1;
+    for (int k = 0; k < 4; ++k) {
+      if (idx[k] != previous)
+        out.points.push_back(PixelPoint{col, 0, idx[k], val[k]});
+      previous = idx[k];
+    }
+  };
+
+  for (qsizetype i = first; i <= last;) {
+    const double v = y[i];
+    if (isMissingValue(v)) {
+      if (inRun) {
+        flushColumn();
+        out.runEnds.push_back(qsizetype(out.points.size()));
+        inRun = false;
+      }
+      ++i;
       continue;
     }
+    const int c = s.column(x ? x[i] : double(i));
     if (inRun && c == col) {
-      iLast = i;
       if (v < vMin) {
         vMin = v;
         iMin = i;
@@ -123,27 +123,99 @@ void reduce(const double *x, const double *y, qsizetype first, qsizetype last, c
         vMax = v;
         iMax = i;
       }
-      continue;
+    } else {
+      if (inRun)
+        flushColumn();
+      inRun = true;
+      col = c;
+      high = kx > 0 ? s.xMin + (c - s.left + 0.5) / kx - margin : 0;
+      iFirst = iMin = iMax = i;
+      vFirst = vMin = vMax = v;
     }
-    if (inRun)
-      flushColumn();
-    inRun = true;
-    col = c;
-    iFirst = iMin = iMax = iLast = i;
-    vMin = vMax = v;
+    vLast = v;
+    iLast = i++;
+    if (!boundaryShortcut)
+      continue;
+    double lo = vMin, hi = vMax;
+    qsizetype jLo = iMin, jHi = iMax, j = i;
+    if (summary && i <= last) {
+      // Points before `end` surely share the column; without a gap among
+      // them the summary gives their extremes.
+      // Galloping search: the column ends close to i, so probe near it first.
+      qsizetype step = 1, below = i - 1, end = i;
+      while (end <= last && x[end] < high) {
+        below = end;
+        end = i + step;
+        step *= 2;
+      }
+      end = std::lower_bound(x + below + 1, x + qMin(end, last + 1), high) - x;
+      if (end > i) {
+        const LineSummary::Range r = summary->query(i, end - 1);
+        if (!r.gap) {
+          if (r.low < vMin) {
+            vMin = r.low;
+            iMin = r.lowest;
+          }
+          if (r.high > vMax) {
+            vMax = r.high;
+            iMax = r.highest;
+          }
+          iLast = end - 1;
+          vLast = y[iLast];
+          i = end;
+          continue;
+        }
+      }
+    }
+    // The hot loop: points that surely share the column, until a gap.
+    for (; j <= last; ++j) {
+      const double w = y[j];
+      if (!(x[j] < high) || isMissingValue(w))
+        break;
+      if (w < lo) {
+        lo = w;
+        jLo = j;
+      }
+      if (w > hi) {
+        hi = w;
+        jHi = j;
+      }
+    }
+    vMin = lo;
+    vMax = hi;
+    iMin = jLo;
+    iMax = jHi;
+    if (j > i) {
+      iLast = j - 1;
+      vLast = y[iLast];
+    }
+    i = j;
   }
-  endRun();
+  if (inRun) {
+    flushColumn();
+    out.runEnds.push_back(qsizetype(out.points.size()));
+  }
 }
 
-} // namespace
+void assignRows(ReducedLine &line, const PixelScale &pixels, double scale, double offset) {
+  if (scale == 1 && offset == 0) {
+    for (PixelPoint &p : line.points)
+      p.y = pixels.row(p.value);
+  } else {
+    for (PixelPoint &p : line.points)
+      p.y = pixels.row(p.value * scale + offset);
+  }
+}
 
-void reduceLine(const double *x, const double *y, qsizetype first, qsizetype last, const PixelScale &scale,
-                bool fast, ReducedLine &out) {
+void reduceLine(const double *x, const double *y, qsizetype first, qsizetype last, const PixelScale &pixels,
+                bool fast, ReducedLine &out, double scale, double offset) {
   out.clear();
   if (!y || first > last)
     return;
-  if (fast)
-    reduce<true>(x, y, first, last, scale, out);
-  else
-    reduce<false>(x, y, first, last, scale, out);
+  if (fast) {
+    reduceColumns(x, y, first, last, pixels, x ? isAscending(x + first, last - first + 1) : true, out);
+    assignRows(out, pixels, scale, offset);
+  } else {
+    reduceAll(x, y, first, last, pixels, scale, offset, out);
+  }
 }

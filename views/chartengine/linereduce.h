@@ -20,14 +20,40 @@ struct PixelScale {
   int top = 0, height = 1;
 
   // Pixel column of x and row of y, as the drawing and the hot spots use them.
-  int column(double x) const;
-  int row(double y) const;
+  inline int column(double x) const;
+  inline int row(double y) const;
 };
+
+namespace PixelLimits {
+// Keeps pixel coordinates of far-away points inside int range and cheap to draw.
+constexpr double Limit = 1.0e6;
+inline int toPixel(double v) {
+  if (!(v > -Limit))
+    return int(-Limit);
+  if (!(v < Limit))
+    return int(Limit);
+  const int t = int(v + 0.5); // rounds half up; int() truncates towards zero
+  return t - (double(t) > v + 0.5 ? 1 : 0);
+}
+} // namespace PixelLimits
+
+int PixelScale::column(double x) const {
+  const double span = xMax - xMin;
+  const double k = span > 0 ? (width - 1) / span : 0;
+  return left + PixelLimits::toPixel((x - xMin) * k);
+}
+
+int PixelScale::row(double y) const {
+  const double span = yMax - yMin;
+  const double k = span > 0 ? (height - 1) / span : 0;
+  return top + PixelLimits::toPixel((yMax - y) * k);
+}
 
 struct PixelPoint {
   int x;
   int y;
   qsizetype index; // position in the data set
+  double value;    // the data value there (before any transform)
 };
 
 struct ReducedLine {
@@ -50,10 +76,21 @@ inline bool isMissingValue(double v) {
 bool visibleRange(const double *x, qsizetype n, double xMin, double xMax, qsizetype &first, qsizetype &last);
 bool isAscending(const double *x, qsizetype n);
 
+// The fast reduction in x alone: points get their column and index, y is
+// left 0 until assignRows() (the y scale may depend on the reduced values).
+// ascending: x is known to ascend over [first, last].
+// summary (optional, built over y) skips reading every value of a column.
+class LineSummary;
+void reduceColumns(const double *x, const double *y, qsizetype first, qsizetype last, const PixelScale &scale,
+                   bool ascending, ReducedLine &out, const LineSummary *summary = nullptr);
+// Rows of the values y[index] * scale + offset.
+void assignRows(ReducedLine &line, const PixelScale &pixels, double scale = 1, double offset = 0);
+
 // Appends the points of data indices [first, last] to out (cleared first).
 // x may be null: then the index is the x value.
-void reduceLine(const double *x, const double *y, qsizetype first, qsizetype last, const PixelScale &scale,
-                bool fast, ReducedLine &out);
+// The values drawn are y[i] * scale + offset.
+void reduceLine(const double *x, const double *y, qsizetype first, qsizetype last, const PixelScale &pixels,
+                bool fast, ReducedLine &out, double scale = 1, double offset = 0);
 
 // Lowest and highest drawable value of y over the indices whose x lies in
 // [xMin, xMax] (all indices when x is null); false when there is none.

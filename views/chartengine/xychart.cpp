@@ -1,6 +1,7 @@
 #include "xychart.h"
 
 #include "chartformat.h"
+#include "rasterline.h"
 
 #include <QFontMetricsF>
 #include <cmath>
@@ -153,20 +154,49 @@ void XYChart::layout() {
   }
   m_xAxis.layout(xLo, xHi, m_plot.width());
 
+  // Fast-mode lines are reduced now: the reduction keeps every column's
+  // lowest and highest value, so it also gives the y range cheaply.
+  PixelScale xScale;
+  xScale.xMin = m_xAxis.minValue();
+  xScale.xMax = m_xAxis.maxValue();
+  xScale.left = m_plot.left();
+  xScale.width = m_plot.width();
+  const bool windowed = m_xAxis.scale() != Axis::Scale::Auto;
+  const bool autoY = m_yAxis.scale() == Axis::Scale::Auto;
   double yLo = HUGE_VAL, yHi = -HUGE_VAL;
-  if (m_yAxis.scale() == Axis::Scale::Auto) {
-    const bool windowed = m_xAxis.scale() != Axis::Scale::Auto;
-    for (const auto &layer : m_layers)
-      for (const auto &set : layer->m_sets) {
-        const Visible vis = visibleRange(*layer, *set);
+  m_reduced.clear();
+  for (const auto &layer : m_layers)
+    for (const auto &set : layer->m_sets) {
+      m_reduced.emplace_back();
+      const Visible vis = visibleRange(*layer, *set);
+      if (!vis.any)
+        continue;
+      const double *x = layer->m_x;
+      const double *y = set->values();
+      if (layer->fastLineMode()) {
+        if (x && layer->m_ascending < 0)
+          layer->m_ascending = isAscending(x, layer->m_xCount) ? 1 : 0;
+        ReducedLine &line = m_reduced.back();
+        reduceColumns(x, y, vis.first, vis.last, xScale, !x || layer->m_ascending == 1, line, set->summary());
+        if (!autoY)
+          continue;
+        for (const PixelPoint &p : line.points) {
+          if (windowed && x && !(x[p.index] >= xScale.xMin && x[p.index] <= xScale.xMax))
+            continue;
+          const double v = p.value * set->scale() + set->offset();
+          yLo = qMin(yLo, v);
+          yHi = qMax(yHi, v);
+        }
+      } else if (autoY) {
         double lo, hi;
-        if (vis.any && ::valueRange(windowed ? layer->m_x : nullptr, set->values(), vis.first, vis.last,
-                                    m_xAxis.minValue(), m_xAxis.maxValue(), lo, hi)) {
-          yLo = qMin(yLo, lo);
-          yHi = qMax(yHi, hi);
+        if (::valueRange(windowed ? x : nullptr, y, vis.first, vis.last, xScale.xMin, xScale.xMax, lo, hi)) {
+          lo = lo * set->scale() + set->offset();
+          hi = hi * set->scale() + set->offset();
+          yLo = qMin(yLo, qMin(lo, hi));
+          yHi = qMax(yHi, qMax(lo, hi));
         }
       }
-  }
+    }
   m_yAxis.layout(yLo, yHi, m_plot.height());
   m_laidOut = true;
 }
@@ -182,6 +212,19 @@ PixelScale XYChart::pixelScale() const {
   s.top = m_plot.top();
   s.height = m_plot.height();
   return s;
+}
+
+const ReducedLine &XYChart::pointsOf(Layer &layer, const DataSet &set, int g, const PixelScale &scale) {
+  if (layer.fastLineMode() && g < int(m_reduced.size())) {
+    assignRows(m_reduced[g], scale, set.scale(), set.offset());
+    return m_reduced[g];
+  }
+  m_buffer.clear();
+  const Visible vis = visibleRange(layer, set);
+  if (vis.any)
+    reduceLine(layer.m_x, set.values(), vis.first, vis.last, scale, false, m_buffer, set.scale(),
+               set.offset());
+  return m_buffer;
 }
 
 QImage XYChart::makeImage() {
@@ -285,43 +328,128 @@ void XYChart::drawLayers(QPainter &p) {
   // Antialiased lines through pixel centres; aliased ones on whole pixels.
   if (m_antialias)
     p.translate(0.5, 0.5);
+  // Aliased one-pixel lines on an image of ours are written directly: exact
+  // and fast.
+  const QRect clip = m_plot.rect().adjusted(-m_clipMargin, -m_clipMargin, m_clipMargin, m_clipMargin);
+  QImage *raster = nullptr;
+  if (!m_antialias && p.device() && p.device()->devType() == QInternal::Image && p.transform().isIdentity()) {
+    auto *image = static_cast<QImage *>(p.device());
+    if (image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32)
+      raster = image;
+  }
   QVector<QPoint> polyline;
+  QVector<QLine> segments;
   int dataSetIndex = 0;
   for (const auto &layerPtr : m_layers) {
     Layer &layer = *layerPtr;
     const bool step = layer.kind() == Layer::Kind::StepLine;
     for (int k = 0; k < layer.dataSetCount(); ++k, ++dataSetIndex) {
       const DataSet &set = layer.dataSet(k);
-      const Visible vis = visibleRange(layer, set);
-      if (!vis.any)
+      const ReducedLine &line = pointsOf(layer, set, dataSetIndex, s);
+      const QColor color = ChartColor::toQColor(set.color(), ChartColor::paletteColor(dataSetIndex));
+      if (raster && layer.lineWidth() <= 1 && color.alpha() == 255) {
+        drawRaster(*raster, clip, color.rgba(), line, step, layer.fastLineMode());
         continue;
-      reduceLine(layer.m_x, set.values(), vis.first, vis.last, s, layer.fastLineMode(), m_buffer);
-      QPen pen(ChartColor::toQColor(set.color(), ChartColor::paletteColor(dataSetIndex)));
+      }
+      QPen pen(color);
       pen.setWidth(layer.lineWidth() > 1 ? layer.lineWidth() : 0); // 0: one-pixel cosmetic line
       pen.setCapStyle(Qt::SquareCap);
       pen.setJoinStyle(Qt::BevelJoin);
       p.setPen(pen);
       qsizetype begin = 0;
-      for (qsizetype end : m_buffer.runEnds) {
-        const PixelPoint *pts = m_buffer.points.data() + begin;
+      for (qsizetype end : line.runEnds) {
+        const PixelPoint *pts = line.points.data() + begin;
         const qsizetype n = end - begin;
         begin = end;
         if (n == 1) {
           p.drawPoint(pts[0].x, pts[0].y); // a lone reading stays visible
           continue;
         }
+        if (!step && layer.fastLineMode() && layer.lineWidth() <= 1) {
+          // Inside a pixel column the line only runs up and down: one
+          // vertical stroke from its lowest to its highest row covers the
+          // same pixels with a fraction of the work, and the strokes
+          // between columns stay as they are.
+          segments.resize(0);
+          for (qsizetype i = 0; i < n;) {
+            qsizetype j = i;
+            int lo = pts[i].y, hi = pts[i].y;
+            while (j + 1 < n && pts[j + 1].x == pts[i].x) {
+              ++j;
+              lo = qMin(lo, pts[j].y);
+              hi = qMax(hi, pts[j].y);
+            }
+            if (lo != hi)
+              segments.append(QLine(pts[i].x, lo, pts[i].x, hi));
+            if (j + 1 < n)
+              segments.append(QLine(pts[j].x, pts[j].y, pts[j + 1].x, pts[j + 1].y));
+            i = j + 1;
+          }
+          p.drawLines(segments.constData(), int(segments.size()));
+          continue;
+        }
         polyline.resize(0);
         polyline.reserve(step ? 2 * n : n);
+        // Repeated points are left out: a path that ends in a zero-length
+        // segment loses the pixel of its last real end point.
+        const auto add = [&polyline](int x, int y) {
+          if (polyline.isEmpty() || polyline.constLast() != QPoint(x, y))
+            polyline.append(QPoint(x, y));
+        };
         for (qsizetype i = 0; i < n; ++i) {
           if (step && i > 0)
-            polyline.append(QPoint(pts[i].x, pts[i - 1].y));
-          polyline.append(QPoint(pts[i].x, pts[i].y));
+            add(pts[i].x, pts[i - 1].y);
+          add(pts[i].x, pts[i].y);
         }
-        p.drawPolyline(polyline.constData(), int(polyline.size()));
+        if (polyline.size() == 1)
+          p.drawPoint(polyline.first());
+        else
+          p.drawPolyline(polyline.constData(), int(polyline.size()));
       }
     }
   }
   p.restore();
+}
+
+void XYChart::drawRaster(QImage &image, const QRect &clip, QRgb color, const ReducedLine &line, bool step,
+                         bool fast) {
+  LineRaster r(image, clip, color);
+  qsizetype begin = 0;
+  for (qsizetype end : line.runEnds) {
+    const PixelPoint *pts = line.points.data() + begin;
+    const qsizetype n = end - begin;
+    begin = end;
+    if (n == 1) {
+      r.point(pts[0].x, pts[0].y);
+      continue;
+    }
+    if (step) {
+      for (qsizetype i = 1; i < n; ++i) {
+        r.line(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i - 1].y);
+        r.vertical(pts[i].x, pts[i - 1].y, pts[i].y);
+      }
+    } else if (fast) {
+      // A line inside one pixel column covers the rows from its lowest to
+      // its highest point: one vertical run, then the stroke to the next
+      // column.
+      for (qsizetype i = 0; i < n;) {
+        qsizetype j = i;
+        int lo = pts[i].y, hi = pts[i].y;
+        while (j + 1 < n && pts[j + 1].x == pts[i].x) {
+          ++j;
+          lo = qMin(lo, pts[j].y);
+          hi = qMax(hi, pts[j].y);
+        }
+        r.vertical(pts[i].x, lo, hi);
+        if (j + 1 < n)
+          r.line(pts[j].x, pts[j].y, pts[j + 1].x, pts[j + 1].y);
+        i = j + 1;
+      }
+    } else {
+      for (qsizetype i = 1; i < n; ++i)
+        r.line(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
+    }
+  }
 }
 
 void XYChart::drawAxes(QPainter &p) {
@@ -423,19 +551,17 @@ ImageMap XYChart::imageMap(const QString &path, const QString &attributes) {
   const bool isDate = m_xAxis.scale() == Axis::Scale::Date;
   const QRect clip = m_plot.rect().adjusted(-m_clipMargin, -m_clipMargin, m_clipMargin, m_clipMargin);
   int layerIndex = 0;
+  int g = 0;
   for (const auto &layerPtr : m_layers) {
     Layer &layer = *layerPtr;
     const int r = qMax(3, layer.lineWidth() + 2); // a few pixels around the point
-    for (int k = 0; k < layer.dataSetCount(); ++k) {
+    for (int k = 0; k < layer.dataSetCount(); ++k, ++g) {
       const DataSet &set = layer.dataSet(k);
-      const Visible vis = visibleRange(layer, set);
-      if (!vis.any)
-        continue;
-      reduceLine(layer.m_x, set.values(), vis.first, vis.last, s, layer.fastLineMode(), m_buffer);
-      for (const PixelPoint &pt : m_buffer.points) {
+      const ReducedLine &line = pointsOf(layer, set, g, s);
+      for (const PixelPoint &pt : line.points) {
         if (!clip.contains(pt.x, pt.y))
           continue;
-        const double value = set.values()[pt.index];
+        const double value = pt.value * set.scale() + set.offset();
         const double x = layer.m_x ? layer.m_x[pt.index] : double(pt.index);
         const auto resolve = [&](const QString &name, const QString &param) -> QString {
           if (name == QLatin1String("value"))

@@ -12,6 +12,7 @@
 #include "chartstyle.h"
 #include "imagemap.h"
 #include "linereduce.h"
+#include "linesummary.h"
 
 #include <QImage>
 #include <QList>
@@ -61,8 +62,25 @@ public:
   unsigned color() const { return m_color; }
   QString name() const { return m_name; }
 
+  // Draws values[i] * scale + offset (for example a band of its own).
+  void setValueTransform(double scale, double offset) {
+    m_scale = scale;
+    m_offset = offset;
+  }
+  double scale() const { return m_scale; }
+  double offset() const { return m_offset; }
+  // An index over the values that speeds up the fast line mode; ignored when
+  // it was built over another array.
+  void setSummary(std::shared_ptr<const LineSummary> summary) { m_summary = std::move(summary); }
+  const LineSummary *summary() const {
+    return m_summary && m_summary->values() == m_values && m_summary->count() == m_count ? m_summary.get()
+                                                                                         : nullptr;
+  }
+
 private:
   friend class Layer;
+  double m_scale = 1, m_offset = 0;
+  std::shared_ptr<const LineSummary> m_summary;
   const double *m_values = nullptr;
   qsizetype m_count = 0;
   QVector<double> m_owned; // when the data set was given by value
@@ -213,10 +231,14 @@ private:
     bool any = false;
   };
   Visible visibleRange(Layer &layer, const DataSet &set);
+  // The drawn points of data set `set` (global number g) with rows assigned.
+  const ReducedLine &pointsOf(Layer &layer, const DataSet &set, int g, const PixelScale &scale);
   PixelScale pixelScale() const;
   void drawGrid(QPainter &p);
   void drawMarks(QPainter &p, bool onTop);
   void drawLayers(QPainter &p);
+  void drawRaster(QImage &image, const QRect &clip, QRgb color, const ReducedLine &line, bool step,
+                  bool fast);
   void drawAxes(QPainter &p);
   void drawLegend(QPainter &p);
 
@@ -229,7 +251,9 @@ private:
   Axis m_xAxis, m_yAxis;
   std::unique_ptr<Legend> m_legend;
   bool m_laidOut = false;
-  ReducedLine m_buffer; // reused by every line, so drawing allocates little
+  ReducedLine m_buffer; // reused by every line drawn with all its points
+  // Fast-mode lines reduced in x at layout, one per data set (in layer order).
+  std::vector<ReducedLine> m_reduced;
 };
 
 #endif // XYCHART_H

@@ -1,0 +1,221 @@
+// Line and step charts: image size, the fast line mode against drawing every
+// point, missing values, hot spots and their hit test.
+#include "chartformat.h"
+#include "charttime.h"
+#include "xychart.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+#include <cmath>
+
+namespace {
+constexpr double Missing = 1.7e308;
+
+QVector<double> minutes(double start, int n) {
+  QVector<double> t(n);
+  for (int i = 0; i < n; ++i)
+    t[i] = start + 60.0 * i;
+  return t;
+}
+
+// A chart of the given data sets over [t0, t1] with a fixed y range, so that
+// two charts differ only in how their lines are drawn.
+QImage render(const QVector<double> &x, const QList<QVector<double>> &sets, double t0, double t1, bool fast,
+              bool step, int lineWidth = 1, bool summary = false) {
+  XYChart chart(400, 200, 0xffffff);
+  chart.setPlotArea(40, 10, 300, 150, ChartColor::Transparent, ChartColor::Transparent,
+                    ChartColor::Transparent);
+  chart.setAntialias(false);
+  Layer &layer = step ? chart.addStepLineLayer() : chart.addLineLayer();
+  layer.setFastLineMode(fast);
+  layer.setLineWidth(lineWidth);
+  for (int k = 0; k < sets.size(); ++k) {
+    DataSet &set = layer.addDataSet(sets[k].constData(), sets[k].size(), k == 0 ? 0xff0000 : 0x0000ff);
+    if (summary)
+      set.setSummary(std::make_shared<LineSummary>(sets[k].constData(), sets[k].size()));
+  }
+  layer.setXData(x.constData(), x.size());
+  chart.xAxis().setDateScale(t0, t1);
+  chart.yAxis().setLinearScale(-50, 150);
+  return chart.makeImage();
+}
+} // namespace
+
+class TestChartLines : public QObject {
+  Q_OBJECT
+private slots:
+  void imageHasRequestedSize_data();
+  void imageHasRequestedSize();
+  void fastModeDrawsSamePixels_data();
+  void fastModeDrawsSamePixels();
+  void missingValuesBreakLineAndStayOutOfRange();
+  void hotSpotsFollowTitleFormat();
+  void fastHotSpotsAreFewPerColumn();
+};
+
+void TestChartLines::imageHasRequestedSize_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<bool>("withLegend");
+  QTest::newRow("screen chart") << 1200 << 306 << true;
+  QTest::newRow("print chart") << 1900 << 730 << true;
+  QTest::newRow("legend larger than chart") << 40 << 30 << true;
+  QTest::newRow("one pixel") << 1 << 1 << false;
+}
+
+void TestChartLines::imageHasRequestedSize() {
+  QFETCH(int, width);
+  QFETCH(int, height);
+  QFETCH(bool, withLegend);
+  const QVector<double> x = minutes(ChartTime::fromParts(2023, 6, 14), 1440);
+  QVector<double> y(1440);
+  for (int i = 0; i < y.size(); ++i)
+    y[i] = 20 + 10 * std::sin(i / 100.0);
+  XYChart chart(width, height);
+  chart.setPlotArea(60, 10, width - 100, height - 50);
+  Layer &layer = chart.addLineLayer();
+  layer.addDataSet(y, 0xff0000, QStringLiteral("Kollektor (°C) "));
+  layer.setXData(x);
+  chart.xAxis().setDateScale(x.first(), x.last());
+  if (withLegend) {
+    chart.addLegend(width - 20, 5).setReverse();
+    chart.layoutLegend();
+  }
+  const QImage image = chart.makeImage();
+  QCOMPARE(image.size(), QSize(width, height));
+}
+
+void TestChartLines::fastModeDrawsSamePixels_data() {
+  QTest::addColumn<QList<QVector<double>>>("sets");
+  QTest::addColumn<bool>("step");
+  QTest::addColumn<int>("lineWidth");
+  QTest::addColumn<double>("windowDays");
+
+  const int n = 3 * 1440;
+  QVector<double> smooth(n), spike(n), gaps(n), noisy(n), onOff(n);
+  QRandomGenerator rng(11);
+  double walk = 50;
+  for (int i = 0; i < n; ++i) {
+    smooth[i] = 50 + 40 * std::sin(i / 300.0);
+    spike[i] = 20;
+    gaps[i] = (i / 97) % 3 == 1 ? Missing : 60 + 30 * std::cos(i / 50.0);
+    walk += (rng.generateDouble() - 0.5) * 6;
+    noisy[i] = walk;
+    onOff[i] = (i / 37) % 2 ? 100 : 0;
+  }
+  spike[2000] = 140; // one sample far above its neighbours
+  gaps[3000] = 10;   // a lone reading between missing values
+  gaps[3001] = Missing;
+  gaps[2999] = Missing;
+
+  QTest::newRow("smooth line, a whole day per 300 px") << QList<QVector<double>>{smooth} << false << 1 << 3.0;
+  QTest::newRow("one-sample spike") << QList<QVector<double>>{spike} << false << 1 << 3.0;
+  QTest::newRow("missing values and a lone reading") << QList<QVector<double>>{gaps} << false << 1 << 3.0;
+  QTest::newRow("noisy lines, two data sets") << QList<QVector<double>>{noisy, smooth} << false << 1 << 3.0;
+  QTest::newRow("window of a quarter day") << QList<QVector<double>>{noisy} << false << 1 << 0.25;
+  QTest::newRow("step line keeps its steps") << QList<QVector<double>>{onOff} << true << 1 << 3.0;
+  QTest::newRow("step line with spike and gaps") << QList<QVector<double>>{spike, gaps} << true << 1 << 3.0;
+}
+
+void TestChartLines::fastModeDrawsSamePixels() {
+  QFETCH(QList<QVector<double>>, sets);
+  QFETCH(bool, step);
+  QFETCH(int, lineWidth);
+  QFETCH(double, windowDays);
+  const double t0 = ChartTime::fromParts(2023, 3, 1, 6);
+  const QVector<double> x = minutes(t0, int(sets.first().size()));
+  const double from = t0 + 3600, to = from + windowDays * 86400;
+  const QImage every = render(x, sets, from, to, false, step, lineWidth);
+  QCOMPARE(render(x, sets, from, to, true, step, lineWidth), every);
+  QCOMPARE(render(x, sets, from, to, true, step, lineWidth, true), every);
+}
+
+void TestChartLines::missingValuesBreakLineAndStayOutOfRange() {
+  const QVector<double> x = minutes(ChartTime::fromParts(2023, 6, 14), 300);
+  QVector<double> y(300, 30.0);
+  for (int i = 100; i < 200; ++i)
+    y[i] = Missing;
+  for (bool fast : {false, true}) {
+    XYChart chart(400, 200, 0xffffff);
+    chart.setPlotArea(40, 10, 300, 150);
+    chart.setAntialias(false);
+    Layer &layer = chart.addLineLayer();
+    layer.setFastLineMode(fast);
+    layer.addDataSet(y, 0xff0000);
+    layer.setXData(x);
+    chart.xAxis().setDateScale(x.first(), x.last());
+    chart.layout();
+    QVERIFY2(chart.yAxis().maxValue() < 100, "the missing-value mark entered the y range");
+    const QImage image = chart.makeImage();
+    const PixelScale s{x.first(), x.last(), 40, 300, chart.yAxis().minValue(), chart.yAxis().maxValue(),
+                       10,        150};
+    const int row = s.row(30);
+    QCOMPARE(image.pixel(s.column(x[50]), row), qRgb(255, 0, 0));
+    QCOMPARE(image.pixel(s.column(x[150]), row), qRgb(255, 255, 255)); // inside the gap
+    QCOMPARE(image.pixel(s.column(x[250]), row), qRgb(255, 0, 0));
+  }
+
+  XYChart empty(400, 200);
+  empty.setPlotArea(40, 10, 300, 150);
+  QVector<double> none(300, Missing);
+  empty.addLineLayer().addDataSet(none, 0xff0000);
+  empty.layer(0).setXData(x);
+  empty.xAxis().setDateScale(x.first(), x.last());
+  empty.layout();
+  QCOMPARE(empty.yAxis().minValue(), 0.0);
+  QCOMPARE(empty.yAxis().maxValue(), 10.0);
+  QCOMPARE(empty.imageMap(QString(), QStringLiteral("title='{value}'")).count(), 0);
+}
+
+void TestChartLines::hotSpotsFollowTitleFormat() {
+  const double t0 = ChartTime::fromParts(2023, 6, 14, 12);
+  const QVector<double> x = {t0, t0 + 1800, t0 + 3600};
+  const QVector<double> a = {12.5, 20, Missing};
+  const QVector<double> b = {-3, 1.25, 7};
+  XYChart chart(400, 200);
+  chart.setPlotArea(40, 10, 301, 151);
+  Layer &layer = chart.addLineLayer();
+  layer.addDataSet(a, 0xff0000, QStringLiteral("A"));
+  layer.addDataSet(b, 0x0000ff, QStringLiteral("B"));
+  layer.setXData(x);
+  chart.xAxis().setDateScale(t0, t0 + 3600);
+  chart.yAxis().setLinearScale(-10, 40);
+  const ImageMap map = chart.imageMap(
+      QStringLiteral("clickable"), QStringLiteral("title='{value|2}\n{x|hh:nn:ss  dd.mm.yy}\n$${dataSet}'"));
+  QCOMPARE(map.count(), 5); // the missing value has no hot spot
+
+  // (12:30, 20) of the first data set lies at column 40 + 150, row 10 + 150 * 20/50.
+  const int id = map.hotSpotAt(190, 70);
+  QVERIFY(id > 0);
+  QCOMPARE(map.value(id, QStringLiteral("title")), QStringLiteral("20.00\n12:30:00  14.06.23\n$$0"));
+  QCOMPARE(map.value(id, QStringLiteral("path")), QStringLiteral("clickable"));
+  const int idB = map.hotSpotAt(342, 10 + 99); // near (13:00, 7) of the second set
+  QCOMPARE(map.value(idB, QStringLiteral("title")), QStringLiteral("7.00\n13:00:00  14.06.23\n$$1"));
+  QCOMPARE(map.hotSpotAt(100, 190), 0);
+  QCOMPARE(map.value(0, QStringLiteral("title")), QString());
+
+  const ImageMap back = ImageMap::fromHtml(map.toHtml());
+  QCOMPARE(back.count(), map.count());
+  QCOMPARE(back.value(back.hotSpotAt(190, 70), QStringLiteral("title")),
+           map.value(id, QStringLiteral("title")));
+}
+
+void TestChartLines::fastHotSpotsAreFewPerColumn() {
+  const QVector<double> x = minutes(ChartTime::fromParts(2023, 1, 1), 60 * 1440);
+  QVector<double> y(x.size());
+  for (int i = 0; i < y.size(); ++i)
+    y[i] = std::sin(i * 0.37) * 50;
+  XYChart chart(500, 200);
+  chart.setPlotArea(40, 10, 400, 150);
+  Layer &layer = chart.addLineLayer();
+  layer.setFastLineMode();
+  layer.addDataSet(y, 0xff0000);
+  layer.setXData(x);
+  chart.xAxis().setDateScale(x.first(), x.last());
+  const ImageMap map = chart.imageMap(QString(), QStringLiteral("title='{value|1}'"));
+  QVERIFY(map.count() > 400);
+  QVERIFY2(map.count() <= 4 * 400, qPrintable(QString::number(map.count())));
+}
+
+QTEST_MAIN(TestChartLines)
+#include "tst_chartlines.moc"

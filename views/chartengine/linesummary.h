@@ -1,0 +1,48 @@
+#ifndef LINESUMMARY_H
+#define LINESUMMARY_H
+
+// A min/max index over one value array, built once (for example when a logging
+// is loaded) and shared by every chart drawn from that array. With it the fast
+// line mode finds each pixel column's lowest and highest point without reading
+// every value, so a year draws about as fast as a day.
+//
+// The summary describes the array as it was when built: rebuild it when the
+// values change.
+
+#include <QtGlobal>
+#include <vector>
+
+class LineSummary {
+public:
+  LineSummary(const double *values, qsizetype count);
+
+  const double *values() const { return m_values; }
+  qsizetype count() const { return m_count; }
+
+  struct Range {
+    qsizetype lowest = -1, highest = -1; // indices; -1 when the range is empty
+    double low = 0, high = 0;            // the values there
+    bool gap = false;                    // a missing value lies inside
+  };
+  // Lowest and highest value over [first, last]; stops at the first missing
+  // value (gap = true), the indices are then meaningless.
+  Range query(qsizetype first, qsizetype last) const;
+
+private:
+  static constexpr int Small = 16;  // values per small block
+  static constexpr int Large = 256; // values per large block
+  // The extreme values are kept beside their indices so that a query never
+  // has to read the value array.
+  struct Block {
+    double low = 0, high = 0;
+    qsizetype lowest = 0, highest = 0;
+    bool gap = false;
+  };
+  static Block summarise(const double *values, qsizetype first, qsizetype last);
+
+  const double *m_values;
+  qsizetype m_count;
+  std::vector<Block> m_small, m_large;
+};
+
+#endif // LINESUMMARY_H
