@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTranslator>
 #include <QUrl>
 
@@ -39,6 +40,10 @@ QSettings userSettings() {
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindow), formats(new DLLVerwaltung) {
   ui->setupUi(this);
+  // The document is the only page: its tab is styled away. Set on the tab bar
+  // itself, since a rule on the tab widget would cascade to the tab bars
+  // inside the document.
+  ui->tabWidget_Dateien->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab {height: 0px; border: none;}"));
   openPath = savePath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
   formatDir = formats->directory();
   ui->KeinLogging->hide();
