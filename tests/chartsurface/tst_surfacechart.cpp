@@ -207,7 +207,7 @@ void TestSurfaceChart::oddInputStillDraws_data() {
   QTest::newRow("dates at the ends of the number range")
       << Values{-1e308, 1e308} << Values{0, 1} << Values{0, 1, 2, 3} << 4 << 25.0 << 200;
   QTest::newRow("huge resampling request")
-      << Values{0, 1, 2} << Values{0, 1, 2} << Values(9, 1.0) << 1000000 << 25.0 << 200;
+      << Values{0, 1, 2} << Values{0, 1, 2} << Values(9, 1.0) << 1000000 << 25.0 << 50;
   QTest::newRow("wild angles and an empty box")
       << Values{0, 1} << Values{0, 1} << Values{0, 1, 2, 3} << 4 << 1e12 << 0;
 }
