@@ -322,21 +322,21 @@ void XYChart::drawMarks(QPainter &p, bool onTop) {
 
 void XYChart::drawLayers(QPainter &p) {
   const PixelScale s = pixelScale();
-  p.save();
-  p.setClipRect(m_plot.rect().adjusted(-m_clipMargin, -m_clipMargin, m_clipMargin, m_clipMargin));
-  p.setRenderHint(QPainter::Antialiasing, m_antialias);
-  // Antialiased lines through pixel centres; aliased ones on whole pixels.
-  if (m_antialias)
-    p.translate(0.5, 0.5);
   // Aliased one-pixel lines on an image of ours are written directly: exact
   // and fast.
   const QRect clip = m_plot.rect().adjusted(-m_clipMargin, -m_clipMargin, m_clipMargin, m_clipMargin);
   QImage *raster = nullptr;
-  if (!m_antialias && p.device() && p.device()->devType() == QInternal::Image && p.transform().isIdentity()) {
+  if (p.device() && p.device()->devType() == QInternal::Image && p.transform().isIdentity()) {
     auto *image = static_cast<QImage *>(p.device());
     if (image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32)
       raster = image;
   }
+  p.save();
+  p.setClipRect(clip);
+  p.setRenderHint(QPainter::Antialiasing, m_antialias);
+  // Antialiased lines through pixel centres; aliased ones on whole pixels.
+  if (m_antialias)
+    p.translate(0.5, 0.5);
   QVector<QPoint> polyline;
   QVector<QLine> segments;
   int dataSetIndex = 0;
@@ -347,7 +347,11 @@ void XYChart::drawLayers(QPainter &p) {
       const DataSet &set = layer.dataSet(k);
       const ReducedLine &line = pointsOf(layer, set, dataSetIndex, s);
       const QColor color = ChartColor::toQColor(set.color(), ChartColor::paletteColor(dataSetIndex));
-      if (raster && layer.lineWidth() <= 1 && color.alpha() == 255) {
+      // A dense fast line is a vertical run in every pixel column, where
+      // antialiasing changes next to nothing: it is drawn aliased too.
+      const bool dense =
+          layer.fastLineMode() && qsizetype(line.points.size()) > 2 * qsizetype(m_plot.width());
+      if (raster && layer.lineWidth() <= 1 && color.alpha() == 255 && (!m_antialias || dense)) {
         drawRaster(*raster, clip, color.rgba(), line, step, layer.fastLineMode());
         continue;
       }
