@@ -204,8 +204,8 @@ QString check(const Options &o) {
   if (!(o.gapRate >= 0 && o.gapRate <= 1) || !(o.badSumRate >= 0 && o.badSumRate <= 1))
     return QStringLiteral("rates must lie in 0 ... 1");
   for (QChar ch : o.description)
-    if (ch.unicode() < 32 || ch.unicode() > 125)
-      return QStringLiteral("the description must be printable ASCII");
+    if (ch.unicode() < 32 || ch.unicode() > 125 || ch == QLatin1Char('/') || ch == QLatin1Char('\\'))
+      return QStringLiteral("the description must be printable ASCII without slashes");
   return QString();
 }
 
