@@ -96,15 +96,45 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
   TagesDatum tagesDatum;
   LeseErgebnis e;
 
+  // Headers, and the first and last usable record of each file: the base of
+  // the grid and how far the grid must reach so that no file's own days are
+  // cut off. The first file's header governs all files.
   dateiListe.sort();
   QVector<Datei> dateien;
+  DateiKopf ref;
+  quint32 n = 0;
+  quint32 satzLaenge = 0;
+  bool mitSumme = false;
   for (const QString &pfad : std::as_const(dateiListe)) {
-    Datei d;
-    if (!leseKopf(pfad, &d.kopf))
-      continue; // gone or changed since it was accepted
-    if (!dateien.isEmpty() && (d.kopf.version != dateien.first().kopf.version ||
-                               d.kopf.anzahlKanaele != dateien.first().kopf.anzahlKanaele))
+    if (!hatLoggingEndung(pfad))
       continue;
+    QFile datei(pfad);
+    Datei d;
+    if (!datei.open(QIODevice::ReadOnly) || !leseKopf(datei, &d.kopf))
+      continue; // gone or changed since it was accepted
+    if (dateien.isEmpty()) {
+      ref = d.kopf;
+      n = ref.anzahlKanaele;
+      satzLaenge = ref.satzLaenge;
+      mitSumme = ref.mitPruefsumme();
+    } else if (d.kopf.version != ref.version || d.kopf.anzahlKanaele != n) {
+      continue;
+    }
+    d.saetze = d.kopf.dateiGroesse >= d.kopf.datenOffset
+                   ? (d.kopf.dateiGroesse - d.kopf.datenOffset) / satzLaenge
+                   : 0;
+    durchlaufe(datei, d, satzLaenge, false, [&](const uchar *satz) {
+      d.ersterTag = tagesDatum(qFromLittleEndian<quint32>(satz));
+      return d.ersterTag.isValid();
+    });
+    if (d.ersterTag.isValid()) {
+      durchlaufe(datei, d, satzLaenge, true, [&](const uchar *satz) {
+        if (mitSumme && !pruefsummeStimmt(satz, n))
+          return false;
+        d.letzterTag = tagesDatum(qFromLittleEndian<quint32>(satz));
+        return d.letzterTag.isValid();
+      });
+    }
     dateien << d;
   }
   if (dateien.isEmpty()) {
@@ -112,20 +142,12 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
     return e;
   }
 
-  const DateiKopf ref = dateien.first().kopf;
   const bool neu = ref.neueFamilie();
-  const quint32 n = ref.anzahlKanaele;
-  const quint32 satzLaenge = ref.satzLaenge;
-  const bool mitSumme = ref.mitPruefsumme();
   e.formatID = ref.formatID;
   if (ref.langerKopf()) {
     e.reglerKennung = reglerKennungText(ref);
     e.reglerSoftware = reglerSoftwareText(ref);
   }
-  for (Datei &d : dateien)
-    d.saetze = d.kopf.dateiGroesse >= d.kopf.datenOffset
-                   ? (d.kopf.dateiGroesse - d.kopf.datenOffset) / satzLaenge
-                   : 0;
 
   // Slots as the headers and file names give them.
   qint64 rasterSlots = 0;
@@ -155,34 +177,19 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
   else if (QFileInfo(defPfad).baseName() != QLatin1String("tmp"))
     leseSkalierung(defPfad, e.kanaele);
 
-  // First and last usable record of each file: the base of the grid and how
-  // far the grid must reach so that no file's own days are cut off.
+  // The base: the first file's name date, or (version 300) midnight before
+  // the first record read.
   bool basisGefunden = false;
   qint64 basis = 0;
   if (!neu) {
     basis = lokal.epoch(namensDatum, 0);
     basisGefunden = true;
   }
-  for (Datei &d : dateien) {
-    QFile datei(d.kopf.pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-      continue;
-    durchlaufe(datei, d, satzLaenge, false, [&](const uchar *satz) {
-      d.ersterTag = tagesDatum(qFromLittleEndian<quint32>(satz));
-      return d.ersterTag.isValid();
-    });
-    if (!d.ersterTag.isValid())
-      continue;
-    if (!basisGefunden) {
+  for (const Datei &d : std::as_const(dateien)) {
+    if (!basisGefunden && d.ersterTag.isValid()) {
       basis = lokal.epoch(d.ersterTag, 0);
       basisGefunden = true;
     }
-    durchlaufe(datei, d, satzLaenge, true, [&](const uchar *satz) {
-      if (mitSumme && !pruefsummeStimmt(satz, n))
-        return false;
-      d.letzterTag = tagesDatum(qFromLittleEndian<quint32>(satz));
-      return d.letzterTag.isValid();
-    });
   }
   if (!basisGefunden) // no record at all: the grid starts where the time stamps do
     basis = lokal.epoch(QDate(2010, 1, 1), 0);
@@ -259,6 +266,9 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
     if (!datei.open(QIODevice::ReadOnly))
       continue;
     const qint64 iv = neu ? d.kopf.intervall : q;
+    // The slot of the last record and where it starts, relative to the base.
+    qint64 letzterSlot = -1;
+    qint64 slotAnfang = -iv;
     for (qint64 erster = 0; erster < d.saetze; erster += proBlock) {
       const qint64 soll = qMin(proBlock, d.saetze - erster);
       if (!datei.seek(d.kopf.datenOffset + erster * satzLaenge))
@@ -276,7 +286,11 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
           continue;
         const qint64 abstand = lokal.epoch(datum, int(stempel % 86400)) - basis;
         qint64 k;
-        if (neu) {
+        if (abstand >= 0 && abstand <= qint64(0xFFFFFFFF) && abstand >= slotAnfang &&
+            abstand < slotAnfang + 2 * iv) {
+          // usually the next slot or the same one: no division needed
+          k = abstand < slotAnfang + iv ? letzterSlot : letzterSlot + 1;
+        } else if (neu) {
           // the distance counts as unsigned: records before the base fall out
           if (abstand < 0 || abstand > qint64(0xFFFFFFFF))
             continue;
@@ -285,6 +299,10 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
           k = abstand / iv; // truncates towards zero, like the signed division it stands for
           if (k < 0)
             continue;
+        }
+        if (k >= 0 && abstand >= 0) {
+          letzterSlot = k;
+          slotAnfang = k * iv;
         }
         if (k >= qint64(anzahl))
           continue;
@@ -304,8 +322,37 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
       }
 
       const qint64 *slotsImBlock = slotVon.data();
+      // The usual block: every record valid, one slot after the other.
+      bool folgend = gelesen > 0 && slotsImBlock[0] >= qint64(gefuellt);
+      for (qint64 r = 1; folgend && r < gelesen; ++r)
+        folgend = slotsImBlock[r] == slotsImBlock[0] + r;
       quint32 bisher = gefuellt;
-      for (quint32 c = 0; c < n; ++c) {
+      for (quint32 c = 0; folgend && c < n; ++c) {
+        double *w = werte[int(c)];
+        const quint32 von = quint32(slotsImBlock[0]);
+        std::fill(w + gefuellt, w + von, KEIN_WERT);
+        w += von;
+        const uchar *roh = block + 4 + 2 * c;
+        const double t = teiler[c];
+        const double f = faktor[c];
+        qint32 letzterRohwert = -1;
+        double letzterWert = 0;
+        for (qint64 r = 0; r < gelesen; ++r, roh += satzLaenge) {
+          const quint16 u = qFromLittleEndian<quint16>(roh);
+          if (u != letzterRohwert) {
+            letzterRohwert = u;
+            if (!neu)
+              letzterWert = double(qint16(u)) / t;
+            else if (vorzeichenlos[c])
+              letzterWert = double(u) / t * f;
+            else
+              letzterWert = double(qint16(u)) / t * f;
+          }
+          w[r] = letzterWert;
+        }
+        bisher = von + quint32(gelesen);
+      }
+      for (quint32 c = 0; !folgend && c < n; ++c) {
         double *w = werte[int(c)];
         const uchar *roh = block + 4 + 2 * c;
         const bool ohneVorzeichen = vorzeichenlos[c];

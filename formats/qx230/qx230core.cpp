@@ -96,14 +96,18 @@ bool leseKopf(const QString &pfad, DateiKopf *kopf) {
   QFile datei(pfad);
   if (!datei.open(QIODevice::ReadOnly))
     return false;
-  QByteArray anfang = datei.read(KOPF_LAENGE);
+  return leseKopf(datei, kopf);
+}
+
+bool leseKopf(QFile &datei, DateiKopf *kopf) {
+  // One read covers the header and, usually, the information block.
+  QByteArray anfang = datei.read(4096);
   DateiKopf k;
-  k.pfad = pfad;
+  k.pfad = datei.fileName();
   if (!parseKopf(anfang, datei.size(), &k))
     return false;
-  if (k.version == 300 && k.infoLaenge > 0 && datei.seek(KOPF_LAENGE)) {
-    anfang.resize(KOPF_LAENGE, '\0');
-    anfang += datei.read(k.infoLaenge);
+  if (k.version == 300 && KOPF_LAENGE + k.infoLaenge > anfang.size() && anfang.size() == 4096) {
+    anfang += datei.read(KOPF_LAENGE + k.infoLaenge - anfang.size());
     parseKopf(anfang, datei.size(), &k);
   }
   if (!istLoggingDatei(k))

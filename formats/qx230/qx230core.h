@@ -19,6 +19,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -84,6 +85,9 @@ bool parseKopf(const QByteArray &anfang, qint64 dateiGroesse, DateiKopf *kopf);
 // Reads the header of a file: suffix, open, signature, version and the values
 // the reader needs (see istLoggingDatei()). On true, `kopf` is filled.
 bool leseKopf(const QString &pfad, DateiKopf *kopf);
+// The same from a file already open for reading (from its start; the suffix is
+// not checked).
+bool leseKopf(QFile &datei, DateiKopf *kopf);
 
 // True when the header describes something the reader can grid: a known
 // version, a non-zero interval (300), a non-zero slot length and a valid date
