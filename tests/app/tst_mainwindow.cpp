@@ -398,8 +398,8 @@ void MainWindowTest::helpPage() {
 }
 
 // Start and exit remove the program's data directory "Kalorix" with its
-// contents, but never follow a link out of it, and never touch a debug.txt
-// in the user's current directory.
+// contents, but never follow a link out of it. The start removes the
+// program's own debug.txt, never one in the user's current directory.
 void MainWindowTest::cleanupSparesForeignFiles() {
   const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Kalorix";
   QTemporaryDir outside;
@@ -414,8 +414,11 @@ void MainWindowTest::cleanupSparesForeignFiles() {
   const QString previous = QDir::currentPath();
   QVERIFY(QDir::setCurrent(outside.path()));
   QVERIFY(QFile(outside.path() + "/debug.txt").open(QIODevice::WriteOnly));
+  const QString ownDebugFile = QCoreApplication::applicationDirPath() + "/debug.txt";
+  QVERIFY(QFile(ownDebugFile).open(QIODevice::WriteOnly));
 
   auto w = std::make_unique<MainWindow>();
+  QVERIFY(!QFileInfo::exists(ownDebugFile));
   QVERIFY(!QFileInfo::exists(data));
   QVERIFY(QFileInfo::exists(outside.path() + "/behalten.txt"));
   QVERIFY(QFileInfo::exists(outside.path() + "/debug.txt"));
