@@ -51,6 +51,8 @@ private slots:
   void missingValuesBreakLineAndStayOutOfRange();
   void hotSpotsFollowTitleFormat();
   void fastHotSpotsAreFewPerColumn();
+  void absurdInputStaysBounded_data();
+  void absurdInputStaysBounded();
 };
 
 void TestChartLines::imageHasRequestedSize_data() {
@@ -215,6 +217,46 @@ void TestChartLines::fastHotSpotsAreFewPerColumn() {
   const ImageMap map = chart.imageMap(QString(), QStringLiteral("title='{value|1}'"));
   QVERIFY(map.count() > 400);
   QVERIFY2(map.count() <= 4 * 400, qPrintable(QString::number(map.count())));
+}
+
+void TestChartLines::absurdInputStaysBounded_data() {
+  QTest::addColumn<QVector<double>>("x");
+  QTest::addColumn<QVector<double>>("y");
+  QTest::addColumn<double>("t0");
+  QTest::addColumn<double>("t1");
+  const double nan = qQNaN(), inf = qInf();
+  QTest::newRow("not-a-number and infinite values")
+      << QVector<double>{0, 60, 120, 180} << QVector<double>{nan, inf, -inf, 5} << 0.0 << 180.0;
+  QTest::newRow("huge values") << QVector<double>{0, 60, 120} << QVector<double>{1e299, -1e299, 0} << 0.0
+                               << 120.0;
+  QTest::newRow("x not ascending") << QVector<double>{120, 0, 60, nan} << QVector<double>{1, 2, 3, 4} << 0.0
+                                   << 120.0;
+  QTest::newRow("window of a billion years")
+      << QVector<double>{0, 60} << QVector<double>{1, 2} << -1e16 << 1e16;
+  QTest::newRow("window backwards") << QVector<double>{0, 60} << QVector<double>{1, 2} << 60.0 << 0.0;
+  QTest::newRow("no points") << QVector<double>{} << QVector<double>{} << 0.0 << 60.0;
+}
+
+void TestChartLines::absurdInputStaysBounded() {
+  QFETCH(QVector<double>, x);
+  QFETCH(QVector<double>, y);
+  QFETCH(double, t0);
+  QFETCH(double, t1);
+  for (bool fast : {false, true}) {
+    XYChart chart(300, 200);
+    chart.setPlotArea(40, 10, 250, 150);
+    Layer &layer = chart.addLineLayer();
+    layer.setFastLineMode(fast);
+    layer.addDataSet(y, 0xff0000, QStringLiteral("A"));
+    layer.setXData(x);
+    chart.xAxis().setDateScale(t0, t1);
+    chart.addLegend(200, 10);
+    chart.layoutLegend();
+    QCOMPARE(chart.makeImage().size(), QSize(300, 200));
+    QVERIFY(chart.xAxis().ticks().size() <= 2000);
+    const ImageMap map = chart.imageMap(QString(), QStringLiteral("title='{value|2} {x|dd.mm.yy}'"));
+    QVERIFY(map.count() <= y.size());
+  }
 }
 
 QTEST_MAIN(TestChartLines)

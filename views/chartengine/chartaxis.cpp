@@ -91,7 +91,8 @@ DateStep chooseDateStep(double span, double pixels, double minSpacing) {
 
 QList<double> dateTicks(double t0, double t1, DateStep step) {
   QList<double> ticks;
-  if (!(t1 >= t0) || !std::isfinite(t0) || !std::isfinite(t1) || step.count <= 0)
+  // Beyond some 300,000 years from 1970 there is no calendar to label.
+  if (!(t1 >= t0) || !(std::abs(t0) < 1e13) || !(std::abs(t1) < 1e13) || step.count <= 0)
     return ticks;
   const int limit = 2000; // far more labels than any axis can show
   if (step.unit == DateStep::Seconds) {
