@@ -161,9 +161,11 @@ void leseSkalierung(const QString &defPfad, QVector<KanalInfo> &kanaele) {
         break;
       if (s == QLatin1String("TEILER"))
         kanal.teiler = zahl(werte[z]);
-      else if (s == QLatin1String("TYP"))
+      else if (s == QLatin1String("TYP")) {
         kanal.typ = quint8(werte[z].toInt());
-      else if (s == QLatin1String("MULTIPLIKATOR"))
+        if (kanal.typ == 0) // a digital output
+          kanal.eingang = false;
+      } else if (s == QLatin1String("MULTIPLIKATOR"))
         kanal.multiplikator = zahl(werte[z]);
     }
     i = (z < zeilenAnzahl && schluessel[z] == QLatin1String("/KANAL")) ? z + 1 : qMax(z, j + 1);
