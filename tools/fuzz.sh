@@ -23,7 +23,9 @@ cmake --build "$dir" --target fuzz_dlf dlfgen --parallel "$(nproc)"
 seeds="$dir/fuzz-seeds"; gen="$dir/fuzz-gen"; corpus="$dir/fuzz-corpus"; artifacts="$dir/artifacts"
 rm -rf "$seeds" "$gen"
 mkdir -p "$seeds" "$gen" "$corpus" "$artifacts"
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0"
+# Leaks are checked per input by libFuzzer; a small quarantine and regular
+# release of freed memory keep the resident size of a long run flat.
+export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=64:allocator_release_to_os_interval_ms=500"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 g() { local name="$1"; shift; "$dir/dlfgen" "$@" --description "Fuzz" "$gen/$name" >/dev/null; }
 g v300 v300 --days 2 --interval 3600 --channels 3 --bad-sums 0.2 --start 2023-03-25
@@ -52,5 +54,5 @@ for d in "$gen"/*/; do
 done
 
 cd "$dir"
-"$dir/fuzz_dlf" -max_total_time="$secs" -max_len=65536 -timeout=30 -rss_limit_mb=4096 \
+"$dir/fuzz_dlf" -max_total_time="$secs" -max_len=65536 -timeout=30 -rss_limit_mb=6144 \
   -artifact_prefix="$artifacts/" -print_final_stats=1 "$corpus" "$seeds"

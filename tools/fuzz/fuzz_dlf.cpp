@@ -25,10 +25,11 @@ const char kSeparator[] = "\n##dlf##\n";
 const int kMaxFiles = 8;
 // Grids the reader accepts by design can take gigabytes and many seconds to
 // fill; its limits are covered by unit tests. Inputs whose headers may ask for
-// more than this many bytes of values (counting a share for each channel's own
-// overhead) are passed over, so the fuzzer spends its time on parsing rather
-// than on filling memory.
+// more slots, or more bytes of values (counting a share for each channel's own
+// overhead), than these are passed over, so the fuzzer spends its time on
+// parsing rather than on filling memory.
 const qint64 kMaxFuzzBytes = qint64(8) << 20;
+const qint64 kMaxFuzzSlots = qint64(1) << 22;
 
 QTemporaryDir *workDir = nullptr;
 
@@ -58,9 +59,10 @@ quint16 u16(const QByteArray &b, int at) {
 
 // An upper bound of the slots a file can add to the grid (the file names span
 // at most 16 days) and its channel count.
-qint64 requestedSlots(const QByteArray &file, qint64 *channels) {
-  if (file.size() < 28)
-    return 0;
+qint64 requestedSlots(const QByteArray &bytes, qint64 *channels) {
+  // The reader takes the missing bytes of a short header as zeros.
+  QByteArray file = bytes.left(34);
+  file.append(QByteArray(34 - file.size(), '\0'));
   const quint16 version = u16(file, 4);
   const bool longHeader = version == 200 || version == 300;
   const qint64 n = u16(file, longHeader ? 16 : 14);
@@ -71,7 +73,7 @@ qint64 requestedSlots(const QByteArray &file, qint64 *channels) {
   }
   const qint64 s = u32(file, longHeader ? 20 : 16) / 8;
   const qint64 perDay = s ? qint64(s) * 8 : 86400;
-  const qint64 records = file.size() / (2 * n + 4);
+  const qint64 records = bytes.size() / (2 * n + 4);
   return perDay * (16 + 2 + records / qMax<qint64>(1, perDay));
 }
 
@@ -123,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       paths << path;
   }
 
-  if ((angefragt + 256) * (kanaele + 1) * qint64(sizeof(double)) <= kMaxFuzzBytes) {
+  if (angefragt <= kMaxFuzzSlots && (angefragt + 256) * kanaele * qint64(sizeof(double)) <= kMaxFuzzBytes) {
     const qx230::DateiAuswahl auswahl = qx230::pruefeDateien(paths, true);
     if (!auswahl.dateien.isEmpty()) {
       int schritte = 0;
