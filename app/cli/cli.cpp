@@ -177,9 +177,12 @@ QString keineDateiText(const QStringList &dateien) {
       .arg(dateien.join(QStringLiteral(", ")));
 }
 
-void meldeAbgelehnte(const QStringList &dateien, QTextStream &fehler) {
+// The reader core answers for the logging plug-in (identifier 110) only.
+constexpr qint32 LoggingPlugin = 110;
+
+void meldeAbgelehnte(const QStringList &dateien, Dozuzivging *plugin, QTextStream &fehler) {
   QStringList angenommen, abgelehnt;
-  if (!leseAuswahl(dateien, &angenommen, &abgelehnt))
+  if (plugin->ID() != LoggingPlugin || !leseAuswahl(dateien, &angenommen, &abgelehnt))
     return;
   for (const QString &pfad : std::as_const(abgelehnt))
     fehler << "refused: " << pfad << '\n';
@@ -187,22 +190,15 @@ void meldeAbgelehnte(const QStringList &dateien, QTextStream &fehler) {
 
 int befehlAccept(const Aufruf &a, QTextStream &aus, QTextStream &fehler) {
   Sitzung sitzung;
-  const bool offen = sitzung.oeffnen(a.dateien);
-  QStringList angenommen, abgelehnt;
-  if (!leseAuswahl(a.dateien, &angenommen, &abgelehnt)) {
-    // Without the reader core only the plug-in's verdict on the whole list is known.
-    if (offen)
-      angenommen = a.dateien;
-    else
-      abgelehnt = a.dateien;
-  }
-  if (!offen) {
-    angenommen.clear();
-    abgelehnt = a.dateien;
-  }
-  if (!offen) {
+  if (!sitzung.oeffnen(a.dateien)) {
     fehler << keineDateiText(a.dateien) << '\n';
     return 1;
+  }
+  QStringList angenommen, abgelehnt;
+  if (sitzung.plugin->ID() != LoggingPlugin || !leseAuswahl(a.dateien, &angenommen, &abgelehnt)) {
+    // Another plug-in: only its verdict on the whole list is known.
+    angenommen = a.dateien;
+    abgelehnt.clear();
   }
   for (const QString &pfad : std::as_const(angenommen))
     aus << pfad << '\n';
@@ -256,7 +252,7 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
     fehler << keineDateiText(a.dateien) << '\n';
     return 1;
   }
-  meldeAbgelehnte(a.dateien, fehler);
+  meldeAbgelehnte(a.dateien, sitzung.plugin, fehler);
   const QString defPfad = sitzung.definitionsPfad(a.defDatei);
   sitzung.plugin->setDefPfad(defPfad);
   Ladevorgang &lader = sitzung.lader;
