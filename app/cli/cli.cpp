@@ -1,9 +1,10 @@
 #include "cli.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QVariantMap>
 
@@ -39,8 +40,9 @@ const char *const Hilfe =
     "      output, on or off.\n"
     "\n"
     "Options:\n"
-    "  -d DEFFILE   definition file for channel names, colours and states\n"
-    "               (default: the plug-in's Definitionsdateien/tmp.bin)\n"
+    "  -d DEFFILE   definition file for channel names, colours and states, as a\n"
+    "               path or by its name in Definitionsdateien beside the program\n"
+    "               (default: the plug-in's default definition tmp.bin of the files)\n"
     "  -o OUT       output file of export\n"
     "  --from, --to first and last day of the yield period (default: the whole logging)\n"
     "  -h, --help   this text\n"
@@ -132,14 +134,37 @@ QString parse(const QStringList &args, Aufruf *a) {
   return QString();
 }
 
+// A definition file given with -d: as given (relative to the working
+// directory), else by its name in Definitionsdateien beside the program.
+// Empty when neither exists.
+QString findeDefinition(const QString &defDatei) {
+  const QFileInfo direkt(defDatei);
+  if (direkt.isFile())
+    return direkt.absoluteFilePath();
+  const QFileInfo beiProgramm(Definition::standardVerzeichnis() + QLatin1Char('/') + defDatei);
+  if (direkt.isRelative() && beiProgramm.isFile())
+    return beiProgramm.absoluteFilePath();
+  return QString();
+}
+
 // One opened logging: the plug-in that accepted the files and its manager.
+//
+// The plug-in writes its default definition ("tmp.bin") when it opens and
+// reads files; here it writes into a directory of this run, so that tools
+// running side by side on other loggings cannot swap that file between the
+// read and its use.
 class Sitzung {
 public:
-  Sitzung() : verwaltung(DLLVerwaltung::defaultFormatDir()) {}
+  Sitzung() : verwaltung(DLLVerwaltung::defaultFormatDir()) {
+    vorher = qApp->property("definitionsVerzeichnis");
+    if (eigeneDefinitionen.isValid())
+      qApp->setProperty("definitionsVerzeichnis", eigeneDefinitionen.path());
+  }
   ~Sitzung() {
     lader.freigeben();
     if (plugin)
       verwaltung.releaseFormat(plugin);
+    qApp->setProperty("definitionsVerzeichnis", vorher);
   }
 
   bool oeffnen(const QStringList &dateien) {
@@ -155,17 +180,21 @@ public:
   }
 
   // The definition chosen with -d, or the plug-in's default definition of
-  // this format when there is one.
+  // these files when it wrote one.
   QString definitionsPfad(const QString &defDatei) const {
     if (!defDatei.isEmpty())
-      return QFileInfo(defDatei).absoluteFilePath();
-    const QString tmp = Definition::standardVerzeichnis() + QStringLiteral("/tmp.bin");
+      return findeDefinition(defDatei);
+    const QString verzeichnis =
+        eigeneDefinitionen.isValid() ? eigeneDefinitionen.path() : Definition::standardVerzeichnis();
+    const QString tmp = verzeichnis + QStringLiteral("/tmp.bin");
     if (!QFileInfo::exists(tmp))
       return QString();
     Definition definition;
     return definition.leseBeschreibung(plugin->getFormatID(), tmp).isEmpty() ? QString() : tmp;
   }
 
+  QTemporaryDir eigeneDefinitionen;
+  QVariant vorher;
   DLLVerwaltung verwaltung;
   Dozuzivging *plugin = nullptr;
   Ladevorgang lader;
@@ -224,7 +253,7 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
     fehler << "heliada-cli: " << fehlerText << '\n';
     return 2;
   }
-  if (!a.defDatei.isEmpty() && !QFileInfo(a.defDatei).isFile()) {
+  if (!a.defDatei.isEmpty() && findeDefinition(a.defDatei).isEmpty()) {
     fehler << "heliada-cli: definition file not found: " << a.defDatei << '\n';
     return 1;
   }
