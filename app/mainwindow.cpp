@@ -301,12 +301,13 @@ void MainWindow::onMenueOptional_clicked() {
 bool MainWindow::openLogging(const QStringList &dateien) {
   if (dateien.isEmpty())
     return false;
+  // Documents are deleted at once, not later: a document's pending timers
+  // must not fire while the next one asks its questions. No open source runs
+  // inside a document's own call, so this is safe.
   if (datei) {
     datei->CleanAll();
     ui->tabWidget_Dateien->clear();
-    datei->hide();
-    datei->deleteLater();
-    datei = nullptr;
+    delete datei;
   }
   ui->tabWidget_Dateien->clear();
   setViewState(0);
@@ -315,7 +316,7 @@ bool MainWindow::openLogging(const QStringList &dateien) {
   document->hide(); // a child of the window; never show it outside the tab widget
   if (!document->oeffnen(dateien)) {
     document->CleanAll();
-    document->deleteLater();
+    delete document;
     return false;
   }
   datei = document;
