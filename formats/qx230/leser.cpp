@@ -77,6 +77,23 @@ private:
   QDate datum;
 };
 
+// Writes one channel of `anzahl` consecutive records into w[0 ..]. Readings
+// often repeat from one record to the next: the last raw value's result is
+// kept instead of computing it again.
+template <typename Wert>
+void schreibeFolge(double *w, const uchar *roh, qint64 anzahl, quint32 satzLaenge, Wert wert) {
+  qint32 letzterRohwert = -1;
+  double letzterWert = 0;
+  for (qint64 r = 0; r < anzahl; ++r, roh += satzLaenge) {
+    const quint16 u = qFromLittleEndian<quint16>(roh);
+    if (u != letzterRohwert) {
+      letzterRohwert = u;
+      letzterWert = wert(u);
+    }
+    w[r] = letzterWert;
+  }
+}
+
 bool pruefsummeStimmt(const uchar *satz, quint32 n) {
   return checkSumLE(satz + 4, 2 * n) == qFromLittleEndian<quint16>(satz + 4 + 2 * n);
 }
@@ -335,21 +352,12 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
         const uchar *roh = block + 4 + 2 * c;
         const double t = teiler[c];
         const double f = faktor[c];
-        qint32 letzterRohwert = -1;
-        double letzterWert = 0;
-        for (qint64 r = 0; r < gelesen; ++r, roh += satzLaenge) {
-          const quint16 u = qFromLittleEndian<quint16>(roh);
-          if (u != letzterRohwert) {
-            letzterRohwert = u;
-            if (!neu)
-              letzterWert = double(qint16(u)) / t;
-            else if (vorzeichenlos[c])
-              letzterWert = double(u) / t * f;
-            else
-              letzterWert = double(qint16(u)) / t * f;
-          }
-          w[r] = letzterWert;
-        }
+        if (!neu)
+          schreibeFolge(w, roh, gelesen, satzLaenge, [t](quint16 u) { return double(qint16(u)) / t; });
+        else if (vorzeichenlos[c])
+          schreibeFolge(w, roh, gelesen, satzLaenge, [t, f](quint16 u) { return double(u) / t * f; });
+        else
+          schreibeFolge(w, roh, gelesen, satzLaenge, [t, f](quint16 u) { return double(qint16(u)) / t * f; });
         bisher = von + quint32(gelesen);
       }
       for (quint32 c = 0; !folgend && c < n; ++c) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <cstring>
 
 namespace qx230 {
 
@@ -131,8 +132,11 @@ quint16 checkSum(const qint16 *daten, quint16 anzahlBytes) {
 quint16 checkSumLE(const uchar *daten, quint32 anzahlBytes) {
   quint32 summe = 0;
   const quint32 worte = anzahlBytes / 2;
-  for (quint32 i = 0; i < worte; ++i)
-    summe += quint32(qint32(qFromLittleEndian<qint16>(daten + 2 * i)));
+  for (quint32 i = 0; i < worte; ++i) {
+    qint16 wort;
+    std::memcpy(&wort, daten + 2 * i, sizeof wort); // the files are little-endian, like the host
+    summe += quint32(qint32(qFromLittleEndian(wort)));
+  }
   if (anzahlBytes & 1)
     summe += daten[2 * worte];
   summe = (summe >> 16) + (summe & 0xFFFF);
