@@ -197,6 +197,134 @@ void reduceColumns(const double *x, const double *y, qsizetype first, qsizetype 
   }
 }
 
+void columnSpans(const double *x, qsizetype first, qsizetype last, const PixelScale &s,
+                 std::vector<ColumnSpan> &out) {
+  out.clear();
+  if (!x || first > last)
+    return;
+  const double xSpan = s.xMax - s.xMin;
+  const double kx = xSpan > 0 ? (s.width - 1) / xSpan : 0;
+  const double margin = 1e-12 * (std::abs(s.xMin) + std::abs(xSpan)) + 1e-300;
+  for (qsizetype i = first; i <= last;) {
+    const int c = s.column(x[i]);
+    qsizetype end = i + 1;
+    if (kx > 0) {
+      // Below `high` the column is surely c (see reduceColumns); gallop
+      // there, as columns are short against the whole array.
+      const double high = s.xMin + (c - s.left + 0.5) / kx - margin;
+      qsizetype step = 1, below = i;
+      while (end <= last && x[end] < high) {
+        below = end;
+        end = i + (step *= 2);
+      }
+      end = std::lower_bound(x + below + 1, x + qMin(end, last + 1), high) - x;
+    }
+    while (end <= last && s.column(x[end]) == c)
+      ++end;
+    out.push_back(ColumnSpan{c, i, end - 1});
+    i = end;
+  }
+}
+
+void reduceSpans(const std::vector<ColumnSpan> &spans, const double *y, qsizetype count,
+                 const LineSummary *summary, ReducedLine &out) {
+  out.clear();
+  if (!y || count <= 0)
+    return;
+  if (summary && (summary->values() != y || summary->count() < count))
+    summary = nullptr;
+  bool inRun = false;
+  const auto emit = [&out](int col, qsizetype iF, double vF, qsizetype iLo, double vLo, qsizetype iHi,
+                           double vHi, qsizetype iL, double vL) {
+    if (iLo > iHi) { // lowest and highest in the order they occur
+      std::swap(iLo, iHi);
+      std::swap(vLo, vHi);
+    }
+    out.points.push_back(PixelPoint{col, 0, iF, vF});
+    if (iLo != iF)
+      out.points.push_back(PixelPoint{col, 0, iLo, vLo});
+    if (iHi != iLo)
+      out.points.push_back(PixelPoint{col, 0, iHi, vHi});
+    if (iL != iHi)
+      out.points.push_back(PixelPoint{col, 0, iL, vL});
+  };
+  for (const ColumnSpan &span : spans) {
+    const qsizetype a = span.first, b = qMin(span.last, count - 1);
+    if (a > b)
+      break;
+    if (summary) {
+      const LineSummary::Range r = summary->query(a, b);
+      if (!r.gap) {
+        inRun = true;
+        emit(span.column, a, y[a], r.lowest, r.low, r.highest, r.high, b, y[b]);
+        continue;
+      }
+    }
+    // A column with a gap (or without summary): every value in turn.
+    bool open = false;
+    qsizetype iF = 0, iLo = 0, iHi = 0, iL = 0;
+    double vF = 0, vLo = 0, vHi = 0, vL = 0;
+    for (qsizetype j = a; j <= b; ++j) {
+      if (open) {
+        // The hot loop: extremes up to the next gap or the column's end.
+        double lo = vLo, hi = vHi;
+        qsizetype jLo = iLo, jHi = iHi;
+        for (; j <= b; ++j) {
+          const double w = y[j];
+          if (isMissingValue(w))
+            break;
+          if (w < lo) {
+            lo = w;
+            jLo = j;
+          }
+          if (w > hi) {
+            hi = w;
+            jHi = j;
+          }
+        }
+        vLo = lo;
+        vHi = hi;
+        iLo = jLo;
+        iHi = jHi;
+        iL = j - 1;
+        vL = y[iL];
+        if (j > b)
+          break;
+      }
+      const double v = y[j];
+      if (isMissingValue(v)) {
+        if (open)
+          emit(span.column, iF, vF, iLo, vLo, iHi, vHi, iL, vL);
+        open = false;
+        if (inRun)
+          out.runEnds.push_back(qsizetype(out.points.size()));
+        inRun = false;
+        continue;
+      }
+      if (!open) {
+        open = inRun = true;
+        iF = iLo = iHi = iL = j;
+        vF = vLo = vHi = vL = v;
+        continue;
+      }
+      if (v < vLo) {
+        vLo = v;
+        iLo = j;
+      }
+      if (v > vHi) {
+        vHi = v;
+        iHi = j;
+      }
+      iL = j;
+      vL = v;
+    }
+    if (open)
+      emit(span.column, iF, vF, iLo, vLo, iHi, vHi, iL, vL);
+  }
+  if (inRun)
+    out.runEnds.push_back(qsizetype(out.points.size()));
+}
+
 void assignRows(ReducedLine &line, const PixelScale &pixels, double scale, double offset) {
   if (scale == 1 && offset == 0) {
     for (PixelPoint &p : line.points)

@@ -86,6 +86,20 @@ void reduceColumns(const double *x, const double *y, qsizetype first, qsizetype 
 // Rows of the values y[index] * scale + offset.
 void assignRows(ReducedLine &line, const PixelScale &pixels, double scale = 1, double offset = 0);
 
+// The same reduction split in two for data sets that share one ascending x
+// array: the pixel columns of x are found once (columnSpans), then each data
+// set is reduced over them (reduceSpans), reading only the ends of each
+// column when a summary of its values is at hand.
+struct ColumnSpan {
+  int column;
+  qsizetype first, last; // index range of the column, inclusive
+};
+void columnSpans(const double *x, qsizetype first, qsizetype last, const PixelScale &scale,
+                 std::vector<ColumnSpan> &out);
+// Spans reaching past count are cut short.
+void reduceSpans(const std::vector<ColumnSpan> &spans, const double *y, qsizetype count,
+                 const LineSummary *summary, ReducedLine &out);
+
 // Appends the points of data indices [first, last] to out (cleared first).
 // x may be null: then the index is the x value.
 // The values drawn are y[i] * scale + offset.

@@ -165,19 +165,36 @@ void XYChart::layout() {
   const bool autoY = m_yAxis.scale() == Axis::Scale::Auto;
   double yLo = HUGE_VAL, yHi = -HUGE_VAL;
   m_reduced.clear();
-  for (const auto &layer : m_layers)
+  std::vector<ColumnSpan> spans;
+  for (const auto &layer : m_layers) {
+    // Data sets of a layer share its x values: their pixel columns are
+    // found once.
+    const double *x = layer->m_x;
+    if (x && layer->m_ascending < 0)
+      layer->m_ascending = isAscending(x, layer->m_xCount) ? 1 : 0;
+    const bool shared = layer->fastLineMode() && x && layer->m_ascending == 1 && windowed;
+    spans.clear();
+    if (shared) {
+      qsizetype longest = 0;
+      for (const auto &set : layer->m_sets)
+        longest = qMax(longest, qMin(layer->m_xCount, set->count()));
+      qsizetype first = 0, last = -1;
+      if (::visibleRange(x, longest, xScale.xMin, xScale.xMax, first, last))
+        columnSpans(x, first, last, xScale, spans);
+    }
     for (const auto &set : layer->m_sets) {
       m_reduced.emplace_back();
       const Visible vis = visibleRange(*layer, *set);
       if (!vis.any)
         continue;
-      const double *x = layer->m_x;
       const double *y = set->values();
       if (layer->fastLineMode()) {
-        if (x && layer->m_ascending < 0)
-          layer->m_ascending = isAscending(x, layer->m_xCount) ? 1 : 0;
         ReducedLine &line = m_reduced.back();
-        reduceColumns(x, y, vis.first, vis.last, xScale, !x || layer->m_ascending == 1, line, set->summary());
+        if (shared)
+          reduceSpans(spans, y, qMin(layer->m_xCount, set->count()), set->summary(), line);
+        else
+          reduceColumns(x, y, vis.first, vis.last, xScale, !x || layer->m_ascending == 1, line,
+                        set->summary());
         if (!autoY)
           continue;
         for (const PixelPoint &p : line.points) {
@@ -197,6 +214,7 @@ void XYChart::layout() {
         }
       }
     }
+  }
   m_yAxis.layout(yLo, yHi, m_plot.height());
   m_laidOut = true;
 }
