@@ -6,20 +6,20 @@
 
 #include <QCheckBox>
 #include <QDialog>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QProgressBar>
-#include <QTextEdit>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "datei.h"
