@@ -16,6 +16,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
@@ -44,7 +45,11 @@ MainWindow::MainWindow(QWidget *parent)
   // itself, since a rule on the tab widget would cascade to the tab bars
   // inside the document.
   ui->tabWidget_Dateien->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab {height: 0px; border: none;}"));
+  // The desktop; many Linux homes have no desktop folder, and a dialog
+  // offering a missing directory falls back to a confusing place.
   openPath = savePath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  if (!QFileInfo(openPath).isDir())
+    openPath = savePath = QDir::homePath();
   formatDir = formats->directory();
   ui->KeinLogging->hide();
   language = locale().name().left(2);
@@ -127,6 +132,15 @@ void MainWindow::writeSettings() {
 
 void MainWindow::setLanguage(const QString &code) {
   const QString appDir = QCoreApplication::applicationDirPath();
+  // Qt's own texts (file dialog buttons, standard buttons) in the language too.
+  if (qtTranslator)
+    QCoreApplication::removeTranslator(qtTranslator);
+  delete qtTranslator;
+  qtTranslator = new QTranslator(this);
+  if (qtTranslator->load(QStringLiteral("qtbase_") + code,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qtTranslator);
+
   if (translator)
     QCoreApplication::removeTranslator(translator);
   delete translator;

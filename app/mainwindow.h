@@ -91,6 +91,7 @@ private:
   DLLVerwaltung *formats;
   HelpLauncher *help = nullptr;
   QTranslator *translator = nullptr;
+  QTranslator *qtTranslator = nullptr; // Qt's own texts
   QList<QTranslator *> pluginTranslators;
   bool hasMemoPlugFormat = false;
   bool hasFormat110 = false;

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -315,18 +316,20 @@ void MainWindowTest::settingsAreRead_data() {
   QTest::addColumn<bool>("saveTaken");
   QTest::addColumn<bool>("openTaken");
   QTest::addColumn<QString>("language"); // empty: from the locale
+  QTest::addColumn<bool>("desktop");     // the desktop folder exists
   const QString existing = QDir::tempPath();
   const QString vanished = QDir::tempPath() + "/heliada-gibt-es-nicht";
-  QTest::newRow("missing keys") << QVariantMap{} << false << false << QString();
+  QTest::newRow("missing keys") << QVariantMap{} << false << false << QString() << true;
+  QTest::newRow("missing keys, no desktop folder") << QVariantMap{} << false << false << QString() << false;
   QTest::newRow("existing directories and language")
       << QVariantMap{{"FILESAVEPATH", existing}, {"FILEOPENPATH", existing}, {"LANGUAGE", "en"}} << true
-      << true << "en";
+      << true << "en" << true;
   QTest::newRow("empty values") << QVariantMap{{"FILESAVEPATH", ""}, {"FILEOPENPATH", ""}, {"LANGUAGE", ""}}
-                                << false << false << QString();
-  QTest::newRow("vanished directories")
-      << QVariantMap{{"FILESAVEPATH", vanished}, {"FILEOPENPATH", vanished}} << false << false << QString();
+                                << false << false << QString() << true;
+  QTest::newRow("vanished directories") << QVariantMap{{"FILESAVEPATH", vanished}, {"FILEOPENPATH", vanished}}
+                                        << false << false << QString() << true;
   QTest::newRow("open path only read with a save path")
-      << QVariantMap{{"FILEOPENPATH", existing}, {"LANGUAGE", "fr"}} << false << false << "fr";
+      << QVariantMap{{"FILEOPENPATH", existing}, {"LANGUAGE", "fr"}} << false << false << "fr" << true;
 }
 
 void MainWindowTest::settingsAreRead() {
@@ -334,15 +337,20 @@ void MainWindowTest::settingsAreRead() {
   QFETCH(bool, saveTaken);
   QFETCH(bool, openTaken);
   QFETCH(QString, language);
+  QFETCH(bool, desktop);
+  const QString desktopDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  if (!desktop)
+    QVERIFY(QDir(desktopDir).removeRecursively());
+  auto restoreDesktop = qScopeGuard([&] { QDir().mkpath(desktopDir); });
   {
     QSettings settings = userSettings();
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
       settings.setValue(it.key(), it.value());
   }
-  const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  const QString fallback = desktop ? desktopDir : QDir::homePath();
   MainWindow w;
-  QCOMPARE(w.savePath, saveTaken ? QDir::tempPath() : desktop);
-  QCOMPARE(w.openPath, openTaken ? QDir::tempPath() : desktop);
+  QCOMPARE(w.savePath, saveTaken ? QDir::tempPath() : fallback);
+  QCOMPARE(w.openPath, openTaken ? QDir::tempPath() : fallback);
   QCOMPARE(w.language, language.isEmpty() ? QLocale().name().left(2) : language);
 }
 
@@ -439,6 +447,8 @@ int main(int argc, char **argv) {
   scratch = dir.path();
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch + "/config"));
   qputenv("XDG_DATA_HOME", QFile::encodeName(scratch + "/data"));
+  qputenv("HOME", QFile::encodeName(scratch + "/home"));
+  QDir().mkpath(scratch + "/home/Desktop");
   qputenv("HELIADA_TEST_RECORD", QFile::encodeName(recordFile()));
   QApplication app(argc, argv);
   MainWindowTest test;
