@@ -92,6 +92,7 @@ void TestChartLines::fastModeDrawsSamePixels_data() {
   QTest::addColumn<bool>("step");
   QTest::addColumn<int>("lineWidth");
   QTest::addColumn<double>("windowDays");
+  QTest::addColumn<int>("repeatedHourAt"); // index where the clock is turned back an hour; -1 none
 
   const int n = 3 * 1440;
   QVector<double> smooth(n), spike(n), gaps(n), noisy(n), onOff(n);
@@ -110,13 +111,18 @@ void TestChartLines::fastModeDrawsSamePixels_data() {
   gaps[3001] = Missing;
   gaps[2999] = Missing;
 
-  QTest::newRow("smooth line, a whole day per 300 px") << QList<QVector<double>>{smooth} << false << 1 << 3.0;
-  QTest::newRow("one-sample spike") << QList<QVector<double>>{spike} << false << 1 << 3.0;
-  QTest::newRow("missing values and a lone reading") << QList<QVector<double>>{gaps} << false << 1 << 3.0;
-  QTest::newRow("noisy lines, two data sets") << QList<QVector<double>>{noisy, smooth} << false << 1 << 3.0;
-  QTest::newRow("window of a quarter day") << QList<QVector<double>>{noisy} << false << 1 << 0.25;
-  QTest::newRow("step line keeps its steps") << QList<QVector<double>>{onOff} << true << 1 << 3.0;
-  QTest::newRow("step line with spike and gaps") << QList<QVector<double>>{spike, gaps} << true << 1 << 3.0;
+  QTest::newRow("smooth line, a whole day per 300 px")
+      << QList<QVector<double>>{smooth} << false << 1 << 3.0 << -1;
+  QTest::newRow("one-sample spike") << QList<QVector<double>>{spike} << false << 1 << 3.0 << -1;
+  QTest::newRow("missing values and a lone reading")
+      << QList<QVector<double>>{gaps} << false << 1 << 3.0 << -1;
+  QTest::newRow("noisy lines, two data sets")
+      << QList<QVector<double>>{noisy, smooth} << false << 1 << 3.0 << -1;
+  QTest::newRow("window of a quarter day") << QList<QVector<double>>{noisy} << false << 1 << 0.25 << -1;
+  QTest::newRow("clock turned back an hour") << QList<QVector<double>>{noisy} << false << 1 << 0.25 << 300;
+  QTest::newRow("step line keeps its steps") << QList<QVector<double>>{onOff} << true << 1 << 3.0 << -1;
+  QTest::newRow("step line with spike and gaps")
+      << QList<QVector<double>>{spike, gaps} << true << 1 << 3.0 << -1;
 }
 
 void TestChartLines::fastModeDrawsSamePixels() {
@@ -124,8 +130,12 @@ void TestChartLines::fastModeDrawsSamePixels() {
   QFETCH(bool, step);
   QFETCH(int, lineWidth);
   QFETCH(double, windowDays);
+  QFETCH(int, repeatedHourAt);
   const double t0 = ChartTime::fromParts(2023, 3, 1, 6);
-  const QVector<double> x = minutes(t0, int(sets.first().size()));
+  QVector<double> x = minutes(t0, int(sets.first().size()));
+  if (repeatedHourAt >= 0)
+    for (int i = repeatedHourAt; i < x.size(); ++i)
+      x[i] -= 3600;
   const double from = t0 + 3600, to = from + windowDays * 86400;
   const QImage every = render(x, sets, from, to, false, step, lineWidth);
   QCOMPARE(render(x, sets, from, to, true, step, lineWidth), every);

@@ -12,6 +12,18 @@ bool isAscending(const double *x, qsizetype n) {
   return true;
 }
 
+double largestStepBack(const double *x, qsizetype n) {
+  double back = 0;
+  for (qsizetype i = 1; i < n; ++i) {
+    const double d = x[i - 1] - x[i];
+    if (d > back)
+      back = d;
+    else if (d != d)
+      return HUGE_VAL;
+  }
+  return back;
+}
+
 bool visibleRange(const double *x, qsizetype n, double xMin, double xMax, qsizetype &first, qsizetype &last) {
   if (n <= 0 || !x)
     return false;

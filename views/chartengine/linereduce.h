@@ -75,6 +75,10 @@ inline bool isMissingValue(double v) {
 // ascending order; returns false when nothing is visible.
 bool visibleRange(const double *x, qsizetype n, double xMin, double xMax, qsizetype &first, qsizetype &last);
 bool isAscending(const double *x, qsizetype n);
+// The largest step back between neighbours (0 for ascending x; infinity when
+// x holds a value that is not a number). Wall-clock times step back by an
+// hour when the clock is turned back.
+double largestStepBack(const double *x, qsizetype n);
 
 // The fast reduction in x alone: points get their column and index, y is
 // left 0 until assignRows() (the y scale may depend on the reduced values).

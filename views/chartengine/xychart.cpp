@@ -1,6 +1,7 @@
 #include "xychart.h"
 
 #include "chartformat.h"
+#include "charttime.h"
 #include "rasterline.h"
 
 #include <QFontMetricsF>
@@ -44,14 +45,14 @@ void Layer::setXData(const double *x, qsizetype count) {
   m_ownedX.clear();
   m_x = x;
   m_xCount = x ? qMax<qsizetype>(0, count) : 0;
-  m_ascending = -1;
+  m_stepBack = -1;
 }
 
 void Layer::setXData(const QVector<double> &x) {
   m_ownedX = x;
   m_x = m_ownedX.constData();
   m_xCount = m_ownedX.size();
-  m_ascending = -1;
+  m_stepBack = -1;
 }
 
 XYChart::XYChart(int width, int height, unsigned background, unsigned edge)
@@ -122,15 +123,19 @@ XYChart::Visible XYChart::visibleRange(Layer &layer, const DataSet &set) {
     v.any = true;
     return v;
   }
-  if (layer.m_ascending < 0)
-    layer.m_ascending = isAscending(layer.m_x, layer.m_xCount) ? 1 : 0;
-  if (layer.m_ascending == 0) {
+  if (layer.m_stepBack < 0)
+    layer.m_stepBack = largestStepBack(layer.m_x, layer.m_xCount);
+  // x that steps back a little (the hour repeated when the clock is turned
+  // back) is still searched, with the window widened by that step.
+  if (!(layer.m_stepBack <= 2 * ChartTime::SecondsPerDay)) {
     v.first = 0;
     v.last = n - 1;
     v.any = true;
     return v;
   }
-  v.any = ::visibleRange(layer.m_x, n, m_xAxis.minValue(), m_xAxis.maxValue(), v.first, v.last);
+  const double widen = layer.m_stepBack;
+  v.any =
+      ::visibleRange(layer.m_x, n, m_xAxis.minValue() - widen, m_xAxis.maxValue() + widen, v.first, v.last);
   return v;
 }
 
@@ -170,9 +175,9 @@ void XYChart::layout() {
     // Data sets of a layer share its x values: their pixel columns are
     // found once.
     const double *x = layer->m_x;
-    if (x && layer->m_ascending < 0)
-      layer->m_ascending = isAscending(x, layer->m_xCount) ? 1 : 0;
-    const bool shared = layer->fastLineMode() && x && layer->m_ascending == 1 && windowed;
+    if (x && layer->m_stepBack < 0)
+      layer->m_stepBack = largestStepBack(x, layer->m_xCount);
+    const bool shared = layer->fastLineMode() && x && layer->ascending() && windowed;
     spans.clear();
     if (shared) {
       qsizetype longest = 0;
@@ -193,8 +198,7 @@ void XYChart::layout() {
         if (shared)
           reduceSpans(spans, y, qMin(layer->m_xCount, set->count()), set->summary(), line);
         else
-          reduceColumns(x, y, vis.first, vis.last, xScale, !x || layer->m_ascending == 1, line,
-                        set->summary());
+          reduceColumns(x, y, vis.first, vis.last, xScale, !x || layer->ascending(), line, set->summary());
         if (!autoY)
           continue;
         for (const PixelPoint &p : line.points) {

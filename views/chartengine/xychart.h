@@ -127,7 +127,8 @@ private:
   QVector<double> m_ownedX;
   int m_lineWidth = 1;
   bool m_fast = false;
-  int m_ascending = -1; // cached: -1 unknown, 0 no, 1 yes
+  double m_stepBack = -1; // cached largestStepBack() of x; -1 unknown
+  bool ascending() const { return m_stepBack == 0; }
 };
 
 class Legend {
