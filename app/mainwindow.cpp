@@ -86,11 +86,12 @@ void MainWindow::startupCleanup() {
 }
 
 bool MainWindow::removeDirectoryTree(const QString &directory) {
-  if (directory.isEmpty())
+  const QFileInfo info(directory);
+  if (directory.isEmpty() || (!info.exists() && !info.isSymLink()))
     return true;
+  if (info.isSymLink() || !info.isDir())
+    return false; // never follow a link out of the tree
   QDir dir(directory);
-  if (!QFileInfo(directory).isDir() || QFileInfo(directory).isSymLink())
-    return !QFileInfo(directory).exists() && !QFileInfo(directory).isSymLink();
   const QFileInfoList entries = dir.entryInfoList(
       QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
   for (const QFileInfo &entry : entries) {
