@@ -136,11 +136,11 @@ bool Datei::definitionWaehlen() {
   const QStringList liste =
       definition.beschreibungen(plugin->getFormatID(), definitionsVerzeichnis, QString());
   if (liste.isEmpty()) {
-    const auto antwort = DialogSeam::warning(
-        this, tr("Warnung!"),
+    const int antwort = DialogSeam::choice(
+        QMessageBox::Warning, this, tr("Warnung!"),
         tr("Keine Definitionsdatei gefunden!\nWollen sie mit Standard Bezeichnungen weitermachen?"),
-        QMessageBox::Yes | QMessageBox::No);
-    if (antwort == QMessageBox::Yes) {
+        {tr("Ja"), tr("Nein")});
+    if (antwort == 0) {
       ohneDefinition = true;
       setSchritt(2);
       einlesenStarten();
@@ -361,11 +361,11 @@ void Datei::Datenladen() {
 
   if (lader.zuVieleGruppen()) {
     QApplication::restoreOverrideCursor();
-    const auto antwort = DialogSeam::warning(
-        this, tr("Fehler in der Definitionsdatei"),
+    const int antwort = DialogSeam::choice(
+        QMessageBox::Warning, this, tr("Fehler in der Definitionsdatei"),
         tr("Die Kanäle konnten nicht gruppiert werden!\nWollen Sie ohne gruppierung fortfahren?"),
-        QMessageBox::Yes | QMessageBox::No);
-    if (antwort == QMessageBox::Yes)
+        {tr("Ja"), tr("Nein")});
+    if (antwort == 0)
       lader.gruppen.clear();
     QApplication::setOverrideCursor(Qt::WaitCursor);
   } else if (!lader.gruppen.isEmpty()) {

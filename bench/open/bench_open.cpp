@@ -98,7 +98,7 @@ int einLauf(const QString &modus, const QStringList &dateien) {
     delete[] d.zeitstempel;
     v.releaseFormat(p);
   } else {
-    antworten.push({{"button", int(QMessageBox::Yes)}}); // go on without definition, should one be missing
+    antworten.push({{"index", 0}}); // go on without definition, should one be missing
     Datei datei;
     datei.setVerzeichnisse(formate, defs);
     datei.resize(1100, 700);

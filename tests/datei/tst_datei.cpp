@@ -89,13 +89,12 @@ private slots:
 
   void definitionChoice_data() {
     QTest::addColumn<int>("dateien");
-    QTest::addColumn<int>("antwort"); // to the "no definition" question
+    QTest::addColumn<int>("antwort"); // button index in the "no definition" question
     QTest::addColumn<int>("schritt");
     QTest::addColumn<bool>("ohneDefinition");
     QTest::addColumn<bool>("eineDefinition");
-    QTest::newRow("no definition, go on with default names")
-        << 0 << int(QMessageBox::Yes) << 3 << true << false;
-    QTest::newRow("no definition, declined") << 0 << int(QMessageBox::No) << 0 << false << false;
+    QTest::newRow("no definition, go on with default names") << 0 << 0 << 3 << true << false;
+    QTest::newRow("no definition, declined") << 0 << 1 << 0 << false << false;
     QTest::newRow("one definition is read without asking") << 1 << 0 << 3 << false << true;
     QTest::newRow("several definitions wait for a choice") << 2 << 0 << 1 << false << false;
   }
@@ -115,7 +114,7 @@ private slots:
     }
     ScriptedResponder r;
     if (dateien == 0)
-      r.push({{"button", antwort}});
+      r.push({{"index", antwort}});
     std::unique_ptr<Datei> d(neu());
     QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
     if (schritt == 3)
@@ -129,6 +128,7 @@ private slots:
     if (dateien == 0) {
       QCOMPARE(r.requests.size(), 1);
       QCOMPARE(r.requests[0]["title"].toString(), QStringLiteral("Warnung!"));
+      QCOMPARE(r.requests[0]["buttonTexts"].toStringList(), (QStringList{"Ja", "Nein"}));
       QCOMPARE(r.requests[0]["text"].toString(),
                QStringLiteral(
                    "Keine Definitionsdatei gefunden!\nWollen sie mit Standard Bezeichnungen weitermachen?"));
@@ -337,7 +337,7 @@ private slots:
     // an empty box and a frame 20 high.
     qputenv("TP_KANAELE", "1|2|3");
     ScriptedResponder r;
-    r.push({{"button", int(QMessageBox::Yes)}});
+    r.push({{"index", 0}});
     std::unique_ptr<Datei> d(neu());
     QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
     QTRY_COMPARE(d->getSchritt(), 3);
@@ -395,6 +395,33 @@ private slots:
     QVERIFY(!d->getKanaele()[1]->getAktiv());
     QVERIFY(!d->getKanaele()[1]->checkBox(0)->isChecked());
     QCOMPARE(d->aktuellerTab(), 3);
+  }
+
+  void savingOverTheDefaultDefinitionWritesANewFile() {
+    // The plug-in's default definition "tmp.bin" (header values shifted by
+    // one character code: 4711 as 5822, "Standard" as "Tuboebse").
+    const QString tmpBin = definitionen + QStringLiteral("/tmp.bin");
+    QFile f(tmpBin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("DateiVersion\t1.01\r\nDateiZuordnung\t5822\r\nDateiBeschreibung\tTuboebse\r\n\r\n");
+    f.write(block(0, {"BEZEICHNUNG\tKollektor", "AKTIV\tJA"}).toUtf8());
+    f.close();
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    QVERIFY(d->getTmpDefinition());
+    QCOMPARE(d->getDefinitionsPfad(), tmpBin);
+
+    ScriptedResponder r;
+    r.push({{"ok", true}, {"value", "Meine Anlage"}});
+    r.push({{"button", int(QMessageBox::Ok)}});
+    d->konfigurationSpeichern();
+    QCOMPARE(r.unexpected, 0);
+    const QString neu = definitionen + QStringLiteral("/Meine_Anlage.bin");
+    QCOMPARE(d->getDefinitionsPfad(), neu);
+    QVERIFY(QFile::exists(neu));
+    QVERIFY(QFile::exists(tmpBin));
+    QVERIFY(d->getTmpDefinition()); // saving does not change the mark
   }
 
   void commandsWithoutLogging_data() {
