@@ -404,6 +404,7 @@ void Datei::pluginInformationenAnwenden() {
   if (!plugin)
     return;
   informationen = plugin->Informationen();
+  bool reglerText = false;
   for (const QStringList &eintrag : std::as_const(informationen)) {
     if (eintrag.size() < 2)
       continue;
@@ -411,6 +412,7 @@ void Datei::pluginInformationenAnwenden() {
     if (art == QLatin1String("ReglerInfo")) {
       ui->textEdit_ReglerInfo->setPlainText(eintrag[1]);
       ui->textEdit_ReglerInfo->append(lader.reglerInfo);
+      reglerText = true;
     } else if (art == QLatin1String("DruckText")) {
       ui->plainTextEdit_Dll_DruckText->setVisible(true);
       ui->plainTextEdit_Dll_DruckText->setPlainText(eintrag[1]);
@@ -420,6 +422,10 @@ void Datei::pluginInformationenAnwenden() {
       bezeichnungLogging = eintrag[1];
     }
   }
+  // Loggings without controller texts (older versions) still show the
+  // latest values of their information channels.
+  if (!reglerText)
+    ui->textEdit_ReglerInfo->setPlainText(lader.reglerInfo.mid(2));
   ansichtenInfo();
 }
 

@@ -7,6 +7,7 @@
 //   TP_SCHRITT   seconds between two samples (default 60)
 //   TP_DRUCKTEXT the print text of Informationen()
 //   TP_OPENLOG   "0" lets OpenLog() fail
+//   TP_OHNE_REGLER "1" leaves the controller texts out of Informationen()
 // OpenFile() accepts a non-empty list of names ending in ".tst". The path last
 // given to setDefPfad() is published as TP_DEFPFAD.
 
@@ -58,6 +59,10 @@ public:
     return daten;
   }
   QList<QStringList> Informationen() override {
+    if (qgetenv("TP_OHNE_REGLER") == "1")
+      return {{QStringLiteral("Version 1.02")},
+              {QStringLiteral("DruckText"), QString::fromUtf8(qgetenv("TP_DRUCKTEXT"))},
+              {QStringLiteral("Datei"), QStringLiteral(" test.tst")}};
     return {{QStringLiteral("Version 1.02")},
             {QStringLiteral("ReglerInfo"), QStringLiteral("Software: Testregler")},
             {QStringLiteral("Bezeichnung"), QStringLiteral("Testregler 1.0")},

@@ -77,7 +77,8 @@ private slots:
     QDir().mkpath(formate);
     QDir().mkpath(definitionen);
     QVERIFY(QFile::copy(qEnvironmentVariable("TP_PLUGIN"), formate + QStringLiteral("/QX100.so")));
-    for (const char *v : {"TP_KANAELE", "TP_START", "TP_SCHRITT", "TP_DRUCKTEXT", "TP_OPENLOG", "TP_DEFPFAD"})
+    for (const char *v : {"TP_KANAELE", "TP_START", "TP_SCHRITT", "TP_DRUCKTEXT", "TP_OPENLOG", "TP_DEFPFAD",
+                          "TP_OHNE_REGLER"})
       qunsetenv(v);
     qputenv("TP_KANAELE", "1,2,3|4,5,6");
   }
@@ -276,6 +277,17 @@ private slots:
     QVERIFY(box->toPlainText().startsWith(QStringLiteral("Software: Testregler")));
     QCOMPARE(d->getDateiName(), QStringLiteral(" test.tst"));
     QCOMPARE(d->getBezeichnungLogging(), QStringLiteral("Testregler 1.0"));
+  }
+
+  void informationWithoutControllerTexts() {
+    definition(QStringLiteral("a"), QStringLiteral("Erste"),
+               block(0, {"TYP\t3", "BEZEICHNUNG\tLaufzeit", "EINHEIT\th"}));
+    qputenv("TP_OHNE_REGLER", "1");
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    QCOMPARE(d->findChild<QTextEdit *>(QStringLiteral("textEdit_ReglerInfo"))->toPlainText(),
+             QStringLiteral("Laufzeit: 3 h"));
   }
 
   void printTextIsLimitedToSixLines_data() {
