@@ -22,6 +22,7 @@ struct Channel {
   bool input;
   int divisor; // 10: values are tenths, shown times ten in the band
   QVector<double> values;
+  std::shared_ptr<const LineSummary> summary; // built once, used by every chart
 };
 
 struct Logging {
@@ -36,13 +37,13 @@ Logging makeLogging(QDate first, int days) {
   QRandomGenerator rng(20240611);
   const int n = days * 1440;
   log.time.resize(n);
-  Channel collector{QStringLiteral("Kollektor"), QStringLiteral("°C"), 0xff0000, true, 1, {}};
-  Channel storeTop{QStringLiteral("Speicher oben"), QStringLiteral("°C"), 0x0000ff, true, 1, {}};
-  Channel storeBottom{QStringLiteral("Speicher unten"), QStringLiteral("°C"), 0x00a000, true, 1, {}};
-  Channel outdoor{QStringLiteral("Außen"), QStringLiteral("°C"), 0x808000, true, 1, {}};
-  Channel pump{QStringLiteral("Solarpumpe"), QStringLiteral("%"), 0xff8000, false, 1, {}};
-  Channel burner{QStringLiteral("Nachheizung"), QString(), 0x800080, false, 1, {}};
-  Channel valve{QStringLiteral("Mischer"), QStringLiteral("V"), 0x008080, false, 10, {}};
+  Channel collector{QStringLiteral("Kollektor"), QStringLiteral("°C"), 0xff0000, true, 1, {}, {}};
+  Channel storeTop{QStringLiteral("Speicher oben"), QStringLiteral("°C"), 0x0000ff, true, 1, {}, {}};
+  Channel storeBottom{QStringLiteral("Speicher unten"), QStringLiteral("°C"), 0x00a000, true, 1, {}, {}};
+  Channel outdoor{QStringLiteral("Außen"), QStringLiteral("°C"), 0x808000, true, 1, {}, {}};
+  Channel pump{QStringLiteral("Solarpumpe"), QStringLiteral("%"), 0xff8000, false, 1, {}, {}};
+  Channel burner{QStringLiteral("Nachheizung"), QString(), 0x800080, false, 1, {}, {}};
+  Channel valve{QStringLiteral("Mischer"), QStringLiteral("V"), 0x008080, false, 10, {}, {}};
   for (Channel *c : {&collector, &storeTop, &storeBottom, &outdoor, &pump, &burner, &valve})
     c->values.resize(n);
   const double t0 = ChartTime::fromDateTime(first);
@@ -75,6 +76,8 @@ Logging makeLogging(QDate first, int days) {
   for (int i = 1440 / 2 + 60; i < 1440 / 2 + 180 && i < n; ++i)
     outdoor.values[i] = Missing;
   log.channels = {collector, storeTop, storeBottom, outdoor, pump, burner, valve};
+  for (Channel &c : log.channels)
+    c.summary = std::make_shared<LineSummary>(c.values.constData(), c.values.size());
   return log;
 }
 
@@ -101,8 +104,6 @@ QImage drawCharts(const Logging &log, double t0, double t1, const Geometry &g, d
   for (const Channel &c : log.channels)
     outputs += c.input ? 0 : 1;
   const double band = 100 + 9.0 * outputs;
-  static QList<QVector<double>> banded; // kept alive until drawn
-  banded.clear();
   int bandIndex = 0;
   QList<const Channel *> outputsInOrder;
   for (int k = int(log.channels.size()) - 1; k >= 0; --k) {
@@ -110,15 +111,13 @@ QImage drawCharts(const Logging &log, double t0, double t1, const Geometry &g, d
     const QString name =
         c.unit.isEmpty() ? c.name : c.name + QStringLiteral(" (") + c.unit + QStringLiteral(") ");
     if (c.input) {
-      lines.addDataSet(c.values.constData(), c.values.size(), c.color, name);
+      lines.addDataSet(c.values.constData(), c.values.size(), c.color, name).setSummary(c.summary);
       continue;
     }
-    QVector<double> v = c.values;
-    for (double &x : v)
-      if (x != Missing)
-        x = x * (c.divisor == 10 ? 10 : 1) + band * bandIndex;
-    banded.append(v);
-    steps.addDataSet(banded.last(), c.color, name);
+    // Each output in a band of its own, without copying its values.
+    DataSet &set = steps.addDataSet(c.values.constData(), c.values.size(), c.color, name);
+    set.setValueTransform(c.divisor == 10 ? 10 : 1, band * bandIndex);
+    set.setSummary(c.summary);
     outputsInOrder.append(&c);
     ++bandIndex;
   }

@@ -3,6 +3,7 @@
 #include "chartformat.h"
 #include "charttime.h"
 
+#include <QFontMetricsF>
 #include <cmath>
 
 namespace ChartTicks {
@@ -247,7 +248,9 @@ void Axis::layout(double dataMin, double dataMax, double pixels) {
     }
     return;
   }
-  const double density = m_density > 0 ? m_density : 30;
+  // Without a set density, ticks keep about two label heights apart.
+  const double density =
+      m_density > 0 ? m_density : qMax(30.0, 2 * QFontMetricsF(m_labelStyle.qfont()).height());
   ChartTicks::Linear lin;
   if (m_scale == Scale::Linear) {
     const double lo = qMin(m_lower, m_upper), hi = qMax(m_lower, m_upper);
