@@ -109,10 +109,8 @@ bool Datei::oeffnen(const QStringList &dateien) {
     return definitionWaehlen();
   }
 
-  if (plugin) {
-    // A second opening in the same document starts from a clean state.
-    CleanAll();
-  }
+  // A second opening in the same document starts from a clean state.
+  CleanAll();
   if (formatVerwaltung->hasFormats()) {
     while ((plugin = formatVerwaltung->nextFormat())) {
       if (plugin->OpenFile(dateien))

@@ -27,8 +27,13 @@ QString cliPfad() {
   return qEnvironmentVariable("HELIADA_BUILD_DIR") + QStringLiteral("/heliada-cli");
 }
 
-Lauf cli(const QStringList &args) {
+Lauf cli(const QStringList &args, const QString &zone = QString()) {
   QProcess p;
+  if (!zone.isEmpty()) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TZ"), zone);
+    p.setProcessEnvironment(env);
+  }
   p.start(cliPfad(), args);
   Lauf l;
   if (!p.waitForFinished(60000))
@@ -140,10 +145,31 @@ private slots:
       QVERIFY(cliText.contains("\tKollektor\t"));
   }
 
+  void yieldMatchesTheCounterReadings_data() {
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QStringList>("zeitraum"); // --from/--to arguments
+    QTest::addColumn<int>("ersterTag");        // first day of the table (0-based)
+    QTest::newRow("an end before the start is exchanged")
+        << QDate(2023, 6, 1) << "UTC" << QStringList{"--from", "03.06.23", "--to", "02.06.23"} << 1;
+    QTest::newRow("spring clock change") << QDate(2023, 3, 25) << "Europe/Berlin" << QStringList{} << 0;
+    QTest::newRow("autumn clock change") << QDate(2023, 10, 28) << "Europe/Berlin" << QStringList{} << 0;
+  }
+
   void yieldMatchesTheCounterReadings() {
+    QFETCH(QDate, start);
+    QFETCH(QString, zone);
+    QFETCH(QStringList, zeitraum);
+    QFETCH(int, ersterTag);
+    dlfgen::Options o = v300;
+    o.start = start;
+    const dlfgen::Result r =
+        dlfgen::write(o, tmp.path() + QStringLiteral("/ertrag-") + start.toString(Qt::ISODate));
+    QVERIFY2(r.ok, qPrintable(r.error));
+
     // Expected: per day the last minus the first reading of each kWh channel,
     // taken from the generator's records.
-    const QVector<dlfgen::Channel> kanaele = dlfgen::channels(v300);
+    const QVector<dlfgen::Channel> kanaele = dlfgen::channels(o);
     QList<int> kwh;
     QString kopf = QStringLiteral("Datum");
     for (int k = 0; k < kanaele.size(); ++k) {
@@ -156,13 +182,11 @@ private slots:
     const QLocale deutsch(QLocale::German);
     QString erwartet = kopf + QLatin1Char('\n');
     QVector<double> summen(kwh.size(), 0.0);
-    dlfgen::Generator g(v300);
+    dlfgen::Generator g(o);
     dlfgen::Day tag;
-    int nummer = 0;
-    while (g.nextDay(tag)) {
-      ++nummer;
-      if (nummer == 1)
-        continue; // the period below starts on the second day
+    for (int nummer = 0; g.nextDay(tag) && nummer < 3; ++nummer) {
+      if (nummer < ersterTag || (zeitraum.size() == 4 && nummer > 2))
+        continue;
       QVERIFY(!tag.records.isEmpty());
       erwartet += tag.date.toString(QStringLiteral("dd.MM.yy"));
       for (int i = 0; i < kwh.size(); ++i) {
@@ -179,9 +203,12 @@ private slots:
       erwartet += QLatin1Char('\t') + deutsch.toString(s, 'f', 2) + QStringLiteral(" kWh");
     erwartet += QLatin1Char('\n');
 
-    // The end before the start is exchanged, as in the report.
-    const Lauf l = cli(QStringList{"yield", "--from", "03.06.23", "--to", "02.06.23"} + dateien300);
+    const Lauf l = cli(QStringList{"yield"} + zeitraum + r.files, zone);
     QCOMPARE(l.status, 0);
+    // Known fault of the reader: at the spring change its grid keeps 24 hours
+    // per day and runs an hour into the day after the last file, which then
+    // shows up as a day without readings.
+    QEXPECT_FAIL("spring clock change", "reader grid runs past the last day at the spring change", Continue);
     QCOMPARE(l.aus, erwartet);
   }
 
