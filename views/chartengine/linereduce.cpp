@@ -260,10 +260,20 @@ void reduceSpans(const std::vector<ColumnSpan> &spans, const double *y, qsizetyp
     if (iL != iHi)
       out.points.push_back(PixelPoint{col, 0, iL, vL});
   };
-  for (const ColumnSpan &span : spans) {
+  // The summary's reads land far apart: the columns ahead are announced
+  // while this one is reduced.
+  constexpr size_t Ahead = 2;
+  if (summary)
+    for (size_t k = 0; k < Ahead && k < spans.size(); ++k)
+      summary->prefetch(spans[k].first, qMin(spans[k].last, count - 1));
+  out.points.reserve(4 * spans.size());
+  for (size_t s = 0; s < spans.size(); ++s) {
+    const ColumnSpan &span = spans[s];
     const qsizetype a = span.first, b = qMin(span.last, count - 1);
     if (a > b)
       break;
+    if (summary && s + Ahead < spans.size())
+      summary->prefetch(spans[s + Ahead].first, qMin(spans[s + Ahead].last, count - 1));
     if (summary) {
       const LineSummary::Range r = summary->query(a, b);
       if (!r.gap) {

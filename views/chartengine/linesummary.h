@@ -24,21 +24,26 @@ public:
     double low = 0, high = 0;            // the values there
     bool gap = false;                    // a missing value lies inside
   };
-  // Lowest and highest value over [first, last]; stops at the first missing
-  // value (gap = true), the indices are then meaningless.
+  // Lowest and highest value over [first, last] (the first index of each
+  // when values repeat); stops at the first missing value (gap = true), the
+  // indices are then meaningless.
   Range query(qsizetype first, qsizetype last) const;
+  // Asks the processor to fetch what query(first, last) will read, so that
+  // a caller walking column after column can announce the next one.
+  void prefetch(qsizetype first, qsizetype last) const;
 
 private:
-  static constexpr int Small = 16;  // values per small block
-  static constexpr int Large = 256; // values per large block
-  // The extreme values are kept beside their indices so that a query never
-  // has to read the value array.
+  static constexpr int Small = 32;    // values per small block
+  static constexpr int PerLarge = 32; // small blocks per large block
+  static constexpr int Large = Small * PerLarge;
+  // The extreme values are kept beside their places so that a query reads
+  // the value array only at its two ends. Places count from the block start;
+  // a block holding a missing value has the place Gap.
   struct Block {
     double low = 0, high = 0;
-    qsizetype lowest = 0, highest = 0;
-    bool gap = false;
+    quint32 lowest = 0, highest = 0;
   };
-  static Block summarise(const double *values, qsizetype first, qsizetype last);
+  static constexpr quint32 Gap = 0xffffffffu;
 
   const double *m_values;
   qsizetype m_count;

@@ -201,8 +201,13 @@ void XYChart::layout() {
           reduceColumns(x, y, vis.first, vis.last, xScale, !x || layer->ascending(), line, set->summary());
         if (!autoY)
           continue;
+        // A point in a column strictly inside the plot lies at least half a
+        // column inside the window; only the edge columns need the x test,
+        // which would read x once per point.
+        const int innerLeft = xScale.left, innerRight = xScale.left + xScale.width - 1;
         for (const PixelPoint &p : line.points) {
-          if (windowed && x && !(x[p.index] >= xScale.xMin && x[p.index] <= xScale.xMax))
+          if (windowed && x && !(p.x > innerLeft && p.x < innerRight) &&
+              !(x[p.index] >= xScale.xMin && x[p.index] <= xScale.xMax))
             continue;
           const double v = p.value * set->scale() + set->offset();
           yLo = qMin(yLo, v);
