@@ -19,6 +19,7 @@ private slots:
   void dateLabels();
   void linearTicks_data();
   void linearTicks();
+  void chartRangeAfterLayout_data();
   void chartRangeAfterLayout();
   void labelLanguage_data();
   void labelLanguage();
@@ -127,13 +128,23 @@ void TestChartAxes::linearTicks() {
   }
 }
 
+void TestChartAxes::chartRangeAfterLayout_data() {
+  QTest::addColumn<bool>("fast");
+  QTest::newRow("every point") << false;
+  QTest::newRow("fast line mode") << true;
+}
+
 void TestChartAxes::chartRangeAfterLayout() {
+  QFETCH(bool, fast);
   const double t0 = ChartTime::fromParts(2023, 6, 14);
-  const QVector<double> x = {t0 - 600, t0, t0 + 600, t0 + 1200, t0 + 4000};
-  const QVector<double> y = {500, 21.5, 1.7e308, 64.0, -300}; // the outer points lie outside the window
+  // The outer points lie outside the window, two of them so close that they
+  // fall into the first and the last pixel column.
+  const QVector<double> x = {t0 - 600, t0 - 5, t0, t0 + 600, t0 + 1200, t0 + 3605, t0 + 4000};
+  const QVector<double> y = {500, 400, 21.5, 1.7e308, 64.0, -200, -300};
   XYChart chart(400, 300);
   chart.setPlotArea(50, 10, 300, 250);
   chart.addLineLayer().addDataSet(y, 0xff0000);
+  chart.layer(0).setFastLineMode(fast);
   chart.layer(0).setXData(x);
   chart.xAxis().setDateScale(t0, t0 + 3600);
   chart.layout();

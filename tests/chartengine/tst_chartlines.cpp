@@ -48,6 +48,8 @@ private slots:
   void imageHasRequestedSize();
   void fastModeDrawsSamePixels_data();
   void fastModeDrawsSamePixels();
+  void summaryMatchesScan_data();
+  void summaryMatchesScan();
   void missingValuesBreakLineAndStayOutOfRange();
   void hotSpotsFollowTitleFormat();
   void fastHotSpotsAreFewPerColumn();
@@ -123,6 +125,21 @@ void TestChartLines::fastModeDrawsSamePixels_data() {
   QTest::newRow("step line keeps its steps") << QList<QVector<double>>{onOff} << true << 1 << 3.0 << -1;
   QTest::newRow("step line with spike and gaps")
       << QList<QVector<double>>{spike, gaps} << true << 1 << 3.0 << -1;
+
+  // Hundreds to thousands of points per column: the summary answers from
+  // its blocks and reads the values only at the column ends.
+  const int year = 365 * 1440;
+  QVector<double> longNoisy(year);
+  for (int i = 0; i < year; ++i) {
+    walk += (rng.generateDouble() - 0.5) * 6;
+    longNoisy[i] = (i / 4000) % 9 == 4 && i % 4000 < 30 ? Missing : walk;
+  }
+  longNoisy[300000] = walk + 500; // one-sample spikes inside long columns
+  longNoisy[400017] = walk - 500;
+  QTest::newRow("a month with gaps, long columns")
+      << QList<QVector<double>>{longNoisy.mid(0, 30 * 1440)} << false << 1 << 30.0 << -1;
+  QTest::newRow("a year with gaps and spikes")
+      << QList<QVector<double>>{longNoisy} << false << 1 << 365.0 << -1;
 }
 
 void TestChartLines::fastModeDrawsSamePixels() {
@@ -140,6 +157,61 @@ void TestChartLines::fastModeDrawsSamePixels() {
   const QImage every = render(x, sets, from, to, false, step, lineWidth);
   QCOMPARE(render(x, sets, from, to, true, step, lineWidth), every);
   QCOMPARE(render(x, sets, from, to, true, step, lineWidth, true), every);
+}
+
+void TestChartLines::summaryMatchesScan_data() {
+  QTest::addColumn<QVector<double>>("values");
+  const int n = 5000; // not a whole number of blocks
+  QVector<double> noisy(n), plateaus(n), gaps(n);
+  QRandomGenerator rng(5);
+  for (int i = 0; i < n; ++i) {
+    noisy[i] = rng.generateDouble() * 100 - 50;
+    plateaus[i] = double((i / 700) % 3); // equal extremes: the first one counts
+    gaps[i] = i % 1500 == 1499 || i == 33 ? Missing : noisy[i];
+  }
+  QTest::newRow("noisy values") << noisy;
+  QTest::newRow("repeated extremes") << plateaus;
+  QTest::newRow("missing values") << gaps;
+  QTest::newRow("shorter than a block") << noisy.mid(0, 20);
+}
+
+// Every query the summary answers gives what reading every value gives.
+void TestChartLines::summaryMatchesScan() {
+  QFETCH(QVector<double>, values);
+  const LineSummary summary(values.constData(), values.size());
+  const qsizetype n = values.size();
+  QList<QPair<qsizetype, qsizetype>> ranges;
+  // Ends on, beside and between block boundaries, and ranges of all lengths.
+  for (qsizetype a : {0, 1, 31, 32, 33, 1023, 1024, 1025, 2047, 2048})
+    for (qsizetype length : {1, 2, 31, 32, 33, 64, 545, 1024, 1025, 2100, 4999, 5000})
+      ranges.append({a, a + length - 1});
+  QRandomGenerator rng(9);
+  for (int k = 0; k < 2000; ++k) {
+    const qsizetype a = rng.bounded(int(n));
+    ranges.append({a, a + rng.bounded(k % 2 ? 3000 : 100)});
+  }
+  for (const auto &[first, wanted] : std::as_const(ranges)) {
+    const qsizetype last = qMin(wanted, n - 1);
+    if (first > last)
+      continue;
+    LineSummary::Range expected;
+    expected.lowest = expected.highest = first;
+    for (qsizetype i = first; i <= last && !expected.gap; ++i) {
+      expected.gap = isMissingValue(values[i]);
+      if (values[i] < values[expected.lowest])
+        expected.lowest = i;
+      if (values[i] > values[expected.highest])
+        expected.highest = i;
+    }
+    const LineSummary::Range r = summary.query(first, last);
+    const QByteArray where = QByteArray::number(first) + ".." + QByteArray::number(last);
+    QVERIFY2(r.gap == expected.gap, where);
+    if (expected.gap)
+      continue;
+    QVERIFY2(r.lowest == expected.lowest && r.highest == expected.highest, where);
+    QVERIFY2(r.low == values[r.lowest] && r.high == values[r.highest], where);
+  }
+  QCOMPARE(summary.query(n, n + 5).lowest, -1); // past the end: empty
 }
 
 void TestChartLines::missingValuesBreakLineAndStayOutOfRange() {
