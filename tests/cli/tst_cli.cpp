@@ -3,12 +3,14 @@
 // status and messages for wrong use and failures.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include "datei.h"
@@ -286,6 +288,61 @@ private slots:
     const Lauf l = cli(QStringList{"export", "-o", "/nonexistent-dir/x.txt"} + dateien300);
     QCOMPARE(l.status, 1);
     QCOMPARE(l.fehler, QStringLiteral("heliada-cli: cannot write /nonexistent-dir/x.txt\n"));
+  }
+
+  // An export killed while it writes must leave the file that was there
+  // untouched: the output is either the old bytes or the complete new export,
+  // never a truncated mix.
+  void interruptedExportKeepsTheOldFile() {
+    dlfgen::Options gross = v300;
+    gross.days = 30;
+    gross.interval = 60;
+    gross.channels = 30;
+    const dlfgen::Result r = dlfgen::write(gross, tmp.path() + QStringLiteral("/gross"));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    const QString ziel = tmp.path() + QStringLiteral("/abbruch/export.txt");
+    QVERIFY(QDir().mkpath(QFileInfo(ziel).path()));
+    const QByteArray alt = "alter Inhalt\r\n";
+    {
+      QFile f(ziel);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(alt);
+    }
+    const QString ordner = QFileInfo(ziel).path() + QLatin1Char('/');
+    // Writing has begun once the tool holds a file of that folder open: the
+    // target itself, or a temporary file beside it (which may have no name).
+    const auto schreibtNeben = [&](qint64 pid) {
+      const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+      for (const QFileInfo &fd : fds.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString wohin = fd.symLinkTarget();
+        if (wohin.startsWith(ordner))
+          return true;
+      }
+      return false;
+    };
+    QProcess p;
+    p.start(cliPfad(), QStringList{"export", "-o", ziel} + r.files);
+    QVERIFY(p.waitForStarted());
+    // Kill the tool as soon as it has begun writing beside the old file.
+    bool getoetet = false;
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!p.waitForFinished(0) && p.state() == QProcess::Running && uhr.elapsed() < 60000) {
+      if (schreibtNeben(p.processId())) {
+        p.kill();
+        getoetet = true;
+        break;
+      }
+      QThread::usleep(200);
+    }
+    p.waitForFinished(10000);
+    const QByteArray jetzt = lies(ziel);
+    if (getoetet) {
+      QCOMPARE(jetzt, alt);
+    } else {
+      QVERIFY(jetzt.startsWith("Dozuzivging Export"));
+      QSKIP("the export finished before it could be interrupted");
+    }
   }
 
   void help() {
