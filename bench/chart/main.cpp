@@ -29,6 +29,7 @@ constexpr int Minutes = 365 * 1440;
 
 struct Data {
   QVector<double> time;
+  QVector<double> wallClock; // the same minutes with the clock turned back an hour in October
   QList<QVector<double>> values;
   QList<std::shared_ptr<const LineSummary>> summaries; // built once, as a document would
 };
@@ -40,6 +41,10 @@ Data makeData() {
   d.time.resize(Minutes);
   for (int i = 0; i < Minutes; ++i)
     d.time[i] = t0 + i * 60.0;
+  d.wallClock = d.time;
+  const int turnedBack = int((ChartTime::fromParts(2023, 10, 29, 3) - t0) / 60);
+  for (int i = turnedBack; i < Minutes; ++i)
+    d.wallClock[i] -= 3600;
   for (int c = 0; c < Channels; ++c) {
     QVector<double> v(Minutes);
     double walk = 20 + c;
@@ -55,7 +60,8 @@ Data makeData() {
 }
 
 // One build and render the way the chart tab does it; returns milliseconds.
-double renderMs(const Data &d, double t0, double t1, bool fast, int repeats, bool summaries = true) {
+double renderMs(const Data &d, double t0, double t1, bool fast, int repeats, bool summaries = true,
+                bool wallClock = false) {
   const double start = cpuMs();
   qint64 checksum = 0;
   for (int r = 0; r < repeats; ++r) {
@@ -71,7 +77,8 @@ double renderMs(const Data &d, double t0, double t1, bool fast, int repeats, boo
       if (summaries && c < d.summaries.size())
         set.setSummary(d.summaries[c]);
     }
-    layer.setXData(d.time.constData(), d.time.size());
+    const QVector<double> &x = wallClock ? d.wallClock : d.time;
+    layer.setXData(x.constData(), x.size());
     chart.xAxis().setDateScale(t0, t1);
     chart.xAxis().setMultiFormat(LabelFilter::DayStart,
                                  QStringLiteral("<*font=bold*>{value|hh:nn<*br*>mmm dd}"), LabelFilter::Every,
@@ -108,6 +115,7 @@ int main(int argc, char **argv) {
   const double fastDay = renderMs(d, dayStart, dayStart + 86400, true, 20);
   const double allYear = renderMs(d, yearStart, yearEnd, false, 1);
   const double plainYear = renderMs(d, yearStart, yearEnd, true, 3, false);
+  const double wallClockYear = renderMs(d, yearStart, yearEnd, true, 5, true, true);
 
   std::printf("chart_year_fast_ms: %.1f\n", fastYear);
   std::printf("chart_year_all_points_ms: %.1f\n", allYear);
@@ -118,6 +126,8 @@ int main(int argc, char **argv) {
   std::printf("chart_year_fast_without_summary_ms: %.1f\n", plainYear);
   std::printf("chart_ratio_year_vs_day_without_summary: %.2f\n", plainYear / fastDay);
   std::printf("chart_summaries_build_ms: %.1f\n", summaryMs);
+  // Wall-clock times repeat an hour in October: x is not ascending throughout.
+  std::printf("chart_year_fast_clock_turned_back_ms: %.1f\n", wallClockYear);
   std::fflush(stdout);
   runSurfaceBench();
   return 0;

@@ -140,6 +140,8 @@ void TestChartLines::fastModeDrawsSamePixels_data() {
       << QList<QVector<double>>{longNoisy.mid(0, 30 * 1440)} << false << 1 << 30.0 << -1;
   QTest::newRow("a year with gaps and spikes")
       << QList<QVector<double>>{longNoisy} << false << 1 << 365.0 << -1;
+  QTest::newRow("a year with the clock turned back")
+      << QList<QVector<double>>{longNoisy} << false << 1 << 365.0 << 300001;
 }
 
 void TestChartLines::fastModeDrawsSamePixels() {

@@ -24,6 +24,18 @@ double largestStepBack(const double *x, qsizetype n) {
   return back;
 }
 
+bool stepsBack(const double *x, qsizetype first, qsizetype last, size_t maxCount,
+               std::vector<qsizetype> &out) {
+  out.clear();
+  for (qsizetype i = first + 1; i <= last; ++i)
+    if (!(x[i] >= x[i - 1])) {
+      if (out.size() == maxCount)
+        return false;
+      out.push_back(i);
+    }
+  return true;
+}
+
 bool visibleRange(const double *x, qsizetype n, double xMin, double xMax, qsizetype &first, qsizetype &last) {
   if (n <= 0 || !x)
     return false;
@@ -90,7 +102,14 @@ void reduceColumns(const double *x, const double *y, qsizetype first, qsizetype 
   // safety margin keeps rounding from ever moving a point to another column
   // than PixelScale::column() gives it.
   const double margin = 1e-12 * (std::abs(s.xMin) + std::abs(xSpan)) + 1e-300;
-  const bool boundaryShortcut = ascending && x && kx > 0;
+  bool boundaryShortcut = x && kx > 0;
+  // x that steps back now and then (the hour repeated when the clock is
+  // turned back) ascends between the steps: the shortcut is taken there.
+  // The places where x does not ascend; x of no order at all goes without.
+  std::vector<qsizetype> breaks;
+  if (boundaryShortcut && !ascending)
+    boundaryShortcut = stepsBack(x, first, last, MaxStepsBack, breaks);
+  size_t nextBreak = 0;
 
   bool inRun = false;
   int col = 0;
@@ -148,19 +167,23 @@ void reduceColumns(const double *x, const double *y, qsizetype first, qsizetype 
     iLast = i++;
     if (!boundaryShortcut)
       continue;
+    // x ascends over [i - 1, limit].
+    while (nextBreak < breaks.size() && breaks[nextBreak] < i)
+      ++nextBreak;
+    const qsizetype limit = nextBreak < breaks.size() ? breaks[nextBreak] - 1 : last;
     double lo = vMin, hi = vMax;
     qsizetype jLo = iMin, jHi = iMax, j = i;
-    if (summary && i <= last) {
+    if (summary && i <= limit) {
       // Points before `end` surely share the column; without a gap among
       // them the summary gives their extremes.
       // Galloping search: the column ends close to i, so probe near it first.
       qsizetype step = 1, below = i - 1, end = i;
-      while (end <= last && x[end] < high) {
+      while (end <= limit && x[end] < high) {
         below = end;
         end = i + step;
         step *= 2;
       }
-      end = std::lower_bound(x + below + 1, x + qMin(end, last + 1), high) - x;
+      end = std::lower_bound(x + below + 1, x + qMin(end, limit + 1), high) - x;
       if (end > i) {
         const LineSummary::Range r = summary->query(i, end - 1);
         if (!r.gap) {
@@ -180,7 +203,7 @@ void reduceColumns(const double *x, const double *y, qsizetype first, qsizetype 
       }
     }
     // The hot loop: points that surely share the column, until a gap.
-    for (; j <= last; ++j) {
+    for (; j <= limit; ++j) {
       const double w = y[j];
       if (!(x[j] < high) || isMissingValue(w))
         break;
@@ -210,26 +233,31 @@ void reduceColumns(const double *x, const double *y, qsizetype first, qsizetype 
 }
 
 void columnSpans(const double *x, qsizetype first, qsizetype last, const PixelScale &s,
-                 std::vector<ColumnSpan> &out) {
+                 std::vector<ColumnSpan> &out, const std::vector<qsizetype> *steps) {
   out.clear();
   if (!x || first > last)
     return;
   const double xSpan = s.xMax - s.xMin;
   const double kx = xSpan > 0 ? (s.width - 1) / xSpan : 0;
   const double margin = 1e-12 * (std::abs(s.xMin) + std::abs(xSpan)) + 1e-300;
+  size_t nextStep = 0;
   for (qsizetype i = first; i <= last;) {
     const int c = s.column(x[i]);
     qsizetype end = i + 1;
     if (kx > 0) {
+      // x ascends over [i, limit].
+      while (steps && nextStep < steps->size() && (*steps)[nextStep] <= i)
+        ++nextStep;
+      const qsizetype limit = steps && nextStep < steps->size() ? (*steps)[nextStep] - 1 : last;
       // Below `high` the column is surely c (see reduceColumns); gallop
       // there, as columns are short against the whole array.
       const double high = s.xMin + (c - s.left + 0.5) / kx - margin;
       qsizetype step = 1, below = i;
-      while (end <= last && x[end] < high) {
+      while (end <= limit && x[end] < high) {
         below = end;
         end = i + (step *= 2);
       }
-      end = std::lower_bound(x + below + 1, x + qMin(end, last + 1), high) - x;
+      end = std::lower_bound(x + below + 1, x + qMin(end, limit + 1), high) - x;
     }
     while (end <= last && s.column(x[end]) == c)
       ++end;

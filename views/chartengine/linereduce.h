@@ -80,9 +80,18 @@ bool isAscending(const double *x, qsizetype n);
 // hour when the clock is turned back.
 double largestStepBack(const double *x, qsizetype n);
 
+// The places i in (first, last] where x steps back (x[i] < x[i - 1], or
+// either is not a number), in order; false when there are more than
+// maxCount of them (out then holds the first ones).
+bool stepsBack(const double *x, qsizetype first, qsizetype last, size_t maxCount,
+               std::vector<qsizetype> &out);
+// More steps back than this: x of no order, reduced point by point.
+constexpr size_t MaxStepsBack = 1024;
+
 // The fast reduction in x alone: points get their column and index, y is
 // left 0 until assignRows() (the y scale may depend on the reduced values).
-// ascending: x is known to ascend over [first, last].
+// ascending: x is known to ascend over [first, last]; otherwise the places
+// where it steps back are looked up first.
 // summary (optional, built over y) skips reading every value of a column.
 class LineSummary;
 void reduceColumns(const double *x, const double *y, qsizetype first, qsizetype last, const PixelScale &scale,
@@ -98,8 +107,10 @@ struct ColumnSpan {
   int column;
   qsizetype first, last; // index range of the column, inclusive
 };
+// x ascends over [first, last] apart from the places in steps (from
+// stepsBack(); null: none).
 void columnSpans(const double *x, qsizetype first, qsizetype last, const PixelScale &scale,
-                 std::vector<ColumnSpan> &out);
+                 std::vector<ColumnSpan> &out, const std::vector<qsizetype> *steps = nullptr);
 // Spans reaching past count are cut short.
 void reduceSpans(const std::vector<ColumnSpan> &spans, const double *y, qsizetype count,
                  const LineSummary *summary, ReducedLine &out);

@@ -171,21 +171,31 @@ void XYChart::layout() {
   double yLo = HUGE_VAL, yHi = -HUGE_VAL;
   m_reduced.clear();
   std::vector<ColumnSpan> spans;
+  std::vector<qsizetype> steps;
   for (const auto &layer : m_layers) {
     // Data sets of a layer share its x values: their pixel columns are
     // found once.
     const double *x = layer->m_x;
     if (x && layer->m_stepBack < 0)
       layer->m_stepBack = largestStepBack(x, layer->m_xCount);
-    const bool shared = layer->fastLineMode() && x && layer->ascending() && windowed;
+    // x that steps back a little (wall-clock times when the clock is turned
+    // back) ascends between its few steps, which the column search respects.
+    bool shared = layer->fastLineMode() && x && windowed &&
+                  (layer->ascending() || layer->m_stepBack <= 2 * ChartTime::SecondsPerDay);
     spans.clear();
     if (shared) {
       qsizetype longest = 0;
       for (const auto &set : layer->m_sets)
         longest = qMax(longest, qMin(layer->m_xCount, set->count()));
+      const double widen = layer->m_stepBack;
       qsizetype first = 0, last = -1;
-      if (::visibleRange(x, longest, xScale.xMin, xScale.xMax, first, last))
-        columnSpans(x, first, last, xScale, spans);
+      if (::visibleRange(x, longest, xScale.xMin - widen, xScale.xMax + widen, first, last)) {
+        steps.clear();
+        if (layer->ascending() || stepsBack(x, first, last, MaxStepsBack, steps))
+          columnSpans(x, first, last, xScale, spans, &steps);
+        else
+          shared = false;
+      }
     }
     for (const auto &set : layer->m_sets) {
       m_reduced.emplace_back();
