@@ -2,6 +2,7 @@
 
 #include "lokalzeit.h"
 #include "qx230core.h"
+#include "raster.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -77,21 +78,98 @@ private:
   QDate datum;
 };
 
-// Writes one channel of `anzahl` consecutive records into w[0 ..]. Readings
-// often repeat from one record to the next: the last raw value's result is
-// kept instead of computing it again.
-template <typename Wert>
-void schreibeFolge(double *w, const uchar *roh, qint64 anzahl, quint32 satzLaenge, Wert wert) {
-  qint32 letzterRohwert = -1;
-  double letzterWert = 0;
-  for (qint64 r = 0; r < anzahl; ++r, roh += satzLaenge) {
-    const quint16 u = qFromLittleEndian<quint16>(roh);
-    if (u != letzterRohwert) {
-      letzterRohwert = u;
-      letzterWert = wert(u);
-    }
-    w[r] = letzterWert;
+// How one channel's raw readings become values: raw / teiler * faktor (the
+// old versions: raw / teiler), with the same double results however it is
+// computed. A divisor of 1 and a factor of 1 change nothing and are left
+// out; a divisor that is a power of two is applied as a multiplication by its
+// reciprocal, which is exact for 16-bit readings.
+struct Skalierung {
+  bool ohneVorzeichen = false;
+  bool teilen = false;      // divide by teiler
+  bool kehrwertMal = false; // multiply by kehrwert (== 1 / teiler exactly) instead
+  bool faktorMal = false;   // then multiply by faktor
+  double teiler = 1.0;
+  double kehrwert = 1.0;
+  double faktor = 1.0;
+
+  double operator()(quint16 u) const {
+    double x = ohneVorzeichen ? double(u) : double(qint16(u));
+    if (teilen)
+      x = x / teiler;
+    else if (kehrwertMal)
+      x = x * kehrwert;
+    return faktorMal ? x * faktor : x;
   }
+};
+
+Skalierung skalierung(const KanalInfo &k, bool neu) {
+  Skalierung s;
+  s.ohneVorzeichen = neu && k.vorzeichenlos();
+  // A divisor of 0 would turn every reading into infinity: such a channel is read unscaled.
+  s.teiler = (k.teiler == 0 || !std::isfinite(k.teiler)) ? 1.0 : k.teiler;
+  int exponent = 0;
+  const double mantisse = std::frexp(s.teiler, &exponent);
+  if (s.teiler == 1.0) {
+  } else if (std::fabs(mantisse) == 0.5 && exponent > -60 && exponent < 60) {
+    s.kehrwertMal = true;
+    s.kehrwert = 1.0 / s.teiler;
+  } else {
+    s.teilen = true;
+  }
+  s.faktor = neu ? k.multiplikator : 1.0;
+  s.faktorMal = s.faktor != 1.0;
+  return s;
+}
+
+// The arithmetic of a run of readings in place, written so that the compiler
+// does it several values at a time (and with the widest vectors the processor
+// has, where the compiler can choose at run time).
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define QX230_VEKTOR __attribute__((target_clones("avx2", "default")))
+#else
+#define QX230_VEKTOR
+#endif
+
+QX230_VEKTOR void teile(double *w, qint64 anzahl, double teiler) {
+  for (qint64 r = 0; r < anzahl; ++r)
+    w[r] = w[r] / teiler;
+}
+
+QX230_VEKTOR void teileMal(double *w, qint64 anzahl, double teiler, double faktor) {
+  for (qint64 r = 0; r < anzahl; ++r)
+    w[r] = w[r] / teiler * faktor;
+}
+
+QX230_VEKTOR void mal(double *w, qint64 anzahl, double a) {
+  for (qint64 r = 0; r < anzahl; ++r)
+    w[r] = w[r] * a;
+}
+
+QX230_VEKTOR void malMal(double *w, qint64 anzahl, double a, double b) {
+  for (qint64 r = 0; r < anzahl; ++r)
+    w[r] = w[r] * a * b;
+}
+
+// Writes one channel of `anzahl` consecutive records into w[0 ..]: first the
+// raw readings, then the scaling over the whole run.
+void schreibeFolge(double *w, const uchar *roh, qint64 anzahl, quint32 satzLaenge, const Skalierung &s) {
+  if (s.ohneVorzeichen) {
+    for (qint64 r = 0; r < anzahl; ++r, roh += satzLaenge)
+      w[r] = double(qFromLittleEndian<quint16>(roh));
+  } else {
+    for (qint64 r = 0; r < anzahl; ++r, roh += satzLaenge)
+      w[r] = double(qFromLittleEndian<qint16>(roh));
+  }
+  if (s.teilen && s.faktorMal)
+    teileMal(w, anzahl, s.teiler, s.faktor);
+  else if (s.teilen)
+    teile(w, anzahl, s.teiler);
+  else if (s.kehrwertMal && s.faktorMal)
+    malMal(w, anzahl, s.kehrwert, s.faktor);
+  else if (s.kehrwertMal)
+    mal(w, anzahl, s.kehrwert);
+  else if (s.faktorMal)
+    mal(w, anzahl, s.faktor);
 }
 
 bool pruefsummeStimmt(const uchar *satz, quint32 n) {
@@ -240,12 +318,16 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
   }
   const quint32 anzahl = quint32(rasterSlots);
 
-  QVector<double *> werte(static_cast<int>(n), nullptr);
+  // Without a single time stamp that gives a date no record can be stored,
+  // and the value arrays would only be thrown away again.
+  const bool mitSaetzen =
+      std::any_of(dateien.cbegin(), dateien.cend(), [](const Datei &d) { return d.ersterTag.isValid(); });
+  QVector<double *> werte(mitSaetzen ? static_cast<int>(n) : 0, nullptr);
   QDateTime *zeiten = nullptr;
   try {
     zeiten = new QDateTime[anzahl];
     for (double *&w : werte)
-      w = new double[anzahl];
+      w = neueWerte(anzahl);
   } catch (const std::bad_alloc &) {
     delete[] zeiten;
     gibWerteFrei(werte);
@@ -256,15 +338,9 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
   }
 
   // Per channel: sign, divisor and multiplier, read once.
-  std::vector<char> vorzeichenlos(n);
-  std::vector<double> teiler(n), faktor(n);
-  for (quint32 c = 0; c < n; ++c) {
-    const KanalInfo &k = e.kanaele[int(c)];
-    vorzeichenlos[c] = neu && k.vorzeichenlos();
-    // A divisor of 0 would turn every reading into infinity: such a channel is read unscaled.
-    teiler[c] = (k.teiler == 0 || !std::isfinite(k.teiler)) ? 1.0 : k.teiler;
-    faktor[c] = k.multiplikator;
-  }
+  std::vector<Skalierung> skal(n);
+  for (quint32 c = 0; c < n; ++c)
+    skal[c] = skalierung(e.kanaele[int(c)], neu);
 
   // Slots below `gefuellt` hold a value or the no-value mark; the rest are
   // filled when a record passes them, so each array is written about once.
@@ -279,6 +355,8 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
   std::vector<qint64> slotVon(size_t(proBlock), -1);
 
   for (const Datei &d : std::as_const(dateien)) {
+    if (!mitSaetzen)
+      break;
     QFile datei(d.kopf.pfad);
     if (!datei.open(QIODevice::ReadOnly))
       continue;
@@ -349,23 +427,13 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
         const quint32 von = quint32(slotsImBlock[0]);
         std::fill(w + gefuellt, w + von, KEIN_WERT);
         w += von;
-        const uchar *roh = block + 4 + 2 * c;
-        const double t = teiler[c];
-        const double f = faktor[c];
-        if (!neu)
-          schreibeFolge(w, roh, gelesen, satzLaenge, [t](quint16 u) { return double(qint16(u)) / t; });
-        else if (vorzeichenlos[c])
-          schreibeFolge(w, roh, gelesen, satzLaenge, [t, f](quint16 u) { return double(u) / t * f; });
-        else
-          schreibeFolge(w, roh, gelesen, satzLaenge, [t, f](quint16 u) { return double(qint16(u)) / t * f; });
+        schreibeFolge(w, block + 4 + 2 * c, gelesen, satzLaenge, skal[c]);
         bisher = von + quint32(gelesen);
       }
       for (quint32 c = 0; !folgend && c < n; ++c) {
         double *w = werte[int(c)];
         const uchar *roh = block + 4 + 2 * c;
-        const bool ohneVorzeichen = vorzeichenlos[c];
-        const double t = teiler[c];
-        const double f = faktor[c];
+        const Skalierung &sk = skal[c];
         bisher = gefuellt;
         // Readings often repeat from one record to the next: the last raw
         // value's result is kept instead of dividing again.
@@ -382,12 +450,7 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
           const quint16 u = qFromLittleEndian<quint16>(roh);
           if (u != letzterRohwert) {
             letzterRohwert = u;
-            if (!neu)
-              letzterWert = double(qint16(u)) / t;
-            else if (ohneVorzeichen)
-              letzterWert = double(u) / t * f;
-            else
-              letzterWert = double(qint16(u)) / t * f;
+            letzterWert = sk(u);
           }
           w[s] = letzterWert;
         }
@@ -402,8 +465,7 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
     std::fill(w + gefuellt, w + anzahl, KEIN_WERT);
 
   const qint64 schritt = neu ? ref.intervall : q;
-  for (quint32 i = 0; i < anzahl; ++i)
-    zeiten[i] = QDateTime::fromSecsSinceEpoch(basis + qint64(i) * schritt, Qt::LocalTime);
+  fuelleZeiten(zeiten, anzahl, basis, schritt);
 
   if (neu) {
     for (KanalInfo &k : e.kanaele) {

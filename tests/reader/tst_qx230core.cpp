@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+#include <sys/resource.h>
+
 using namespace qx230;
 using namespace dlfbau;
 
@@ -314,6 +317,60 @@ private slots:
     gibFrei(e);
   }
 
+  // Every value is exactly raw / divisor * multiplier, bit for bit, whether
+  // the records of a file follow each other slot by slot or not.
+  void skalierungBitgenau_data() {
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<int>("teiler");
+    QTest::addColumn<int>("multiplikator");
+    QTest::newRow("unscaled") << 1 << 1 << 1;
+    QTest::newRow("divisor 10") << 1 << 10 << 1;
+    QTest::newRow("divisor 10, multiplier 3") << 1 << 10 << 3;
+    QTest::newRow("divisor 7, multiplier -3") << 0 << 7 << -3;
+    QTest::newRow("divisor a power of two") << 1 << 4096 << 1;
+    QTest::newRow("divisor 2, multiplier 10") << 2 << 2 << 10;
+    QTest::newRow("multiplier only") << 1 << 1 << 1000;
+    QTest::newRow("divisor and multiplier 0xFFFF") << 1 << 0xFFFF << 0xFFFF;
+    QTest::newRow("divisor 0 reads unscaled") << 1 << 0 << 5;
+    QTest::newRow("unsigned, divisor 10") << 3 << 10 << 1;
+    QTest::newRow("unsigned, divisor 1024, multiplier 7") << 6 << 1024 << 7;
+  }
+  void skalierungBitgenau() {
+    QFETCH(int, typ);
+    QFETCH(int, teiler);
+    QFETCH(int, multiplikator);
+    Kanal kanal;
+    kanal.typ = typ;
+    kanal.teiler = teiler;
+    kanal.multiplikator = multiplikator;
+    Kopf k;
+    k.kanaele = 1;
+    k.info = infoBlock({kanal});
+    const QVector<qint16> roh{-32768, -32767, -1001, -1, 0, 1, 3, 7, 999, 1001, 12345, 32767, 32767, 5};
+    const QDate tag(2023, 6, 7);
+    for (const bool folgend : {true, false}) {
+      QByteArray b = kopf(k);
+      for (int m = 0; m < roh.size(); ++m) {
+        if (!folgend && m == 4) // a broken record: the others no longer follow slot by slot
+          b += satz(stempel(tag, 1, 0), {99}, true, true);
+        b += satz(stempel(tag, 0, m), {roh[m]}, true);
+      }
+      LeseErgebnis e = leseLogging({datei(folgend ? "a.dlf" : "b.dlf", b)}, QString());
+      QCOMPARE(e.kanalWerte.size(), 1);
+      const bool ohneVorzeichen = typ == 3 || typ == 6 || typ == 7;
+      for (int m = 0; m < roh.size(); ++m) {
+        const double x = ohneVorzeichen ? double(quint16(roh[m])) : double(roh[m]);
+        const double erwartet = x / (teiler == 0 ? 1.0 : double(teiler)) * double(qint16(multiplikator));
+        QVERIFY2(std::memcmp(&e.kanalWerte[0][m], &erwartet, sizeof erwartet) == 0,
+                 qPrintable(QStringLiteral("raw %1: %2 instead of %3")
+                                .arg(roh[m])
+                                .arg(e.kanalWerte[0][m], 0, 'g', 17)
+                                .arg(erwartet, 0, 'g', 17)));
+      }
+      gibFrei(e);
+    }
+  }
+
   void skalierungAusDefinition_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("inhalt");
@@ -554,6 +611,29 @@ private slots:
     QCOMPARE(e.kanalWerte.size(), kanaele);
     if (kanaele)
       QCOMPARE(e.kanalWerte[0][0], 1.0);
+    gibFrei(e);
+  }
+
+  // A header that promises thousands of channels over a file without a
+  // single record: the grid is built, but no value arrays (several GB here)
+  // are allocated only to be thrown away.
+  void ohneSaetzeKeineWertefelder() {
+    Kopf k;
+    k.version = 101;
+    k.kanaele = 2595;
+    const QString p = datei("120315.dlf", kopf(k).left(16));
+    rusage vorher{};
+    getrusage(RUSAGE_SELF, &vorher);
+    LeseErgebnis e = leseLogging({p}, QString());
+    rusage nachher{};
+    getrusage(RUSAGE_SELF, &nachher);
+    QVERIFY(!e.zuGross);
+    QCOMPARE(e.kanaele.size(), 2595);
+    QCOMPARE(e.anzahl, 2u * 86400);
+    QVERIFY(e.zeitstempel[e.anzahl - 1].isValid());
+    QVERIFY(e.kanalWerte.isEmpty());
+    QVERIFY2(nachher.ru_maxrss - vorher.ru_maxrss < 512 * 1024,
+             qPrintable(QStringLiteral("peak grew by %1 kB").arg(nachher.ru_maxrss - vorher.ru_maxrss)));
     gibFrei(e);
   }
 

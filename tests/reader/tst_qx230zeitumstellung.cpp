@@ -4,9 +4,12 @@
 
 #include "dlfbau.h"
 #include "qx230core.h"
+#include "raster.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <vector>
 
 using namespace qx230;
 using namespace dlfbau;
@@ -18,6 +21,52 @@ private slots:
   void initTestCase() {
     if (QDateTime(QDate(2023, 3, 26), QTime(12, 0)).offsetFromUtc() != 7200)
       QSKIP("needs TZ=Europe/Berlin");
+  }
+
+  // The local times of the grid are those of one conversion per slot, in
+  // everything that can be asked of them, for any slot length and around
+  // both changes.
+  void zeitenWieEinzeln_data() {
+    QTest::addColumn<QDateTime>("anfang");
+    QTest::addColumn<int>("schritt");
+    QTest::addColumn<int>("anzahl");
+    const QDateTime maerz(QDate(2023, 3, 24), QTime(0, 0));
+    const QDateTime oktober(QDate(2023, 10, 27), QTime(0, 0));
+    QTest::newRow("minutes across March") << maerz << 60 << 5 * 1440;
+    QTest::newRow("minutes across October") << oktober << 60 << 5 * 1440;
+    QTest::newRow("seconds, from inside the last hour before a change")
+        << QDateTime(QDate(2023, 3, 26), QTime(1, 37, 13)) << 1 << 3 * 3600;
+    QTest::newRow("7 seconds across October") << oktober.addDays(2) << 7 << 86400 / 7;
+    QTest::newRow("10 minutes across March") << maerz << 600 << 5 * 144;
+    QTest::newRow("half hours across October") << oktober << 1800 << 5 * 48;
+    QTest::newRow("45 minutes across March") << maerz << 2700 << 5 * 32;
+    QTest::newRow("hours across October") << oktober << 3600 << 5 * 24;
+    QTest::newRow("one slot") << oktober << 60 << 1;
+    QTest::newRow("no slot") << oktober << 60 << 0;
+  }
+  void zeitenWieEinzeln() {
+    QFETCH(QDateTime, anfang);
+    QFETCH(int, schritt);
+    QFETCH(int, anzahl);
+    const qint64 basis = anfang.toSecsSinceEpoch();
+    std::vector<QDateTime> zeiten(size_t(anzahl) + 1);
+    const QDateTime wache(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+    zeiten[size_t(anzahl)] = wache;
+    fuelleZeiten(zeiten.data(), quint32(anzahl), basis, schritt);
+    for (int i = 0; i < anzahl; ++i) {
+      const QDateTime erwartet = QDateTime::fromSecsSinceEpoch(basis + qint64(i) * schritt, Qt::LocalTime);
+      const QDateTime &z = zeiten[size_t(i)];
+      const QString wo = QStringLiteral("slot %1: %2 instead of %3")
+                             .arg(i)
+                             .arg(z.toString(Qt::ISODate), erwartet.toString(Qt::ISODate));
+      QVERIFY2(z.timeSpec() == Qt::LocalTime && z.isValid(), qPrintable(wo));
+      QVERIFY2(z.date() == erwartet.date() && z.time() == erwartet.time(), qPrintable(wo));
+      QVERIFY2(z.toMSecsSinceEpoch() == erwartet.toMSecsSinceEpoch(), qPrintable(wo));
+      QVERIFY2(z.offsetFromUtc() == erwartet.offsetFromUtc(), qPrintable(wo));
+      QVERIFY2(z.isDaylightTime() == erwartet.isDaylightTime(), qPrintable(wo));
+    }
+    QCOMPARE(zeiten[size_t(anzahl)].timeSpec(), Qt::UTC); // nothing written past the end
+    QCOMPARE(zeiten[size_t(anzahl)], wache);
   }
 
   void umstellung_data() {
