@@ -294,7 +294,10 @@ void reduceSpans(const std::vector<ColumnSpan> &spans, const double *y, qsizetyp
   if (summary)
     for (size_t k = 0; k < Ahead && k < spans.size(); ++k)
       summary->prefetch(spans[k].first, qMin(spans[k].last, count - 1));
-  out.points.reserve(4 * spans.size());
+  if (!spans.empty()) { // at most four points per column, and never more than there are values
+    const qsizetype values = qMin(spans.back().last, count - 1) - spans.front().first + 1;
+    out.points.reserve(size_t(qBound<qsizetype>(0, values, 4 * qsizetype(spans.size()))));
+  }
   for (size_t s = 0; s < spans.size(); ++s) {
     const ColumnSpan &span = spans[s];
     const qsizetype a = span.first, b = qMin(span.last, count - 1);
