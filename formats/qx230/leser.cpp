@@ -11,6 +11,9 @@
 #include <cmath>
 #include <new>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace qx230 {
 
@@ -150,26 +153,49 @@ QX230_VEKTOR void malMal(double *w, qint64 anzahl, double a, double b) {
     w[r] = w[r] * a * b;
 }
 
-// Writes one channel of `anzahl` consecutive records into w[0 ..]: first the
-// raw readings, then the scaling over the whole run.
-void schreibeFolge(double *w, const uchar *roh, qint64 anzahl, quint32 satzLaenge, const Skalierung &s) {
+// Copies n values to w with stores that bypass the cache: the value arrays
+// are written once, far more of them than the cache holds, and a plain store
+// would first read each line of the fresh memory.
+void kopiereDurch(double *w, const double *von, qint64 n) {
+#ifdef __SSE2__
+  qint64 r = 0;
+  if ((quintptr(w) & 15) != 0 && n > 0) {
+    w[0] = von[0];
+    r = 1;
+  }
+  for (; r + 2 <= n; r += 2)
+    _mm_stream_pd(w + r, _mm_loadu_pd(von + r));
+  if (r < n)
+    w[r] = von[r];
+#else
+  std::copy(von, von + n, w);
+#endif
+}
+
+// Writes one channel of `anzahl` consecutive records into w[0 ..]: the raw
+// readings and their scaling go through `zwischen` (room for `anzahl`
+// values), which stays in the cache.
+void schreibeFolge(double *w, double *zwischen, const uchar *roh, qint64 anzahl, quint32 satzLaenge,
+                   const Skalierung &s) {
+  double *z = zwischen;
   if (s.ohneVorzeichen) {
     for (qint64 r = 0; r < anzahl; ++r, roh += satzLaenge)
-      w[r] = double(qFromLittleEndian<quint16>(roh));
+      z[r] = double(qFromLittleEndian<quint16>(roh));
   } else {
     for (qint64 r = 0; r < anzahl; ++r, roh += satzLaenge)
-      w[r] = double(qFromLittleEndian<qint16>(roh));
+      z[r] = double(qFromLittleEndian<qint16>(roh));
   }
   if (s.teilen && s.faktorMal)
-    teileMal(w, anzahl, s.teiler, s.faktor);
+    teileMal(z, anzahl, s.teiler, s.faktor);
   else if (s.teilen)
-    teile(w, anzahl, s.teiler);
+    teile(z, anzahl, s.teiler);
   else if (s.kehrwertMal && s.faktorMal)
-    malMal(w, anzahl, s.kehrwert, s.faktor);
+    malMal(z, anzahl, s.kehrwert, s.faktor);
   else if (s.kehrwertMal)
-    mal(w, anzahl, s.kehrwert);
+    mal(z, anzahl, s.kehrwert);
   else if (s.faktorMal)
-    mal(w, anzahl, s.faktor);
+    mal(z, anzahl, s.faktor);
+  kopiereDurch(w, z, anzahl);
 }
 
 bool pruefsummeStimmt(const uchar *satz, quint32 n) {
@@ -353,6 +379,7 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
   // one sequential stream while the block stays in the cache.
   const qint64 proBlock = qMax<qint64>(1, DEKODIER_BYTES / satzLaenge);
   std::vector<qint64> slotVon(size_t(proBlock), -1);
+  std::vector<double> zwischen(static_cast<size_t>(proBlock));
 
   for (const Datei &d : std::as_const(dateien)) {
     if (!mitSaetzen)
@@ -427,7 +454,7 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
         const quint32 von = quint32(slotsImBlock[0]);
         std::fill(w + gefuellt, w + von, KEIN_WERT);
         w += von;
-        schreibeFolge(w, block + 4 + 2 * c, gelesen, satzLaenge, skal[c]);
+        schreibeFolge(w, zwischen.data(), block + 4 + 2 * c, gelesen, satzLaenge, skal[c]);
         bisher = von + quint32(gelesen);
       }
       for (quint32 c = 0; !folgend && c < n; ++c) {
@@ -461,6 +488,9 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
         break;
     }
   }
+#ifdef __SSE2__
+  _mm_sfence(); // the streamed values are in memory before anyone else looks
+#endif
   for (double *w : std::as_const(werte))
     std::fill(w + gefuellt, w + anzahl, KEIN_WERT);
 

@@ -348,25 +348,30 @@ private slots:
     k.info = infoBlock({kanal});
     const QVector<qint16> roh{-32768, -32767, -1001, -1, 0, 1, 3, 7, 999, 1001, 12345, 32767, 32767, 5};
     const QDate tag(2023, 6, 7);
-    for (const bool folgend : {true, false}) {
+    // records from slot 1 or 2, one after the other or with a broken record between them
+    const QList<QPair<int, bool>> arten{{1, true}, {2, true}, {1, false}};
+    for (const auto &[erster, folgend] : arten) {
       QByteArray b = kopf(k);
       for (int m = 0; m < roh.size(); ++m) {
-        if (!folgend && m == 4) // a broken record: the others no longer follow slot by slot
+        if (!folgend && m == 4)
           b += satz(stempel(tag, 1, 0), {99}, true, true);
-        b += satz(stempel(tag, 0, m), {roh[m]}, true);
+        b += satz(stempel(tag, 0, erster + m), {roh[m]}, true);
       }
-      LeseErgebnis e = leseLogging({datei(folgend ? "a.dlf" : "b.dlf", b)}, QString());
+      LeseErgebnis e =
+          leseLogging({datei(QStringLiteral("%1%2.dlf").arg(erster).arg(folgend), b)}, QString());
       QCOMPARE(e.kanalWerte.size(), 1);
       const bool ohneVorzeichen = typ == 3 || typ == 6 || typ == 7;
       for (int m = 0; m < roh.size(); ++m) {
         const double x = ohneVorzeichen ? double(quint16(roh[m])) : double(roh[m]);
         const double erwartet = x / (teiler == 0 ? 1.0 : double(teiler)) * double(qint16(multiplikator));
-        QVERIFY2(std::memcmp(&e.kanalWerte[0][m], &erwartet, sizeof erwartet) == 0,
+        QVERIFY2(std::memcmp(&e.kanalWerte[0][erster + m], &erwartet, sizeof erwartet) == 0,
                  qPrintable(QStringLiteral("raw %1: %2 instead of %3")
                                 .arg(roh[m])
-                                .arg(e.kanalWerte[0][m], 0, 'g', 17)
+                                .arg(e.kanalWerte[0][erster + m], 0, 'g', 17)
                                 .arg(erwartet, 0, 'g', 17)));
       }
+      QCOMPARE(e.kanalWerte[0][erster - 1], KEIN_WERT);
+      QCOMPARE(e.kanalWerte[0][erster + roh.size()], KEIN_WERT);
       gibFrei(e);
     }
   }
