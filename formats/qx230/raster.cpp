@@ -21,6 +21,8 @@ namespace {
 constexpr size_t GROSSE_SEITE = size_t(2) << 20;
 // At most this many bytes of the C library's bookkeeping lie before the array.
 constexpr size_t KOPF_BYTES = 64;
+// The largest threshold above which the C library maps blocks on their own.
+constexpr size_t EIGENE_ABBILDUNG = size_t(32) << 20;
 #endif
 
 } // namespace
@@ -28,13 +30,22 @@ constexpr size_t KOPF_BYTES = 64;
 double *neueWerte(quint32 anzahl) {
   const size_t bytes = size_t(anzahl) * sizeof(double);
 #ifdef QX230_GROSSE_SEITEN
-  if (bytes >= 2 * GROSSE_SEITE) {
-    // The C library serves a block this large from a mapping of its own, and
-    // the kernel places a mapping whose length is a whole number of huge pages
-    // on a huge-page boundary. Asking for that length (the untouched rest is
-    // never backed by memory) puts the array just past such a boundary.
-    const size_t laenge = (bytes + KOPF_BYTES + GROSSE_SEITE - 1) / GROSSE_SEITE * GROSSE_SEITE - KOPF_BYTES;
-    double *werte = new double[laenge / sizeof(double)];
+  if (bytes >= 2 * GROSSE_SEITE && sizeof(void *) >= 8) {
+    // The C library serves a block of EIGENE_ABBILDUNG bytes or more from a
+    // mapping of its own (its threshold for that never rises above it), and
+    // the kernel places a mapping whose length is a whole number of huge
+    // pages on a huge-page boundary. Asking for such a length puts the array
+    // just past a boundary, each time. The part beyond the array is never
+    // touched, so it costs address space but no memory.
+    const size_t laenge =
+        qMax((bytes + KOPF_BYTES + GROSSE_SEITE - 1) / GROSSE_SEITE * GROSSE_SEITE, EIGENE_ABBILDUNG) -
+        KOPF_BYTES;
+    double *werte = nullptr;
+    try {
+      werte = new double[laenge / sizeof(double)];
+    } catch (const std::bad_alloc &) {
+      return new double[anzahl]; // address space is short: the array alone
+    }
     const quintptr anfang = quintptr(werte);
     const quintptr ende = anfang + bytes;
     const quintptr von = (anfang + GROSSE_SEITE - 1) & ~quintptr(GROSSE_SEITE - 1);

@@ -14,7 +14,9 @@ namespace qx230 {
 // allows, the array is laid out so that most of it can be backed by huge
 // pages when it is first written: a year of one-minute slots is about 4 MB
 // per channel, and faulting that in page by page costs more than decoding it.
-// Only the `anzahl` slots are ever touched. Throws std::bad_alloc.
+// The block asked for may be larger than the array (up to 32 MB of address
+// space), but only the `anzahl` slots are ever touched, so only they take up
+// memory. Throws std::bad_alloc.
 double *neueWerte(quint32 anzahl);
 
 // zeiten[i] = QDateTime::fromSecsSinceEpoch(basis + i * schritt, Qt::LocalTime)
