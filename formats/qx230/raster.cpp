@@ -70,7 +70,7 @@ namespace {
 // Fills z[1 .. m-2] between z[0] and `letzte` (the local time m - 1 slots
 // later) by stepping the compact representation of z[0]: a QDateTime in
 // local time that needs no private part holds the local wall-clock
-// milliseconds above a status byte (validity, time spec, daylight saving),
+// milliseconds above a status byte (validity, kind of time, daylight saving),
 // with bit 0 marking that compact form. This is done only when both ends are
 // compact, share the status byte and lie exactly (m - 1) steps apart on the
 // wall clock: then no change of offset lies between them, and each slot is

@@ -35,8 +35,8 @@ bool isSymbolic(unsigned c) {
 
 // ---- label formats ---------------------------------------------------------
 
-bool isDatePattern(const QString &spec) {
-  for (QChar c : spec)
+bool isDatePattern(const QString &pattern) {
+  for (QChar c : pattern)
     if (QStringLiteral("ymdhns").contains(c.toLower()))
       return true;
   return false;
