@@ -10,6 +10,7 @@
 
 #include "definition.h"
 #include "element.h"
+#include "golden.h"
 #include "scriptedresponder.h"
 
 namespace {
@@ -24,29 +25,6 @@ void schreibeDatei(const QString &pfad, const QByteArray &inhalt) {
   QFile f(pfad);
   QVERIFY(f.open(QIODevice::WriteOnly));
   f.write(inhalt);
-}
-
-QByteArray lies(const QString &pfad) {
-  QFile f(pfad);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString goldenPfad(const QString &name) {
-  return qEnvironmentVariable("HELIADA_SOURCE_DIR") + QStringLiteral("/tests/document/golden/") + name;
-}
-
-void vergleicheMitGolden(const QString &pfad, const QString &name) {
-  const QByteArray ist = lies(pfad);
-  if (qEnvironmentVariableIsSet("HELIADA_UPDATE_GOLDEN")) {
-    QFile g(goldenPfad(name));
-    QVERIFY(g.open(QIODevice::WriteOnly));
-    g.write(ist);
-    return;
-  }
-  const QByteArray soll = lies(goldenPfad(name));
-  QVERIFY2(!soll.isEmpty(), qPrintable("missing golden file " + name));
-  QCOMPARE(QString::fromUtf8(ist), QString::fromUtf8(soll));
-  QCOMPARE(ist, soll);
 }
 
 // A compact picture of what the definition gave a channel (colour apart).

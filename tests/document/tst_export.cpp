@@ -12,34 +12,10 @@
 
 #include "dozuzivging.h"
 #include "export.h"
+#include "golden.h"
 #include "scriptedresponder.h"
 
-namespace {
-
-QByteArray lies(const QString &pfad) {
-  QFile f(pfad);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString goldenPfad(const QString &name) {
-  return qEnvironmentVariable("HELIADA_SOURCE_DIR") + QStringLiteral("/tests/document/golden/") + name;
-}
-
-void vergleicheMitGolden(const QString &pfad, const QString &name) {
-  const QByteArray ist = lies(pfad);
-  if (qEnvironmentVariableIsSet("HELIADA_UPDATE_GOLDEN")) {
-    QFile g(goldenPfad(name));
-    QVERIFY(g.open(QIODevice::WriteOnly));
-    g.write(ist);
-    return;
-  }
-  const QByteArray soll = lies(goldenPfad(name));
-  QVERIFY2(!soll.isEmpty(), qPrintable("missing golden file " + name));
-  QCOMPARE(QString::fromUtf8(ist), QString::fromUtf8(soll));
-  QCOMPARE(ist, soll);
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestExport : public QObject {
   Q_OBJECT
