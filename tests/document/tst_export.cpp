@@ -15,8 +15,6 @@
 #include "golden.h"
 #include "scriptedresponder.h"
 
-namespace {} // namespace
-
 class TestExport : public QObject {
   Q_OBJECT
 private slots:
