@@ -16,6 +16,7 @@
 
 #include <cstdio>
 
+#include "benchsupport.h"
 #include "datei.h"
 #include "dlfgen.h"
 #include "dllverwaltung.h"
@@ -27,41 +28,9 @@ namespace {
 constexpr int Kanaele = 30;
 constexpr int Tage = 365;
 
-// Resident and peak resident memory of this process in bytes.
-qint64 status(const char *schluessel) {
-  QFile f(QStringLiteral("/proc/self/status"));
-  if (!f.open(QIODevice::ReadOnly))
-    return 0;
-  for (const QByteArray &zeile : f.readAll().split('\n'))
-    if (zeile.startsWith(schluessel))
-      return zeile.mid(int(qstrlen(schluessel))).trimmed().split(' ').first().toLongLong() * 1024;
-  return 0;
-}
-
 QStringList jahr() {
-  const QString dir = QDir::tempPath() + QStringLiteral("/heliada-bench-open-year");
-  const QString fertig = dir + QStringLiteral("/.fertig");
-  if (!QFile::exists(fertig)) {
-    dlfgen::Options o;
-    o.version = 300;
-    o.start = QDate(2023, 1, 1);
-    o.days = Tage;
-    o.interval = 60;
-    o.channels = Kanaele;
-    o.seed = 11;
-    QDir(dir).removeRecursively();
-    const dlfgen::Result r = dlfgen::write(o, dir);
-    if (!r.ok) {
-      std::fprintf(stderr, "cannot generate: %s\n", qPrintable(r.error));
-      return {};
-    }
-    QFile f(fertig);
-    f.open(QIODevice::WriteOnly);
-  }
-  QStringList dateien;
-  for (const QString &n : QDir(dir).entryList({QStringLiteral("*.dlf")}, QDir::Files, QDir::Name))
-    dateien.append(dir + QLatin1Char('/') + n);
-  return dateien;
+  return bench::generatedYear(QDir::tempPath() + QStringLiteral("/heliada-bench-open-year"), Tage, Kanaele,
+                              11, false);
 }
 
 // One run in this process: prints "ms bytesPeak bytesArrays".
@@ -72,7 +41,7 @@ int einLauf(const QString &modus, const QStringList &dateien) {
   qApp->setProperty("definitionsVerzeichnis", defs);
   DLLVerwaltung::setDefaultFormatDir(formate);
   ScriptedResponder antworten; // no dialog may wait
-  const qint64 vorher = status("VmRSS:");
+  const qint64 vorher = bench::procStatusBytes("VmRSS");
   QElapsedTimer uhr;
   qint64 ms = 0;
   qint64 anzahl = 0;
@@ -125,7 +94,7 @@ int einLauf(const QString &modus, const QStringList &dateien) {
     anzahl = datei.getZeitraum().anzahl;
     kanaele = int(datei.getKanalDaten().size());
   }
-  const qint64 spitze = status("VmHWM:") - vorher;
+  const qint64 spitze = bench::procStatusBytes("VmHWM") - vorher;
   const qint64 felder = anzahl * (qint64(kanaele) * qint64(sizeof(double)) + qint64(sizeof(QDateTime)));
   std::printf("%lld %lld %lld\n", (long long)ms, (long long)spitze, (long long)felder);
   return 0;

@@ -7,7 +7,7 @@
 // The files are generated once into DIR (default: <temp>/heliada-bench-read)
 // and reused by later runs.
 
-#include "dlfgen.h"
+#include "benchsupport.h"
 #include "qx230core.h"
 
 #include <QCoreApplication>
@@ -25,18 +25,6 @@ const int kDays = 365;
 const int kChannels = 30;
 const int kRepeats = 3;
 
-// Current and peak resident memory in bytes, from /proc/self/status.
-qint64 statusBytes(const char *key) {
-  QFile f(QStringLiteral("/proc/self/status"));
-  if (!f.open(QIODevice::ReadOnly))
-    return -1;
-  const QByteArray prefix = QByteArray(key) + ':';
-  for (const QByteArray &line : f.readAll().split('\n'))
-    if (line.startsWith(prefix))
-      return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
-  return -1;
-}
-
 // Sets the peak resident memory back to the current value.
 bool resetPeak() {
   QFile f(QStringLiteral("/proc/self/clear_refs"));
@@ -49,31 +37,11 @@ void print(const char *name, double value, int decimals = 0) {
 }
 
 QStringList ensureFiles(const QString &dir, bool regenerate) {
-  QDir d(dir);
-  QStringList files;
-  for (const QString &f : d.entryList({QStringLiteral("*.dlf")}, QDir::Files, QDir::Name))
-    files << d.filePath(f);
-  const QString stamp = d.filePath(QStringLiteral("complete"));
-  if (!regenerate && files.size() == kDays && QFile::exists(stamp))
-    return files;
-  d.removeRecursively();
-  dlfgen::Options o;
-  o.version = 300;
-  o.start = QDate(2023, 1, 1);
-  o.days = kDays;
-  o.interval = 60;
-  o.channels = kChannels;
-  o.seed = 2023;
-  QElapsedTimer t;
-  t.start();
-  const dlfgen::Result r = dlfgen::write(o, dir);
-  if (!r.ok) {
-    std::fprintf(stderr, "bench_read: %s\n", qPrintable(r.error));
-    return {};
-  }
-  QFile(stamp).open(QIODevice::WriteOnly);
-  print("read_generate_ms", double(t.elapsed()));
-  return r.files;
+  qint64 ms = -1;
+  const QStringList files = bench::generatedYear(dir, kDays, kChannels, 2023, regenerate, &ms);
+  if (ms >= 0)
+    print("read_generate_ms", double(ms));
+  return files;
 }
 
 // Reads every file front to back in 1 MiB blocks; returns the bytes read.
@@ -128,14 +96,14 @@ int main(int argc, char **argv) {
   int channels = 0;
   for (int i = 0; i < kRepeats; ++i) {
     const bool measureMemory = i == 0 && resetPeak();
-    const qint64 before = statusBytes("VmRSS");
+    const qint64 before = bench::procStatusBytes("VmRSS");
     int steps = 0;
     QElapsedTimer t;
     t.start();
     qx230::LeseErgebnis e = qx230::leseLogging(files, QString(), [&steps] { ++steps; });
     const qint64 ns = t.nsecsElapsed();
     if (measureMemory)
-      peak = statusBytes("VmHWM") - before;
+      peak = bench::procStatusBytes("VmHWM") - before;
     readNs = readNs < 0 ? ns : std::min(readNs, ns);
     records = e.gespeicherteSaetze;
     anzahl = e.anzahl;

@@ -1,0 +1,69 @@
+#ifndef BENCHSUPPORT_H
+#define BENCHSUPPORT_H
+
+// Helpers shared by the benchmarks: memory figures of this process and a
+// generated year of loggings kept on disk between runs.
+
+#include "dlfgen.h"
+
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace bench {
+
+// A value of /proc/self/status such as "VmRSS" or "VmHWM", in bytes; -1 when unknown.
+inline qint64 procStatusBytes(const char *key) {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly))
+    return -1;
+  const QByteArray prefix = QByteArray(key) + ':';
+  for (const QByteArray &line : f.readAll().split('\n'))
+    if (line.startsWith(prefix))
+      return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
+  return -1;
+}
+
+// Daily version-300 files of one-minute data from 1 January 2023 in dir,
+// generated once (or again with `regenerate`) and marked complete by a stamp
+// file. `generateMs` receives the generation time, or -1 when the files were
+// already there. Empty on failure.
+inline QStringList generatedYear(const QString &dir, int days, int channels, quint64 seed, bool regenerate,
+                                 qint64 *generateMs = nullptr) {
+  QDir d(dir);
+  const QString stamp = d.filePath(QStringLiteral("complete"));
+  QStringList files;
+  for (const QString &f : d.entryList({QStringLiteral("*.dlf")}, QDir::Files, QDir::Name))
+    files << d.filePath(f);
+  if (generateMs)
+    *generateMs = -1;
+  if (!regenerate && files.size() == days && QFile::exists(stamp))
+    return files;
+  d.removeRecursively();
+  dlfgen::Options o;
+  o.version = 300;
+  o.start = QDate(2023, 1, 1);
+  o.days = days;
+  o.interval = 60;
+  o.channels = channels;
+  o.seed = seed;
+  QElapsedTimer t;
+  t.start();
+  const dlfgen::Result r = dlfgen::write(o, dir);
+  if (!r.ok) {
+    std::fprintf(stderr, "cannot generate the loggings: %s\n", qPrintable(r.error));
+    return {};
+  }
+  QFile(stamp).open(QIODevice::WriteOnly);
+  if (generateMs)
+    *generateMs = t.elapsed();
+  return r.files;
+}
+
+} // namespace bench
+
+#endif // BENCHSUPPORT_H
