@@ -8,6 +8,7 @@
 #include <QTextStream>
 #include <QVariantMap>
 
+#include "anwendungseigenschaften.h"
 #include "dateiauswahl.h"
 #include "definition.h"
 #include "dialogseam.h"
@@ -156,15 +157,15 @@ QString findeDefinition(const QString &defDatei) {
 class Sitzung {
 public:
   Sitzung() : verwaltung(DLLVerwaltung::defaultFormatDir()) {
-    vorher = qApp->property("definitionsVerzeichnis");
+    vorher = qApp->property(anwendung::DEFINITIONS_VERZEICHNIS);
     if (eigeneDefinitionen.isValid())
-      qApp->setProperty("definitionsVerzeichnis", eigeneDefinitionen.path());
+      qApp->setProperty(anwendung::DEFINITIONS_VERZEICHNIS, eigeneDefinitionen.path());
   }
   ~Sitzung() {
     lader.freigeben();
     if (plugin)
       verwaltung.releaseFormat(plugin);
-    qApp->setProperty("definitionsVerzeichnis", vorher);
+    qApp->setProperty(anwendung::DEFINITIONS_VERZEICHNIS, vorher);
   }
 
   bool oeffnen(const QStringList &dateien) {

@@ -1,5 +1,7 @@
 #include "dialogseam.h"
 
+#include "anwendungseigenschaften.h"
+
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDialog>
@@ -11,7 +13,7 @@ namespace {
 
 // The responder lives on the application object so that every copy of this
 // library (the program's and each plug-in's) sees the same one.
-const char *const kResponderProperty = "heliada.dialogResponder";
+const char *const kResponderProperty = anwendung::DIALOG_RESPONDER;
 
 bool ask(const QVariantMap &request, QVariantMap *answer) {
   QObject *r = DialogSeam::responder();

@@ -1,5 +1,6 @@
 #include "format.h"
 
+#include "anwendungseigenschaften.h"
 #include "dialogseam.h"
 
 #include <QApplication>
@@ -137,7 +138,7 @@ QString Format::OffeneDateien(QStringList liste) {
 
 QString Format::definitionsVerzeichnis() {
   if (QCoreApplication *app = QCoreApplication::instance()) {
-    const QString gesetzt = app->property("definitionsVerzeichnis").toString();
+    const QString gesetzt = app->property(anwendung::DEFINITIONS_VERZEICHNIS).toString();
     if (!gesetzt.isEmpty())
       return gesetzt;
   }
