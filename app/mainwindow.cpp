@@ -39,7 +39,8 @@ QSettings userSettings() {
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::MainWindow), formats(new DLLVerwaltung) {
+    : QMainWindow(parent), ui(new Ui::MainWindow), orte(Orte::programm()),
+      formats(new DLLVerwaltung(orte.formate)) {
   ui->setupUi(this);
   // The document is the only page: its tab is styled away. Set on the tab bar
   // itself, since a rule on the tab widget would cascade to the tab bars
@@ -50,7 +51,6 @@ MainWindow::MainWindow(QWidget *parent)
   openPath = savePath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
   if (!QFileInfo(openPath).isDir())
     openPath = savePath = QDir::homePath();
-  formatDir = formats->directory();
   ui->KeinLogging->hide();
   language = locale().name().left(2);
   startupCleanup();
@@ -132,7 +132,6 @@ void MainWindow::writeSettings() {
 }
 
 void MainWindow::setLanguage(const QString &code) {
-  const QString appDir = QCoreApplication::applicationDirPath();
   // Qt's own texts (file dialog buttons, standard buttons) in the language too.
   if (qtTranslator)
     QCoreApplication::removeTranslator(qtTranslator);
@@ -148,7 +147,7 @@ void MainWindow::setLanguage(const QString &code) {
   translator = new QTranslator(this);
   // Without a translation file the German source texts show; an empty
   // translator would change nothing, so only a loaded one is installed.
-  if (translator->load(QStringLiteral("%1/Sprachen/heliada_%2.qm").arg(appDir, code)))
+  if (translator->load(QStringLiteral("%1/heliada_%2.qm").arg(orte.sprachen, code)))
     QCoreApplication::installTranslator(translator);
 
   for (QTranslator *t : std::as_const(pluginTranslators)) {
@@ -157,12 +156,12 @@ void MainWindow::setLanguage(const QString &code) {
   }
   pluginTranslators.clear();
   const QStringList plugins =
-      QDir(formatDir).entryList({QStringLiteral("QX*") + FormatLibrary::librarySuffix()},
+      QDir(orte.formate).entryList({QStringLiteral("QX*") + FormatLibrary::librarySuffix()},
                                 QDir::Files | QDir::CaseSensitive, QDir::Name);
   for (const QString &file : plugins) {
     auto *t = new QTranslator(this);
     if (t->load(
-            QStringLiteral("%1/Sprachen/%2_%3.qm").arg(appDir, QFileInfo(file).completeBaseName(), code))) {
+            QStringLiteral("%1/%2_%3.qm").arg(orte.sprachen, QFileInfo(file).completeBaseName(), code))) {
       QCoreApplication::installTranslator(t);
       pluginTranslators.append(t);
     } else {
@@ -298,7 +297,7 @@ void MainWindow::onMenueOptional_clicked() {
         continue;
       const QString fileName = texts.at(0);
       const QString title = texts.at(1);
-      PluginLibrary library(formatDir + u'/' + fileName);
+      PluginLibrary library(orte.formate + u'/' + fileName);
       if (ShowMsgFunction factory = library.factory()) {
         if (Dozuzivging *plugin = factory()) {
           const qint32 result = plugin->Optionen(title, k);
@@ -327,7 +326,7 @@ bool MainWindow::openLogging(const QStringList &dateien) {
   ui->tabWidget_Dateien->clear();
   setViewState(0);
 
-  auto *document = new Datei(this);
+  auto *document = new Datei(orte, this);
   document->hide(); // a child of the window; never show it outside the tab widget
   if (!document->oeffnen(dateien)) {
     document->CleanAll();

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "orte.h"
+
 namespace Ui {
 class MainWindow;
 }
@@ -79,7 +81,7 @@ private:
   static void startupCleanup();
 
   Ui::MainWindow *ui;
-  QString formatDir;
+  const Orte orte; // where plug-ins, definitions and translations are, resolved once
   QString fileFilter;
   QString language;
   QString openPath;

@@ -12,14 +12,9 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "dialogseam.h"
 #include "element.h"
 
 namespace {
-
-// Nobody writes definition files this large; the cap keeps a wrong file from
-// being pulled into memory whole.
-constexpr qint64 maxDateiGroesse = 4 * 1024 * 1024;
 
 // Key left of the first tab, value right of it; a line without a tab is its
 // own key and value.
@@ -50,17 +45,9 @@ QString farbText(const QColor &c) {
   return QStringLiteral("%1\t%2\t%3").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
-QString titelSpeichern() {
-  return QCoreApplication::translate("Definition", "Konfiguration speichern");
-}
-
 } // namespace
 
 Definition::Definition(QObject *parent) : QObject(parent) {}
-
-QString Definition::standardVerzeichnis() {
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/Definitionsdateien");
-}
 
 QString Definition::verschiebeAuf(QString text) {
   for (QChar &c : text)
@@ -336,65 +323,6 @@ bool Definition::schreibeNeu(const QString &pfad, const QVector<Element *> &kana
   return schreibeZeilen(pfad, z);
 }
 
-QString Definition::neueDatei(QVector<Element *> kanaele, int formatNummer, QString verzeichnis) {
-  const QString beschreibung = frageBeschreibung(verzeichnis);
-  if (beschreibung.isEmpty())
-    return QString();
-  const QString pfad = verzeichnis + QLatin1Char('/') + beschreibung + QStringLiteral(".bin");
-  if (!schreibeNeu(pfad, kanaele, formatNummer, beschreibung))
-    return QString();
-  return pfad;
-}
-
-QString Definition::frageBeschreibung(QString verzeichnis, QString endung) {
-  const QString eingeben = tr("Beschreibung eingeben");
-  const QString abbrechen = tr("Abbrechen");
-  for (;;) {
-    bool ok = false;
-    QString eingabe = DialogSeam::text(nullptr, titelSpeichern(),
-                                       tr("Geben Sie eine kurze Beschreibung ein."), QString(), &ok);
-    if (!ok || eingabe.isEmpty())
-      return QString();
-    eingabe.replace(QLatin1Char(' '), QLatin1Char('_'));
-
-    const QString klein = eingabe.toLower();
-    if (klein == QLatin1String("tmp") || klein == QLatin1String("standard")) {
-      const int wahl = DialogSeam::choice(
-          QMessageBox::Information, nullptr, tr("Beschreibung ungültig"),
-          tr("\"%1\" kann nicht als Beschreibung gewählt werden. Wollen Sie eine andere Beschreibung "
-             "eingeben oder den Vorgang abbrechen?")
-              .arg(eingabe),
-          {eingeben, abbrechen});
-      if (wahl != 0)
-        return QString();
-      continue;
-    }
-
-    // The file that will actually be written is the one to ask about. It is
-    // not deleted here: the save replaces it only once the new content is
-    // complete.
-    const QString ziel = verzeichnis + QLatin1Char('/') + eingabe + QLatin1Char('.') + endung;
-    if (!QFileInfo::exists(ziel))
-      return eingabe;
-    const int ueberschreiben =
-        DialogSeam::choice(QMessageBox::Information, nullptr, tr("Datei existiert bereits"),
-                           tr("Eine Konfiguration mit der Beschreibung \"%1\" existiert bereits. Wollen Sie "
-                              "diese überschreiben?")
-                               .arg(eingabe),
-                           {tr("Ja"), tr("Nein")});
-    if (ueberschreiben == 0)
-      return eingabe;
-    if (ueberschreiben != 1)
-      return QString();
-    const int wahl =
-        DialogSeam::choice(QMessageBox::Information, nullptr, tr("Beschreibung eingeben"),
-                           tr("Wollen Sie eine andere Beschreibung eingeben oder den Vorgang abbrechen?"),
-                           {eingeben, abbrechen});
-    if (wahl != 0)
-      return QString();
-  }
-}
-
 void Definition::setzeKopfWert(const QString &key, const QString &wert) {
   for (QString &z : zeilen) {
     if (schluessel(z) == key) {
@@ -478,31 +406,7 @@ void Definition::setzeKanalWert(int id, const QString &key, const QString &wert,
   zeilen.insert(pos, neueZeile);
 }
 
-QString Definition::aktualisieren(QVector<Element *> kanaele, QString pfad, bool alsNeu, int formatNummer,
-                                  QString verzeichnis) {
-  Q_UNUSED(formatNummer);
-  const QString fehler = tr("Die neue Konfiguration konnte nicht gepspeichert werden.");
-  if (verzeichnis.isEmpty())
-    verzeichnis = standardVerzeichnis();
-  if (!leseZeilen(pfad, &zeilen, maxDateiGroesse)) {
-    DialogSeam::critical(nullptr, titelSpeichern(), fehler);
-    return pfad;
-  }
-
-  const QString endung = QFileInfo(pfad).suffix();
-  QString ziel = pfad;
-  if (alsNeu) {
-    const QString beschreibung = frageBeschreibung(verzeichnis, endung);
-    if (beschreibung.isEmpty()) {
-      DialogSeam::information(nullptr, titelSpeichern(),
-                              tr("Das speichern der Konfiguration wurde abgebrochen."));
-      return pfad;
-    }
-    const bool bin = endung.compare(QLatin1String("bin"), Qt::CaseInsensitive) == 0;
-    setzeKopfWert(QStringLiteral("DateiBeschreibung"), bin ? verschiebeAuf(beschreibung) : beschreibung);
-    ziel = verzeichnis + QLatin1Char('/') + beschreibung + QLatin1Char('.') + endung;
-  }
-
+void Definition::umschreiben(const QVector<Element *> &kanaele) {
   for (int i = 0; i < kanaele.size(); ++i) {
     const Element *k = kanaele.at(i);
     setzeKanalWert(i, QStringLiteral("BEZEICHNUNG"), k->getBezeichnung(), k);
@@ -510,32 +414,6 @@ QString Definition::aktualisieren(QVector<Element *> kanaele, QString pfad, bool
     setzeKanalWert(i, QStringLiteral("AKTIV"), k->getAktiv() ? QStringLiteral("Ja") : QStringLiteral("Nein"),
                    k);
   }
-
-  if (!schreibeZeilen(ziel, zeilen)) {
-    DialogSeam::critical(nullptr, titelSpeichern(), fehler);
-    return pfad;
-  }
-  DialogSeam::information(nullptr, titelSpeichern(), tr("Konfiguration wurde erfolgreich gespeichert."));
-  return ziel;
-}
-
-QString Definition::konfigurationSpeichern(const QString &definitionsPfad, bool tmpDefinition,
-                                           const QVector<Element *> &kanaele, int formatNummer,
-                                           const QString &verzeichnis) {
-  Definition definition;
-  if (definitionsPfad.isEmpty())
-    return definition.neueDatei(kanaele, formatNummer, verzeichnis);
-  if (tmpDefinition)
-    return definition.aktualisieren(kanaele, definitionsPfad, true, formatNummer, verzeichnis);
-  const int wahl =
-      DialogSeam::choice(QMessageBox::Information, nullptr, titelSpeichern(),
-                         tr("Wollen Sie die aktuelle Konfiguration überschreiben?"), {tr("Ja"), tr("Nein")});
-  if (wahl == 0)
-    return definition.aktualisieren(kanaele, definitionsPfad, false, formatNummer, verzeichnis);
-  if (wahl == 1)
-    return definition.aktualisieren(kanaele, definitionsPfad, true, formatNummer, verzeichnis);
-  // Box closed without an answer: nothing saved, nothing changed.
-  return definitionsPfad;
 }
 
 QStringList Definition::leseGruppen(QString pfad) {

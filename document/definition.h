@@ -12,6 +12,11 @@ class Element;
 // format, applying one to the channels, writing a new one and rewriting the
 // names, colours and on/off states of an existing one.
 //
+// The file format lives in definition.cpp, the dialog flow of saving
+// (neueDatei, frageBeschreibung, aktualisieren, konfigurationSpeichern) in
+// definitionsdialog.cpp; only the latter asks or reports through the dialog
+// seam.
+//
 // Files are written in the locale encoding (UTF-8 here) with "\r\n" line ends,
 // always through QSaveFile so that a failed save leaves the old file intact. A
 // file that is not valid in the locale encoding (8-bit files of older
@@ -26,9 +31,9 @@ public:
 
   // Largest file that is offered in the list.
   static constexpr qint64 maxListenGroesse = 15000;
-
-  // The program's directory of definition files.
-  static QString standardVerzeichnis();
+  // Largest file that is read at all: nobody writes definition files this
+  // large, and the cap keeps a wrong file from being pulled into memory whole.
+  static constexpr qint64 maxDateiGroesse = 4 * 1024 * 1024;
 
   // Empty `beschreibung`: the descriptions of all files in `verzeichnis`
   // belonging to `formatNummer`, sorted by file name ignoring case (files with an
@@ -51,10 +56,10 @@ public:
 
   // Rewrites BEZEICHNUNG, FARBE and AKTIV of every channel in the file `pfad`,
   // in place or (alsNeu) as a new file under a new description in
-  // `verzeichnis` ("" = standardVerzeichnis()). Returns the path written, or
-  // `pfad` after a cancel or a failure (both reported).
+  // `verzeichnis`. Returns the path written, or `pfad` after a cancel or a
+  // failure (both reported).
   QString aktualisieren(QVector<Element *> kanaele, QString pfad, bool alsNeu, int formatNummer,
-                        QString verzeichnis = QString());
+                        QString verzeichnis);
 
   // The description dialog loop. Returns the entry with blanks turned into
   // "_", or "" when cancelled. `endung` is the suffix of the file that will be
@@ -91,6 +96,9 @@ public:
   static bool schreibeZeilen(const QString &pfad, const QStringList &zeilen);
 
 private:
+  // Sets BEZEICHNUNG, FARBE and AKTIV of every channel in `zeilen`, adding
+  // keys and blocks that are missing.
+  void umschreiben(const QVector<Element *> &kanaele);
   void setzeKopfWert(const QString &key, const QString &wert);
   void setzeKanalWert(int id, const QString &key, const QString &wert, const Element *kanal);
 

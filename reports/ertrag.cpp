@@ -4,8 +4,17 @@
 #include <QLocale>
 
 #include "dozuzivging.h"
+#include "element.h"
 
 namespace Ertrag {
+
+QVector<ErtragsKanal> kanaeleAus(const QVector<Element *> &elemente) {
+  QVector<ErtragsKanal> kanaele;
+  kanaele.reserve(elemente.size());
+  for (const Element *e : elemente)
+    kanaele.append(ErtragsKanal{e->getBezeichnung(), e->getEinheit(), e->getRohwerte()});
+  return kanaele;
+}
 
 bool istKwh(const QString &einheit) {
   return einheit.toUpper() == QLatin1String("KWH");

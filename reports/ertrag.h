@@ -29,7 +29,12 @@ struct ErtragsTabelle {
   QVector<double> summen;          // [channel]
 };
 
+class Element;
+
 namespace Ertrag {
+
+// The channels' names, units and value arrays, in the given order.
+QVector<ErtragsKanal> kanaeleAus(const QVector<Element *> &elemente);
 
 // A unit counts as kWh when its upper-case form is "KWH" ("kwh" does, "kW" does not).
 bool istKwh(const QString &einheit);

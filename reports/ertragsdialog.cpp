@@ -100,10 +100,7 @@ void ErtragsDialog::buildReport() {
   ui->textEdit->clear();
   kwhChannels.clear();
 
-  QVector<ErtragsKanal> eingabe;
-  eingabe.reserve(channels.size());
-  for (const Element *e : std::as_const(channels))
-    eingabe.append(ErtragsKanal{e->getBezeichnung(), e->getEinheit(), e->getRohwerte()});
+  const QVector<ErtragsKanal> eingabe = Ertrag::kanaeleAus(channels);
 
   // The period comes from the day list itself rather than from the boxes'
   // two-digit year texts, so it stays right outside 2000..2099 too.

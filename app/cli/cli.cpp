@@ -8,7 +8,6 @@
 #include <QTextStream>
 #include <QVariantMap>
 
-#include "anwendungseigenschaften.h"
 #include "dateiauswahl.h"
 #include "definition.h"
 #include "dialogseam.h"
@@ -18,6 +17,7 @@
 #include "ertrag.h"
 #include "export.h"
 #include "ladevorgang.h"
+#include "orte.h"
 
 namespace {
 
@@ -136,13 +136,13 @@ QString parse(const QStringList &args, Aufruf *a) {
 }
 
 // A definition file given with -d: as given (relative to the working
-// directory), else by its name in Definitionsdateien beside the program.
+// directory), else by its name in the program's definition directory.
 // Empty when neither exists.
-QString findeDefinition(const QString &defDatei) {
+QString findeDefinition(const QString &defDatei, const Orte &orte) {
   const QFileInfo direkt(defDatei);
   if (direkt.isFile())
     return direkt.absoluteFilePath();
-  const QFileInfo beiProgramm(Definition::standardVerzeichnis() + QLatin1Char('/') + defDatei);
+  const QFileInfo beiProgramm(orte.definitionen + QLatin1Char('/') + defDatei);
   if (direkt.isRelative() && beiProgramm.isFile())
     return beiProgramm.absoluteFilePath();
   return QString();
@@ -156,37 +156,31 @@ QString findeDefinition(const QString &defDatei) {
 // read and its use.
 class Sitzung {
 public:
-  Sitzung() : verwaltung(DLLVerwaltung::defaultFormatDir()) {
-    vorher = qApp->property(anwendung::DEFINITIONS_VERZEICHNIS);
-    if (eigeneDefinitionen.isValid())
-      qApp->setProperty(anwendung::DEFINITIONS_VERZEICHNIS, eigeneDefinitionen.path());
+  Sitzung() : programm(Orte::programm()), verwaltung(programm.formate) {
+    if (eigeneDefinitionen.isValid()) {
+      Orte orte = programm;
+      orte.definitionen = eigeneDefinitionen.path();
+      Orte::umlenken(orte);
+    }
   }
   ~Sitzung() {
     lader.freigeben();
     if (plugin)
       verwaltung.releaseFormat(plugin);
-    qApp->setProperty(anwendung::DEFINITIONS_VERZEICHNIS, vorher);
+    Orte::umlenken(programm);
   }
 
   bool oeffnen(const QStringList &dateien) {
-    if (verwaltung.hasFormats()) {
-      while ((plugin = verwaltung.nextFormat())) {
-        if (plugin->OpenFile(dateien))
-          return true;
-        verwaltung.releaseFormat(plugin);
-        plugin = nullptr;
-      }
-    }
-    return false;
+    plugin = verwaltung.oeffnerFuer(dateien);
+    return plugin != nullptr;
   }
 
   // The definition chosen with -d, or the plug-in's default definition of
   // these files when it wrote one.
   QString definitionsPfad(const QString &defDatei) const {
     if (!defDatei.isEmpty())
-      return findeDefinition(defDatei);
-    const QString verzeichnis =
-        eigeneDefinitionen.isValid() ? eigeneDefinitionen.path() : Definition::standardVerzeichnis();
+      return findeDefinition(defDatei, programm);
+    const QString verzeichnis = Orte::programm().definitionen;
     const QString tmp = verzeichnis + QStringLiteral("/tmp.bin");
     if (!QFileInfo::exists(tmp))
       return QString();
@@ -195,7 +189,7 @@ public:
   }
 
   QTemporaryDir eigeneDefinitionen;
-  QVariant vorher;
+  const Orte programm; // the directories before this run redirected its definitions
   DLLVerwaltung verwaltung;
   Dozuzivging *plugin = nullptr;
   Ladevorgang lader;
@@ -254,7 +248,7 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
     fehler << "heliada-cli: " << fehlerText << '\n';
     return 2;
   }
-  if (!a.defDatei.isEmpty() && findeDefinition(a.defDatei).isEmpty()) {
+  if (!a.defDatei.isEmpty() && findeDefinition(a.defDatei, Orte::programm()).isEmpty()) {
     fehler << "heliada-cli: definition file not found: " << a.defDatei << '\n';
     return 1;
   }
@@ -309,10 +303,7 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
       bis = zr.tage.isEmpty() ? QDate() : zr.tage.last().datum;
     if (von.isValid() && bis.isValid() && bis < von)
       std::swap(von, bis); // as the report does when the end lies before the start
-    QVector<ErtragsKanal> kanaele;
-    for (const Element *e : std::as_const(lader.kanaele))
-      kanaele.append(ErtragsKanal{e->getBezeichnung(), e->getEinheit(), e->getRohwerte()});
-    aus << Ertrag::alsText(Ertrag::berechne(kanaele, zr, von, bis));
+    aus << Ertrag::alsText(Ertrag::berechne(Ertrag::kanaeleAus(lader.kanaele), zr, von, bis));
     return 0;
   }
 

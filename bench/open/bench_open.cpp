@@ -38,8 +38,9 @@ int einLauf(const QString &modus, const QStringList &dateien) {
   const QString formate = QStringLiteral(HELIADA_BUILD_DIR "/Formate");
   const QString defs = QDir::tempPath() + QStringLiteral("/heliada-bench-open-defs");
   QDir().mkpath(defs);
-  qApp->setProperty("definitionsVerzeichnis", defs);
-  DLLVerwaltung::setDefaultFormatDir(formate);
+  Orte orte = Orte::unter(QStringLiteral(HELIADA_BUILD_DIR));
+  orte.definitionen = defs;
+  Orte::umlenken(orte);
   ScriptedResponder antworten; // no dialog may wait
   const qint64 vorher = bench::procStatusBytes("VmRSS");
   QElapsedTimer uhr;
@@ -77,7 +78,6 @@ int einLauf(const QString &modus, const QStringList &dateien) {
     }
     antworten.push({{"index", 0}}); // go on without definition, should one be missing
     Datei datei;
-    datei.setVerzeichnisse(formate, defs);
     datei.resize(1100, 700);
     datei.show();
     uhr.start();

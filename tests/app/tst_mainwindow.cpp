@@ -107,7 +107,7 @@ void MainWindowTest::init() {
 void MainWindowTest::cleanup() {
   flushDeletes();
   responder.reset();
-  DLLVerwaltung::setDefaultFormatDir(QString());
+  Orte::umlenken({});
   formatRoot.reset();
 }
 
@@ -116,7 +116,9 @@ std::unique_ptr<MainWindow> MainWindowTest::makeWindow(const QStringList &plugin
   QDir().mkpath(dir);
   if (!installPlugins(dir, plugins))
     return nullptr;
-  DLLVerwaltung::setDefaultFormatDir(dir);
+  Orte orte = Orte::unter(formatRoot->path());
+  orte.formate = dir;
+  Orte::umlenken(orte);
   auto window = std::make_unique<MainWindow>();
   window->init();
   return window;

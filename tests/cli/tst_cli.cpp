@@ -67,10 +67,10 @@ private:
   // the menu command; `beschreibung` picks a definition when several exist.
   QByteArray dokumentExport(const QStringList &dateien, const QString &beschreibung,
                             const QString &defVerzeichnis) {
-    qApp->setProperty("definitionsVerzeichnis", defVerzeichnis);
+    Orte orte = Orte::unter(qEnvironmentVariable("HELIADA_BUILD_DIR"));
+    orte.definitionen = defVerzeichnis;
+    Orte::umlenken(orte);
     Datei d;
-    d.setVerzeichnisse(qEnvironmentVariable("HELIADA_BUILD_DIR") + QStringLiteral("/Formate"),
-                       defVerzeichnis);
     ScriptedResponder r;
     if (!d.oeffnen(dateien))
       return QByteArray();

@@ -60,9 +60,11 @@ private:
   }
 
   Datei *neu() {
-    auto *d = new Datei;
-    d->setVerzeichnisse(formate, definitionen);
-    return d;
+    Orte orte = Orte::unter(tmp->path());
+    orte.formate = formate;
+    orte.definitionen = definitionen;
+    Orte::umlenken(orte);
+    return new Datei;
   }
 
   template <typename T> static T *kind(Datei *d, const char *name) {
@@ -84,6 +86,7 @@ private slots:
   }
 
   void cleanup() {
+    Orte::umlenken({});
     delete tmp;
     tmp = nullptr;
   }

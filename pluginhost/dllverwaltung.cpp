@@ -1,20 +1,14 @@
 #include "dllverwaltung.h"
 
 #include "dozuzivging.h"
+#include "orte.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimerEvent>
 
-namespace {
-QString &formatDirOverride() {
-  static QString dir;
-  return dir;
-}
-} // namespace
-
-DLLVerwaltung::DLLVerwaltung(QObject *parent) : DLLVerwaltung(defaultFormatDir(), parent) {}
+DLLVerwaltung::DLLVerwaltung(QObject *parent) : DLLVerwaltung(Orte::programm().formate, parent) {}
 
 DLLVerwaltung::DLLVerwaltung(const QString &directory, QObject *parent)
     : QObject(parent), formatDir(directory) {
@@ -23,16 +17,6 @@ DLLVerwaltung::DLLVerwaltung(const QString &directory, QObject *parent)
 }
 
 DLLVerwaltung::~DLLVerwaltung() = default;
-
-QString DLLVerwaltung::defaultFormatDir() {
-  if (!formatDirOverride().isEmpty())
-    return formatDirOverride();
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/Formate");
-}
-
-void DLLVerwaltung::setDefaultFormatDir(const QString &directory) {
-  formatDirOverride() = directory;
-}
 
 void DLLVerwaltung::watchDirectory() {
   // The directory may appear after start-up; watch it as soon as it exists.
@@ -100,6 +84,17 @@ Dozuzivging *DLLVerwaltung::findFormat(int id) {
       return plugin;
     }
     current.release(plugin);
+  }
+  return nullptr;
+}
+
+Dozuzivging *DLLVerwaltung::oeffnerFuer(const QStringList &dateien) {
+  if (!hasFormats())
+    return nullptr;
+  while (Dozuzivging *plugin = nextFormat()) {
+    if (plugin->OpenFile(dateien))
+      return plugin;
+    releaseFormat(plugin);
   }
   return nullptr;
 }

@@ -1,19 +1,15 @@
 #include "datei.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include "definition.h"
 #include "dialogseam.h"
+#include "auswahlpanels.h"
 #include "dllverwaltung.h"
 #include "dozuzivging.h"
 #include "element.h"
@@ -21,49 +17,12 @@
 #include "export.h"
 #include "ui_datei.h"
 
-namespace {
-
-const char *const BoxStyle = "QGroupBox{\n\nborder: 1px solid  rgb(6, 89, 105);\nborder-radius: 5px;\n}";
-const char *const NamensFeldStyle = "QLineEdit{border: 1px solid  rgb(6, 89, 105);}";
-const char *const GruppenKnopfStyle =
-    "QPushButton{color: white; border: 1px solid rgb(6, 89, 105); border-radius: 3px; padding: 2px 10px;"
-    " background-color: rgb(6, 89, 105); background-image: url(:/bilder/bg35px_bb.png);}"
-    "QPushButton:!checked{color: rgb(6, 89, 105); background-color: white;"
-    " background-image: url(:/bilder/bg35px.png);}";
-
-// Places one channel's row (check box, name field, colour button) in row r.
-void setzeZeile(Element *e, QGroupBox *box, int r, int oben) {
-  QCheckBox *check = e->naechsteCheckBox();
-  QLineEdit *name = e->aktuellesTextFeld();
-  QPushButton *farbe = e->aktuellerFarbButton();
-  const int y = oben + 20 * r;
-  if (check) {
-    check->setParent(box);
-    check->setGeometry(10, y, 15, 15);
-    check->show();
-  }
-  if (name) {
-    name->setParent(box);
-    name->setGeometry(25, y, 180, 15);
-    name->setStyleSheet(QString::fromLatin1(NamensFeldStyle));
-    name->setToolTip(e->getEinheit());
-    name->show();
-  }
-  if (farbe) {
-    farbe->setParent(box);
-    farbe->setGeometry(206, y, 30, 15);
-    farbe->show();
-  }
-}
-
-} // namespace
-
-Datei::Datei(QWidget *parent)
-    : QWidget(parent), ui(new Ui::Datei), formatVerzeichnis(DLLVerwaltung::defaultFormatDir()),
-      definitionsVerzeichnis(Definition::standardVerzeichnis()),
+Datei::Datei(const Orte &orte, QWidget *parent)
+    : QWidget(parent), ui(new Ui::Datei), definitionsVerzeichnis(orte.definitionen),
       speicherPfad(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)) {
   ui->setupUi(this);
-  formatVerwaltung = new DLLVerwaltung(formatVerzeichnis, this);
+  formatVerwaltung = new DLLVerwaltung(orte.formate, this);
+  panels = std::make_unique<AuswahlPanels>(ui->frame_gruppen_button, ui->frame_eingaenge, ui->frame_ausgaenge);
   ui->progressBar_2->setValue(0);
   ui->plainTextEdit_Dll_DruckText->hide();
   ui->label_Warning->hide();
@@ -78,20 +37,6 @@ Datei::Datei(QWidget *parent)
 Datei::~Datei() {
   CleanAll();
   delete ui;
-}
-
-void Datei::setVerzeichnisse(const QString &formate, const QString &definitionen) {
-  if (!formate.isEmpty() && formate != formatVerzeichnis) {
-    formatVerzeichnis = formate;
-    if (plugin) {
-      formatVerwaltung->releaseFormat(plugin);
-      plugin = nullptr;
-    }
-    delete formatVerwaltung;
-    formatVerwaltung = new DLLVerwaltung(formatVerzeichnis, this);
-  }
-  if (!definitionen.isEmpty())
-    definitionsVerzeichnis = definitionen;
 }
 
 bool Datei::oeffnen(const QStringList &dateien) {
@@ -111,14 +56,7 @@ bool Datei::oeffnen(const QStringList &dateien) {
 
   // A second opening in the same document starts from a clean state.
   CleanAll();
-  if (formatVerwaltung->hasFormats()) {
-    while ((plugin = formatVerwaltung->nextFormat())) {
-      if (plugin->OpenFile(dateien))
-        break;
-      formatVerwaltung->releaseFormat(plugin);
-      plugin = nullptr;
-    }
-  }
+  plugin = formatVerwaltung->oeffnerFuer(dateien);
   if (!plugin) {
     DialogSeam::information(this, tr("Logging öffnen"), tr("Die Dateien konnte nicht geladen werden."));
     setSchritt(0);
@@ -175,8 +113,7 @@ void Datei::CleanAll() {
   lader.infoKanaele.clear();
   ansichtenLeeren();
   druckBild = QPixmap();
-  qDeleteAll(gruppenKnoepfe);
-  gruppenKnoepfe.clear();
+  panels->knoepfeFreigeben();
   // Channels first (each takes its row widgets along), then the arrays of the
   // reading result.
   lader.freigeben();
@@ -184,15 +121,8 @@ void Datei::CleanAll() {
     formatVerwaltung->releaseFormat(plugin);
     plugin = nullptr;
   }
-  panelsFreigeben();
+  panels->freigeben();
   informationen.clear();
-}
-
-void Datei::panelsFreigeben() {
-  qDeleteAll(gruppenBoxen);
-  gruppenBoxen.clear();
-  delete gruppenLayout;
-  gruppenLayout = nullptr;
 }
 
 void Datei::konfigurationSpeichern() {
@@ -367,7 +297,7 @@ void Datei::Datenladen() {
       lader.gruppen.clear();
     QApplication::setOverrideCursor(Qt::WaitCursor);
   } else if (!lader.gruppen.isEmpty()) {
-    gruppenAufbauen();
+    panels->gruppenAufbauen(lader.gruppen, lader.kanaele, [this] { Gruppe_gewaehlt(); });
   }
 
   lader.zeitachseBerechnen();
@@ -377,8 +307,8 @@ void Datei::Datenladen() {
   lader.reglerInfoBilden();
   pluginInformationenAnwenden();
   lader.zeitraumBilden();
-  panelsAufbauen();
-  panelsAnordnen();
+  panels->aufbauen(lader.kanaele);
+  panels->anordnen(lader.kanaele);
   QApplication::restoreOverrideCursor();
 
   const bool kurz = lader.zeitraum.spanneSekunden() <= 172800;
@@ -425,129 +355,6 @@ void Datei::pluginInformationenAnwenden() {
   if (!reglerText)
     ui->textEdit_ReglerInfo->setPlainText(lader.reglerInfo.mid(2));
   ansichtenInfo();
-}
-
-void Datei::gruppenAufbauen() {
-  const int anzahlGruppen = int(lader.gruppen.size()) / 2;
-  if (anzahlGruppen <= 0)
-    return;
-  gruppenLayout = new QHBoxLayout(ui->frame_gruppen_button);
-  gruppenLayout->setContentsMargins(10, 4, 10, 4);
-  for (int g = 0; g < anzahlGruppen; ++g) {
-    auto *knopf = new QPushButton(lader.gruppen[2 * g], ui->frame_gruppen_button);
-    knopf->setCheckable(true);
-    knopf->setChecked(lader.gruppen[2 * g + 1] == QLatin1String("#Aktiv#"));
-    knopf->setStyleSheet(QString::fromLatin1(GruppenKnopfStyle));
-    connect(knopf, &QPushButton::clicked, this, &Datei::Gruppe_gewaehlt);
-    gruppenLayout->addWidget(knopf);
-    gruppenKnoepfe.append(knopf);
-  }
-  gruppenLayout->addStretch();
-  for (Element *e : std::as_const(lader.kanaele)) {
-    for (int id : e->getGruppenIds())
-      if (id >= 0 && id < gruppenKnoepfe.size())
-        e->addGruppenButton(gruppenKnoepfe[id]);
-  }
-  ui->frame_gruppen_button->show();
-}
-
-void Datei::panelsAufbauen() {
-  panelsFreigeben();
-  const QString style = QString::fromLatin1(BoxStyle);
-  if (gruppenKnoepfe.isEmpty()) {
-    auto *eingaenge = new QGroupBox(ui->frame_eingaenge);
-    auto *ausgaenge = new QGroupBox(ui->frame_ausgaenge);
-    for (QGroupBox *box : {eingaenge, ausgaenge}) {
-      box->setStyleSheet(style);
-      box->setTitle(QString());
-      gruppenBoxen.append(box);
-    }
-    int zeilen[2] = {0, 0};
-    for (Element *e : std::as_const(lader.kanaele)) {
-      const int seite = e->getEingang() ? 0 : 1;
-      setzeZeile(e, gruppenBoxen[seite], zeilen[seite]++, 10);
-    }
-    return;
-  }
-
-  // Grouped: per group a titled input and output box, then one untitled pair
-  // for the channels of no group.
-  const int anzahlGruppen = int(gruppenKnoepfe.size());
-  for (int g = 0; g <= anzahlGruppen; ++g) {
-    const QString titel = g < anzahlGruppen ? gruppenKnoepfe[g]->text() : QString();
-    for (QFrame *frame : {ui->frame_eingaenge, ui->frame_ausgaenge}) {
-      auto *box = new QGroupBox(titel, frame);
-      box->setStyleSheet(style);
-      gruppenBoxen.append(box);
-    }
-  }
-  QVector<int> zeilen(gruppenBoxen.size(), 0);
-  const int oben = 18;
-  for (Element *e : std::as_const(lader.kanaele))
-    e->setWidgetIndex(-1);
-  for (int g = 0; g < anzahlGruppen; ++g) {
-    for (Element *e : std::as_const(lader.kanaele)) {
-      if (!e->hatGruppenButton(gruppenKnoepfe[g]))
-        continue;
-      const int b = 2 * g + (e->getEingang() ? 0 : 1);
-      setzeZeile(e, gruppenBoxen[b], zeilen[b]++, oben);
-    }
-  }
-  for (Element *e : std::as_const(lader.kanaele)) {
-    if (e->istInGruppe())
-      continue;
-    const int b = 2 * anzahlGruppen + (e->getEingang() ? 0 : 1);
-    setzeZeile(e, gruppenBoxen[b], zeilen[b]++, oben);
-  }
-}
-
-void Datei::panelsAnordnen() {
-  if (gruppenBoxen.isEmpty())
-    return;
-  if (gruppenKnoepfe.isEmpty()) {
-    QFrame *frames[2] = {ui->frame_eingaenge, ui->frame_ausgaenge};
-    for (int s = 0; s < 2 && s < gruppenBoxen.size(); ++s) {
-      int n = 0;
-      for (const Element *e : std::as_const(lader.kanaele))
-        if (e->getEingang() == (s == 0))
-          ++n;
-      if (n > 0) {
-        gruppenBoxen[s]->setGeometry(10, 10, 246, 20 * n + 15);
-        frames[s]->setFixedHeight(20 * n + 35);
-      } else {
-        // An empty panel keeps its (empty) box and a low frame.
-        frames[s]->setFixedHeight(20);
-      }
-      gruppenBoxen[s]->show();
-    }
-    return;
-  }
-
-  // Grouped: the boxes of selected groups (and of the channels without
-  // group) stacked one below the other.
-  const int anzahlGruppen = int(gruppenKnoepfe.size());
-  int hoehe[2] = {10, 10};
-  QFrame *frames[2] = {ui->frame_eingaenge, ui->frame_ausgaenge};
-  for (int b = 0; b < gruppenBoxen.size(); ++b) {
-    const int g = b / 2;
-    const int s = b % 2;
-    QGroupBox *box = gruppenBoxen[b];
-    int n = 0;
-    for (QWidget *kind : box->findChildren<QCheckBox *>(QString(), Qt::FindDirectChildrenOnly)) {
-      Q_UNUSED(kind);
-      ++n;
-    }
-    const bool gewaehlt = g < anzahlGruppen ? gruppenKnoepfe[g]->isChecked() : true;
-    if (!gewaehlt || n == 0) {
-      box->hide();
-      continue;
-    }
-    box->setGeometry(10, hoehe[s], 246, 20 * n + 25);
-    box->show();
-    hoehe[s] += 20 * n + 35;
-  }
-  for (int s = 0; s < 2; ++s)
-    frames[s]->setFixedHeight(qMax(20, hoehe[s]));
 }
 
 void Datei::druckBildAktualisieren() {
@@ -603,14 +410,14 @@ void Datei::menue_gewaehlt(int art) {
 }
 
 void Datei::Gruppe_gewaehlt() {
-  panelsAnordnen();
+  panels->anordnen(lader.kanaele);
 }
 
 void Datei::onKanalAusblenden(int index, bool zurAuswahl) {
   for (Element *e : std::as_const(lader.kanaele)) {
     if (e->getIndex() == index) {
       e->setAktiv(false);
-      panelsAnordnen();
+      panels->anordnen(lader.kanaele);
       break;
     }
   }

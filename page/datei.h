@@ -7,17 +7,17 @@
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
+#include <memory>
 
 #include "ladevorgang.h"
+#include "orte.h"
 #include "zeitraum.h"
 
+class AuswahlPanels;
 class DLLVerwaltung;
 class Dozuzivging;
 class Element;
-class QGroupBox;
-class QHBoxLayout;
 class QListWidgetItem;
-class QPushButton;
 class QTimer;
 
 namespace Ui {
@@ -36,7 +36,8 @@ class Datei;
 class Datei : public QWidget {
   Q_OBJECT
 public:
-  explicit Datei(QWidget *parent = nullptr);
+  // Plug-ins and definition files are looked up in `orte`.
+  explicit Datei(const Orte &orte = Orte::programm(), QWidget *parent = nullptr);
   ~Datei() override;
 
   // Opens the files as one logging; ["MEMOPLUG"] reads the data carrier
@@ -58,10 +59,6 @@ public:
   void retranslate();
 
   Dozuzivging *format() const { return plugin; }
-
-  // Directories of plug-ins and definition files (beside the program unless
-  // set otherwise, e.g. by tests). Set before oeffnen().
-  void setVerzeichnisse(const QString &formate, const QString &definitionen);
 
   // State for the views, the main window and tests.
   int getSchritt() const { return schritt; }
@@ -114,10 +111,6 @@ private:
   bool definitionWaehlen();
   void einlesenStarten();
   void pluginInformationenAnwenden();
-  void gruppenAufbauen();
-  void panelsAufbauen();
-  void panelsAnordnen();
-  void panelsFreigeben();
   void druckBildAktualisieren();
 
   // Hand-off to the views. The 2-D chart, the table and the 3-D chart attach
@@ -140,7 +133,6 @@ private:
   bool ohneDefinition = false; // the user goes on with default names
   int schritt = 0;             // 0 idle, 1 choose definition, 2 reading, 3 shown
   bool tabelleAnfang = true;   // a refreshed table scrolls to the first day
-  QString formatVerzeichnis;
   QString definitionsPfad; // "" when none was applied
   QString definitionsVerzeichnis;
   QString dateiName;
@@ -148,13 +140,11 @@ private:
   QString speicherPfad;
   QList<QStringList> informationen;
   QTimer *ladeTimer = nullptr;
-  QVector<QPushButton *> gruppenKnoepfe;
-  QVector<QGroupBox *> gruppenBoxen; // without groups: [0] inputs, [1] outputs
-  QHBoxLayout *gruppenLayout = nullptr;
   DLLVerwaltung *formatVerwaltung = nullptr;
   Dozuzivging *plugin = nullptr;
   QPixmap druckBild;
   Ladevorgang lader; // channels, arrays, time range, controller information
+  std::unique_ptr<AuswahlPanels> panels;
 };
 
 #endif // DATEI_H

@@ -24,16 +24,11 @@ class Dozuzivging;
 class DLLVerwaltung : public QObject {
   Q_OBJECT
 public:
-  // Scans the program's plug-in directory (defaultFormatDir()).
+  // Scans the program's plug-in directory (Orte::programm().formate).
   explicit DLLVerwaltung(QObject *parent = nullptr);
   // Scans the given directory instead.
   DLLVerwaltung(const QString &directory, QObject *parent = nullptr);
   ~DLLVerwaltung() override;
-
-  // Application directory + "/Formate", unless overridden (tests point every
-  // manager of the process at a directory of their own).
-  static QString defaultFormatDir();
-  static void setDefaultFormatDir(const QString &directory);
 
   QString directory() const { return formatDir; }
 
@@ -50,6 +45,10 @@ public:
   // Loads the first listed plug-in whose ID() is id and keeps it loaded;
   // null while another one is loaded or when none matches.
   Dozuzivging *findFormat(int id);
+  // Hands the files to one plug-in after the other until one's OpenFile()
+  // accepts them; that one stays loaded and is returned. Null when none
+  // accepts (or a plug-in is loaded already).
+  Dozuzivging *oeffnerFuer(const QStringList &dateien);
   // Rescans, then returns the full paths of all accepted plug-ins, in the
   // order they were first found.
   QStringList listFormats();

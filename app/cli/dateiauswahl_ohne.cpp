@@ -1,5 +1,0 @@
-#include "dateiauswahl.h"
-
-bool leseAuswahl(const QStringList &, QStringList *, QStringList *) {
-  return false;
-}
