@@ -155,13 +155,12 @@ void MainWindow::setLanguage(const QString &code) {
     delete t;
   }
   pluginTranslators.clear();
-  const QStringList plugins =
-      QDir(orte.formate).entryList({QStringLiteral("QX*") + FormatLibrary::librarySuffix()},
-                                QDir::Files | QDir::CaseSensitive, QDir::Name);
+  const QStringList plugins = QDir(orte.formate)
+                                  .entryList({QStringLiteral("QX*") + FormatLibrary::librarySuffix()},
+                                             QDir::Files | QDir::CaseSensitive, QDir::Name);
   for (const QString &file : plugins) {
     auto *t = new QTranslator(this);
-    if (t->load(
-            QStringLiteral("%1/%2_%3.qm").arg(orte.sprachen, QFileInfo(file).completeBaseName(), code))) {
+    if (t->load(QStringLiteral("%1/%2_%3.qm").arg(orte.sprachen, QFileInfo(file).completeBaseName(), code))) {
       QCoreApplication::installTranslator(t);
       pluginTranslators.append(t);
     } else {

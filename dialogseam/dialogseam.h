@@ -78,8 +78,7 @@ QString openFileName(QWidget *parent, const QString &title, const QString &dir, 
 QString saveFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter);
 QString existingDirectory(QWidget *parent, const QString &title, const QString &dir);
 
-QString text(QWidget *parent, const QString &title, const QString &label, const QString &value,
-             bool *ok);
+QString text(QWidget *parent, const QString &title, const QString &label, const QString &value, bool *ok);
 QString item(QWidget *parent, const QString &title, const QString &label, const QStringList &items,
              int current, bool editable, bool *ok);
 

@@ -127,4 +127,3 @@ QString Definition::konfigurationSpeichern(const QString &definitionsPfad, bool 
   // Box closed without an answer: nothing saved, nothing changed.
   return definitionsPfad;
 }
-

@@ -189,4 +189,3 @@ void AuswahlPanels::anordnen(const QVector<Element *> &kanaele) {
   for (int s = 0; s < 2; ++s)
     frames[s]->setFixedHeight(qMax(20, hoehe[s]));
 }
-

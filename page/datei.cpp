@@ -7,9 +7,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "auswahlpanels.h"
 #include "definition.h"
 #include "dialogseam.h"
-#include "auswahlpanels.h"
 #include "dllverwaltung.h"
 #include "dozuzivging.h"
 #include "element.h"
@@ -22,7 +22,8 @@ Datei::Datei(const Orte &orte, QWidget *parent)
       speicherPfad(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)) {
   ui->setupUi(this);
   formatVerwaltung = new DLLVerwaltung(orte.formate, this);
-  panels = std::make_unique<AuswahlPanels>(ui->frame_gruppen_button, ui->frame_eingaenge, ui->frame_ausgaenge);
+  panels =
+      std::make_unique<AuswahlPanels>(ui->frame_gruppen_button, ui->frame_eingaenge, ui->frame_ausgaenge);
   ui->progressBar_2->setValue(0);
   ui->plainTextEdit_Dll_DruckText->hide();
   ui->label_Warning->hide();

@@ -133,7 +133,7 @@ private:
   bool ohneDefinition = false; // the user goes on with default names
   int schritt = 0;             // 0 idle, 1 choose definition, 2 reading, 3 shown
   bool tabelleAnfang = true;   // a refreshed table scrolls to the first day
-  QString definitionsPfad; // "" when none was applied
+  QString definitionsPfad;     // "" when none was applied
   QString definitionsVerzeichnis;
   QString dateiName;
   QString bezeichnungLogging;

@@ -43,7 +43,8 @@ public:
   virtual bool OpenFile(QStringList dateien) = 0;
   // 5. Identifier of the opened files' format; selects the matching definition files.
   virtual qint32 getFormatID() = 0;
-  // 6. Runs an optional plug-in command (see getMenueTexte_Optional()); 1 asks the program to rebuild its menus.
+  // 6. Runs an optional plug-in command (see getMenueTexte_Optional()); 1 asks the program to rebuild its
+  // menus.
   virtual qint32 Optionen(QString befehl, int wert) = 0;
   // 7. Reads all accepted files into one time grid. Call once, after OpenFile() and setDefPfad().
   virtual LogDaten ReadLog() = 0;

@@ -55,8 +55,12 @@ class TestFormat : public Dozuzivging {
 public:
   QString Version() override { return QStringLiteral(PLUGIN_VERSION); }
 #ifdef PLUGIN_LIEFERT
-  void setDefPfad(QString pfad) override { qputenv("TP_DEFPFAD", pfad.toUtf8()); }
-  bool OpenLog(int) override { return qgetenv("TP_OPENLOG") != "0"; }
+  void setDefPfad(QString pfad) override {
+    qputenv("TP_DEFPFAD", pfad.toUtf8());
+  }
+  bool OpenLog(int) override {
+    return qgetenv("TP_OPENLOG") != "0";
+  }
   bool OpenFile(QStringList dateien) override {
     if (dateien.isEmpty())
       return false;
@@ -65,7 +69,9 @@ public:
         return false;
     return true;
   }
-  qint32 Optionen(QString, int) override { return 0; }
+  qint32 Optionen(QString, int) override {
+    return 0;
+  }
   LogDaten ReadLog() override {
     LogDaten daten;
     const QString text = QString::fromUtf8(qgetenv("TP_KANAELE"));
@@ -95,12 +101,14 @@ public:
     if (qgetenv("TP_OHNE_REGLER") == "1")
       return {{QStringLiteral("Version 1.02")},
               {QStringLiteral("DruckText"), QString::fromUtf8(qgetenv("TP_DRUCKTEXT"))},
-              {QStringLiteral("Datei"), QStringLiteral(" test.tst")}};
+              { QStringLiteral("Datei"),
+                QStringLiteral(" test.tst") }};
     return {{QStringLiteral("Version 1.02")},
             {QStringLiteral("ReglerInfo"), QStringLiteral("Software: Testregler")},
             {QStringLiteral("Bezeichnung"), QStringLiteral("Testregler 1.0")},
             {QStringLiteral("DruckText"), QString::fromUtf8(qgetenv("TP_DRUCKTEXT"))},
-            {QStringLiteral("Datei"), QStringLiteral(" test.tst")}};
+            { QStringLiteral("Datei"),
+              QStringLiteral(" test.tst") }};
   }
 #else
   void setDefPfad(QString) override {}
@@ -119,11 +127,19 @@ public:
     record({QStringLiteral("Optionen"), befehl, QString::number(wert)});
     return wert == 3 ? 1 : 0;
   }
-  LogDaten ReadLog() override { return LogDaten(); }
-  QList<QStringList> Informationen() override { return {}; }
+  LogDaten ReadLog() override {
+    return LogDaten();
+  }
+  QList<QStringList> Informationen() override {
+    return {};
+  }
 #endif
-  qint32 getFormatID() override { return PLUGIN_FORMAT_ID; }
-  QStringList getMenueTexte_Datei() override { return {}; }
+  qint32 getFormatID() override {
+    return PLUGIN_FORMAT_ID;
+  }
+  QStringList getMenueTexte_Datei() override {
+    return {};
+  }
   QList<QStringList> getMenueTexte_Optional() override {
 #ifdef PLUGIN_MENUS
     const QString suffix = QString::fromLocal8Bit(qgetenv("HELIADA_TEST_MENU_SUFFIX"));

@@ -2,7 +2,9 @@
 
 #include "dialogseam.h"
 
-ScriptedResponder::ScriptedResponder() { DialogSeam::setResponder(this); }
+ScriptedResponder::ScriptedResponder() {
+  DialogSeam::setResponder(this);
+}
 
 ScriptedResponder::~ScriptedResponder() {
   if (DialogSeam::responder() == this)
@@ -13,7 +15,9 @@ void ScriptedResponder::push(const QVariantMap &a) {
   script << [a](const QVariantMap &) { return a; };
 }
 
-void ScriptedResponder::push(Handler handler) { script << std::move(handler); }
+void ScriptedResponder::push(Handler handler) {
+  script << std::move(handler);
+}
 
 QVariantMap ScriptedResponder::answer(const QVariantMap &request) {
   requests << request;
