@@ -2,8 +2,8 @@
 #define QX230_FORMAT_H
 
 #include "dozuzivging.h"
-#include "element.h"
 #include "qx230core.h"
+#include "qx230element.h"
 #include "translation.h"
 
 namespace qx230 {

@@ -208,24 +208,22 @@ void gibWerteFrei(QVector<double *> &werte) {
   werte.clear();
 }
 
-} // namespace
-
-LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
-                         const std::function<void()> &fortschritt) {
-  ZonenCache zonen;
-  LokalZeit lokal;
-  TagesDatum tagesDatum;
-  LeseErgebnis e;
-
-  // Headers, and the first and last usable record of each file: the base of
-  // the grid and how far the grid must reach so that no file's own days are
-  // cut off. The first file's header governs all files.
-  dateiListe.sort();
+// The files of one reading with their headers. The first file's header
+// governs all files: its version, channel count and record length.
+struct Sammlung {
   QVector<Datei> dateien;
   DateiKopf ref;
-  quint32 n = 0;
-  quint32 satzLaenge = 0;
-  bool mitSumme = false;
+  quint32 n = 0;          // channels
+  quint32 satzLaenge = 0; // record length
+  bool mitSumme = false;  // records end with a check sum
+};
+
+// Collecting the files: their headers, and the first and last usable record
+// of each file, which give the base of the grid and how far the grid must
+// reach so that no file's own days are cut off.
+Sammlung sammleDateien(QStringList dateiListe, TagesDatum &tagesDatum) {
+  dateiListe.sort();
+  Sammlung s;
   for (const QString &pfad : std::as_const(dateiListe)) {
     if (!hatLoggingEndung(pfad))
       continue;
@@ -233,14 +231,17 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
     Datei d;
     if (!datei.open(QIODevice::ReadOnly) || !leseKopf(datei, &d.kopf))
       continue; // gone or changed since it was accepted
-    if (dateien.isEmpty()) {
-      ref = d.kopf;
-      n = ref.anzahlKanaele;
-      satzLaenge = ref.satzLaenge;
-      mitSumme = ref.mitPruefsumme();
-    } else if (d.kopf.version != ref.version || d.kopf.anzahlKanaele != n) {
+    if (s.dateien.isEmpty()) {
+      s.ref = d.kopf;
+      s.n = s.ref.anzahlKanaele;
+      s.satzLaenge = s.ref.satzLaenge;
+      s.mitSumme = s.ref.mitPruefsumme();
+    } else if (d.kopf.version != s.ref.version || d.kopf.anzahlKanaele != s.n) {
       continue;
     }
+    const quint32 satzLaenge = s.satzLaenge;
+    const quint32 n = s.n;
+    const bool mitSumme = s.mitSumme;
     d.saetze = d.kopf.dateiGroesse >= d.kopf.datenOffset
                    ? (d.kopf.dateiGroesse - d.kopf.datenOffset) / satzLaenge
                    : 0;
@@ -256,65 +257,62 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
         return d.letzterTag.isValid();
       });
     }
-    dateien << d;
+    s.dateien << d;
   }
-  if (dateien.isEmpty()) {
-    e.zeitstempel = new QDateTime[0];
-    return e;
-  }
+  return s;
+}
 
-  const bool neu = ref.neueFamilie();
-  e.formatID = ref.formatID;
-  if (ref.langerKopf()) {
-    e.reglerKennung = reglerKennungText(ref);
-    e.reglerSoftware = reglerSoftwareText(ref);
-  }
+// The time grid: slot i begins basis + i * schritt seconds after 1970.
+struct Raster {
+  qint64 basis = 0;
+  qint64 schritt = 1;
+  quint32 q = 1; // slot length of the old versions: the last file's
+  qint64 slotAnzahl = 0;
+};
+
+// Sizing the grid: the slots the headers and file names give, the base, and
+// the end of every file's last day.
+Raster bemesseRaster(const Sammlung &s, LokalZeit &lokal) {
+  const bool neu = s.ref.neueFamilie();
+  Raster r;
 
   // Slots as the headers and file names give them.
-  qint64 rasterSlots = 0;
-  quint32 q = 1; // slot length of the old versions; the last file's stays in force
   QDate namensDatum;
   if (neu) {
-    for (const Datei &d : std::as_const(dateien))
-      rasterSlots += qint64(d.kopf.tage) * 86400 / d.kopf.intervall;
+    for (const Datei &d : s.dateien)
+      r.slotAnzahl += qint64(d.kopf.tage) * 86400 / d.kopf.intervall;
   } else {
-    namensDatum = datumAusDateiname(ref.pfad);
+    namensDatum = datumAusDateiname(s.ref.pfad);
     qint64 tage = 0;
-    for (int i = 0; i < dateien.size(); ++i) {
-      const DateiKopf &k = dateien[i].kopf;
-      q = slotLaenge(k.slotBits);
+    for (int i = 0; i < s.dateien.size(); ++i) {
+      const DateiKopf &k = s.dateien[i].kopf;
+      r.q = slotLaenge(k.slotBits);
       if (i == 0)
-        tage = k.satzAnzahl / (86400 / q) + 2;
+        tage = k.satzAnzahl / (86400 / r.q) + 2;
       else
         tage = namensDatum.daysTo(datumAusDateiname(k.pfad)) + 1;
     }
-    rasterSlots = qMax<qint64>(0, qint64(86400 / q) * tage);
+    r.slotAnzahl = qMax<qint64>(0, qint64(86400 / r.q) * tage);
   }
-
-  // Channel parameters.
-  e.kanaele.resize(int(n));
-  if (neu)
-    leseKanalInfoBlock(e.kanaele, int(n), ref.infoBlock);
-  else if (QFileInfo(defPfad).baseName() != QLatin1String("tmp"))
-    leseSkalierung(defPfad, e.kanaele);
+  r.schritt = neu ? s.ref.intervall : r.q;
 
   // The base: the first file's name date, or (version 300) midnight before
   // the first record read.
   bool basisGefunden = false;
-  qint64 basis = 0;
   if (!neu) {
-    basis = lokal.epoch(namensDatum, 0);
+    r.basis = lokal.epoch(namensDatum, 0);
     basisGefunden = true;
   }
-  for (const Datei &d : std::as_const(dateien)) {
+  for (const Datei &d : s.dateien) {
     if (!basisGefunden && d.ersterTag.isValid()) {
-      basis = lokal.epoch(d.ersterTag, 0);
+      r.basis = lokal.epoch(d.ersterTag, 0);
       basisGefunden = true;
     }
   }
   if (!basisGefunden) // no record at all: the grid starts where the time stamps do
-    basis = lokal.epoch(QDate(2010, 1, 1), 0);
-  for (const Datei &d : std::as_const(dateien)) {
+    r.basis = lokal.epoch(QDate(2010, 1, 1), 0);
+
+  for (const Datei &d : s.dateien) {
     if (!d.letzterTag.isValid())
       continue;
     QDate von, bis; // the file's own days: [von, bis)
@@ -327,27 +325,227 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
       const quint32 eigenesQ = slotLaenge(d.kopf.slotBits);
       von = datumAusDateiname(d.kopf.pfad);
       bis = von.addDays(d.kopf.satzAnzahl / (86400 / eigenesQ) + 2);
-      schritt = q;
+      schritt = r.q;
     }
     if (d.letzterTag < von || d.letzterTag >= bis)
       continue;
-    const qint64 bisMitternacht = lokal.epoch(d.letzterTag.addDays(1), 0) - basis;
+    const qint64 bisMitternacht = lokal.epoch(d.letzterTag.addDays(1), 0) - r.basis;
     if (bisMitternacht > 0)
-      rasterSlots = qMax(rasterSlots, (bisMitternacht + schritt - 1) / schritt);
+      r.slotAnzahl = qMax(r.slotAnzahl, (bisMitternacht + schritt - 1) / schritt);
+  }
+  return r;
+}
+
+// Decoding the files' records into the value arrays, one file at a time and
+// in order: a later record in a slot overwrites an earlier one.
+class Dekodierer {
+public:
+  Dekodierer(const Sammlung &s, const Raster &r, quint32 anzahl, const QVector<double *> &werte,
+             const QVector<KanalInfo> &kanaele, const std::function<void()> &fortschritt, LokalZeit &lokal,
+             TagesDatum &tagesDatum)
+      : n(s.n), satzLaenge(s.satzLaenge), mitSumme(s.mitSumme), neu(s.ref.neueFamilie()), basis(r.basis),
+        q(r.q), anzahl(anzahl), werte(werte), fortschritt(fortschritt), lokal(lokal), tagesDatum(tagesDatum),
+        fortschrittsSchritt(anzahl / 100), proBlock(qMax<qint64>(1, DEKODIER_BYTES / satzLaenge)),
+        slotVon(size_t(proBlock), -1), zwischen(static_cast<size_t>(proBlock)), skal(n) {
+    // Per channel: sign, divisor and multiplier, read once.
+    for (quint32 c = 0; c < n; ++c)
+      skal[c] = skalierung(kanaele[int(c)], neu);
   }
 
-  if (rasterSlots > MAX_SLOTS || rasterSlots * qint64(n) * qint64(sizeof(double)) > MAX_WERTE_BYTES) {
-    e.zuGross = true;
-    e.kanaele.clear();
-    e.zeitstempel = new QDateTime[0];
-    return e;
+  void leseDatei(const Datei &d);
+
+  // The slots after the last record get the no-value mark.
+  void schliesseAb() {
+#ifdef __SSE2__
+    _mm_sfence(); // the streamed values are in memory before anyone else looks
+#endif
+    for (double *w : werte)
+      std::fill(w + gefuellt, w + anzahl, KEIN_WERT);
   }
-  const quint32 anzahl = quint32(rasterSlots);
+
+  quint64 gespeichert = 0; // records stored into the grid
+
+private:
+  const quint32 n;
+  const quint32 satzLaenge;
+  const bool mitSumme;
+  const bool neu;
+  const qint64 basis;
+  const quint32 q;
+  const quint32 anzahl;
+  const QVector<double *> &werte;
+  const std::function<void()> &fortschritt;
+  LokalZeit &lokal;
+  TagesDatum &tagesDatum;
+
+  // Slots below `gefuellt` hold a value or the no-value mark; the rest are
+  // filled when a record passes them, so each array is written about once.
+  quint32 gefuellt = 0;
+  const quint32 fortschrittsSchritt;
+  quint32 zaehler = 0;
+  QByteArray puffer;
+  // A block of records is decoded in two passes: first the slot of each record
+  // (or -1), then channel by channel, so that each value array is written as
+  // one sequential stream while the block stays in the cache.
+  const qint64 proBlock;
+  std::vector<qint64> slotVon;
+  std::vector<double> zwischen;
+  std::vector<Skalierung> skal;
+};
+
+void Dekodierer::leseDatei(const Datei &d) {
+  QFile datei(d.kopf.pfad);
+  if (!datei.open(QIODevice::ReadOnly))
+    return;
+  const qint64 iv = neu ? d.kopf.intervall : q;
+  // The slot of the last record and where it starts, relative to the base.
+  qint64 letzterSlot = -1;
+  qint64 slotAnfang = -iv;
+  for (qint64 erster = 0; erster < d.saetze; erster += proBlock) {
+    const qint64 soll = qMin(proBlock, d.saetze - erster);
+    if (!datei.seek(d.kopf.datenOffset + erster * satzLaenge))
+      break;
+    puffer.resize(soll * satzLaenge);
+    const qint64 gelesen = qMax<qint64>(0, datei.read(puffer.data(), puffer.size())) / satzLaenge;
+    const uchar *block = reinterpret_cast<const uchar *>(puffer.constData());
+
+    const uchar *satz = block;
+    for (qint64 r = 0; r < gelesen; ++r, satz += satzLaenge) {
+      slotVon[size_t(r)] = -1;
+      const quint32 stempel = qFromLittleEndian<quint32>(satz);
+      const QDate &datum = tagesDatum(stempel);
+      if (!datum.isValid())
+        continue;
+      const qint64 abstand = lokal.epoch(datum, int(stempel % 86400)) - basis;
+      qint64 k;
+      if (abstand >= 0 && abstand <= qint64(0xFFFFFFFF) && abstand >= slotAnfang &&
+          abstand < slotAnfang + 2 * iv) {
+        // usually the next slot or the same one: no division needed
+        k = abstand < slotAnfang + iv ? letzterSlot : letzterSlot + 1;
+      } else if (neu) {
+        // the distance counts as unsigned: records before the base fall out
+        if (abstand < 0 || abstand > qint64(0xFFFFFFFF))
+          continue;
+        k = abstand / iv;
+      } else {
+        k = abstand / iv; // truncates towards zero, like the signed division it stands for
+        if (k < 0)
+          continue;
+      }
+      if (k >= 0 && abstand >= 0) {
+        letzterSlot = k;
+        slotAnfang = k * iv;
+      }
+      if (k >= qint64(anzahl))
+        continue;
+
+      if (zaehler == fortschrittsSchritt) {
+        if (fortschritt)
+          fortschritt();
+        zaehler = 1;
+      } else {
+        ++zaehler;
+      }
+
+      if (mitSumme && !pruefsummeStimmt(satz, n))
+        continue;
+      slotVon[size_t(r)] = k;
+      ++gespeichert;
+    }
+
+    const qint64 *slotsImBlock = slotVon.data();
+    // The usual block: every record valid, one slot after the other.
+    bool folgend = gelesen > 0 && slotsImBlock[0] >= qint64(gefuellt);
+    for (qint64 r = 1; folgend && r < gelesen; ++r)
+      folgend = slotsImBlock[r] == slotsImBlock[0] + r;
+    quint32 bisher = gefuellt;
+    for (quint32 c = 0; folgend && c < n; ++c) {
+      double *w = werte[int(c)];
+      const quint32 von = quint32(slotsImBlock[0]);
+      std::fill(w + gefuellt, w + von, KEIN_WERT);
+      w += von;
+      schreibeFolge(w, zwischen.data(), block + 4 + 2 * c, gelesen, satzLaenge, skal[c]);
+      bisher = von + quint32(gelesen);
+    }
+    for (quint32 c = 0; !folgend && c < n; ++c) {
+      double *w = werte[int(c)];
+      const uchar *roh = block + 4 + 2 * c;
+      const Skalierung &sk = skal[c];
+      bisher = gefuellt;
+      // Readings often repeat from one record to the next: the last raw
+      // value's result is kept instead of dividing again.
+      qint32 letzterRohwert = -1;
+      double letzterWert = 0;
+      for (qint64 r = 0; r < gelesen; ++r, roh += satzLaenge) {
+        const qint64 s = slotsImBlock[r];
+        if (s < 0)
+          continue;
+        if (quint32(s) >= bisher) {
+          std::fill(w + bisher, w + s, KEIN_WERT);
+          bisher = quint32(s) + 1;
+        }
+        const quint16 u = qFromLittleEndian<quint16>(roh);
+        if (u != letzterRohwert) {
+          letzterRohwert = u;
+          letzterWert = sk(u);
+        }
+        w[s] = letzterWert;
+      }
+    }
+    if (n > 0)
+      gefuellt = bisher;
+    if (gelesen < soll)
+      break;
+  }
+}
+
+// A result without a grid: nothing to read, or a grid too large to be read.
+LeseErgebnis ohneRaster(LeseErgebnis e) {
+  e.kanaele.clear();
+  e.zeitstempel = new QDateTime[0];
+  return e;
+}
+
+} // namespace
+
+LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
+                         const std::function<void()> &fortschritt) {
+  ZonenCache zonen;
+  LokalZeit lokal;
+  TagesDatum tagesDatum;
+  LeseErgebnis e;
+
+  const Sammlung sammlung = sammleDateien(std::move(dateiListe), tagesDatum);
+  if (sammlung.dateien.isEmpty())
+    return ohneRaster(e);
+  const DateiKopf &ref = sammlung.ref;
+  const quint32 n = sammlung.n;
+  const bool neu = ref.neueFamilie();
+  e.formatID = ref.formatID;
+  if (ref.langerKopf()) {
+    e.reglerKennung = reglerKennungText(ref);
+    e.reglerSoftware = reglerSoftwareText(ref);
+  }
+
+  // Channel parameters.
+  e.kanaele.resize(int(n));
+  if (neu)
+    leseKanalInfoBlock(e.kanaele, int(n), ref.infoBlock);
+  else if (QFileInfo(defPfad).baseName() != QLatin1String("tmp"))
+    leseSkalierung(defPfad, e.kanaele);
+
+  const Raster raster = bemesseRaster(sammlung, lokal);
+  if (raster.slotAnzahl > MAX_SLOTS ||
+      raster.slotAnzahl * qint64(n) * qint64(sizeof(double)) > MAX_WERTE_BYTES) {
+    e.zuGross = true;
+    return ohneRaster(e);
+  }
+  const quint32 anzahl = quint32(raster.slotAnzahl);
 
   // Without a single time stamp that gives a date no record can be stored,
   // and the value arrays would only be thrown away again.
-  const bool mitSaetzen =
-      std::any_of(dateien.cbegin(), dateien.cend(), [](const Datei &d) { return d.ersterTag.isValid(); });
+  const bool mitSaetzen = std::any_of(sammlung.dateien.cbegin(), sammlung.dateien.cend(),
+                                      [](const Datei &d) { return d.ersterTag.isValid(); });
   QVector<double *> werte(mitSaetzen ? static_cast<int>(n) : 0, nullptr);
   QDateTime *zeiten = nullptr;
   try {
@@ -358,144 +556,18 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
     delete[] zeiten;
     gibWerteFrei(werte);
     e.zuGross = true;
-    e.kanaele.clear();
-    e.zeitstempel = new QDateTime[0];
-    return e;
+    return ohneRaster(e);
   }
 
-  // Per channel: sign, divisor and multiplier, read once.
-  std::vector<Skalierung> skal(n);
-  for (quint32 c = 0; c < n; ++c)
-    skal[c] = skalierung(e.kanaele[int(c)], neu);
-
-  // Slots below `gefuellt` hold a value or the no-value mark; the rest are
-  // filled when a record passes them, so each array is written about once.
-  quint32 gefuellt = 0;
-  const quint32 fortschrittsSchritt = anzahl / 100;
-  quint32 zaehler = 0;
-  QByteArray puffer;
-  // A block of records is decoded in two passes: first the slot of each record
-  // (or -1), then channel by channel, so that each value array is written as
-  // one sequential stream while the block stays in the cache.
-  const qint64 proBlock = qMax<qint64>(1, DEKODIER_BYTES / satzLaenge);
-  std::vector<qint64> slotVon(size_t(proBlock), -1);
-  std::vector<double> zwischen(static_cast<size_t>(proBlock));
-
-  for (const Datei &d : std::as_const(dateien)) {
-    if (!mitSaetzen)
-      break;
-    QFile datei(d.kopf.pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-      continue;
-    const qint64 iv = neu ? d.kopf.intervall : q;
-    // The slot of the last record and where it starts, relative to the base.
-    qint64 letzterSlot = -1;
-    qint64 slotAnfang = -iv;
-    for (qint64 erster = 0; erster < d.saetze; erster += proBlock) {
-      const qint64 soll = qMin(proBlock, d.saetze - erster);
-      if (!datei.seek(d.kopf.datenOffset + erster * satzLaenge))
-        break;
-      puffer.resize(soll * satzLaenge);
-      const qint64 gelesen = qMax<qint64>(0, datei.read(puffer.data(), puffer.size())) / satzLaenge;
-      const uchar *block = reinterpret_cast<const uchar *>(puffer.constData());
-
-      const uchar *satz = block;
-      for (qint64 r = 0; r < gelesen; ++r, satz += satzLaenge) {
-        slotVon[size_t(r)] = -1;
-        const quint32 stempel = qFromLittleEndian<quint32>(satz);
-        const QDate &datum = tagesDatum(stempel);
-        if (!datum.isValid())
-          continue;
-        const qint64 abstand = lokal.epoch(datum, int(stempel % 86400)) - basis;
-        qint64 k;
-        if (abstand >= 0 && abstand <= qint64(0xFFFFFFFF) && abstand >= slotAnfang &&
-            abstand < slotAnfang + 2 * iv) {
-          // usually the next slot or the same one: no division needed
-          k = abstand < slotAnfang + iv ? letzterSlot : letzterSlot + 1;
-        } else if (neu) {
-          // the distance counts as unsigned: records before the base fall out
-          if (abstand < 0 || abstand > qint64(0xFFFFFFFF))
-            continue;
-          k = abstand / iv;
-        } else {
-          k = abstand / iv; // truncates towards zero, like the signed division it stands for
-          if (k < 0)
-            continue;
-        }
-        if (k >= 0 && abstand >= 0) {
-          letzterSlot = k;
-          slotAnfang = k * iv;
-        }
-        if (k >= qint64(anzahl))
-          continue;
-
-        if (zaehler == fortschrittsSchritt) {
-          if (fortschritt)
-            fortschritt();
-          zaehler = 1;
-        } else {
-          ++zaehler;
-        }
-
-        if (mitSumme && !pruefsummeStimmt(satz, n))
-          continue;
-        slotVon[size_t(r)] = k;
-        ++e.gespeicherteSaetze;
-      }
-
-      const qint64 *slotsImBlock = slotVon.data();
-      // The usual block: every record valid, one slot after the other.
-      bool folgend = gelesen > 0 && slotsImBlock[0] >= qint64(gefuellt);
-      for (qint64 r = 1; folgend && r < gelesen; ++r)
-        folgend = slotsImBlock[r] == slotsImBlock[0] + r;
-      quint32 bisher = gefuellt;
-      for (quint32 c = 0; folgend && c < n; ++c) {
-        double *w = werte[int(c)];
-        const quint32 von = quint32(slotsImBlock[0]);
-        std::fill(w + gefuellt, w + von, KEIN_WERT);
-        w += von;
-        schreibeFolge(w, zwischen.data(), block + 4 + 2 * c, gelesen, satzLaenge, skal[c]);
-        bisher = von + quint32(gelesen);
-      }
-      for (quint32 c = 0; !folgend && c < n; ++c) {
-        double *w = werte[int(c)];
-        const uchar *roh = block + 4 + 2 * c;
-        const Skalierung &sk = skal[c];
-        bisher = gefuellt;
-        // Readings often repeat from one record to the next: the last raw
-        // value's result is kept instead of dividing again.
-        qint32 letzterRohwert = -1;
-        double letzterWert = 0;
-        for (qint64 r = 0; r < gelesen; ++r, roh += satzLaenge) {
-          const qint64 s = slotsImBlock[r];
-          if (s < 0)
-            continue;
-          if (quint32(s) >= bisher) {
-            std::fill(w + bisher, w + s, KEIN_WERT);
-            bisher = quint32(s) + 1;
-          }
-          const quint16 u = qFromLittleEndian<quint16>(roh);
-          if (u != letzterRohwert) {
-            letzterRohwert = u;
-            letzterWert = sk(u);
-          }
-          w[s] = letzterWert;
-        }
-      }
-      if (n > 0)
-        gefuellt = bisher;
-      if (gelesen < soll)
-        break;
-    }
+  if (mitSaetzen) {
+    Dekodierer dekodierer(sammlung, raster, anzahl, werte, e.kanaele, fortschritt, lokal, tagesDatum);
+    for (const Datei &d : sammlung.dateien)
+      dekodierer.leseDatei(d);
+    dekodierer.schliesseAb();
+    e.gespeicherteSaetze = dekodierer.gespeichert;
   }
-#ifdef __SSE2__
-  _mm_sfence(); // the streamed values are in memory before anyone else looks
-#endif
-  for (double *w : std::as_const(werte))
-    std::fill(w + gefuellt, w + anzahl, KEIN_WERT);
 
-  const qint64 schritt = neu ? ref.intervall : q;
-  fuelleZeiten(zeiten, anzahl, basis, schritt);
+  fuelleZeiten(zeiten, anzahl, raster.basis, raster.schritt);
 
   if (neu) {
     for (KanalInfo &k : e.kanaele) {

@@ -16,6 +16,8 @@
 //   Record: 32-bit time stamp (seconds since 2010-01-01 local time), n raw
 //   16-bit values, 16-bit check sum where the version has one.
 
+#include "dozuzivging.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -34,8 +36,9 @@ constexpr quint32 SIGNATUR = 0x7166634C;
 // Identifier of files without their own identification: the bytes "qfcL"
 // read little-endian.
 constexpr qint32 STANDARD_FORMAT_ID = 0x4C636671;
-// Marks a slot without a reading.
-constexpr double KEIN_WERT = 1.7e308;
+// Marks a slot without a reading: the contract's mark, which the program
+// looks for in every value array.
+using ::KEIN_WERT;
 // Grids larger than these are not read: a damaged header must not make the
 // reader allocate without bound.
 constexpr qint64 MAX_SLOTS = qint64(1) << 28;

@@ -1,4 +1,4 @@
-#include "element.h"
+#include "qx230element.h"
 
 namespace qx230 {
 
