@@ -8,7 +8,6 @@
 #include <QTextStream>
 #include <QVariantMap>
 
-#include "dateiauswahl.h"
 #include "definition.h"
 #include "dialogseam.h"
 #include "dllverwaltung.h"
@@ -18,6 +17,7 @@
 #include "export.h"
 #include "ladevorgang.h"
 #include "orte.h"
+#include "qx230core.h"
 
 namespace {
 
@@ -204,10 +204,19 @@ QString keineDateiText(const QStringList &dateien) {
 // The reader core answers for the logging plug-in (identifier 110) only.
 constexpr qint32 LoggingPlugin = 110;
 
+// Which of the given logging files the reader takes, in reading order, and
+// which it refuses: the answer of the reader core that the plug-in uses.
+void leseAuswahl(const QStringList &dateien, QStringList *angenommen, QStringList *abgelehnt) {
+  const qx230::DateiAuswahl auswahl = qx230::pruefeDateien(dateien, true);
+  *angenommen = auswahl.dateien;
+  *abgelehnt = auswahl.abgelehnt;
+}
+
 void meldeAbgelehnte(const QStringList &dateien, Dozuzivging *plugin, QTextStream &fehler) {
   QStringList angenommen, abgelehnt;
-  if (plugin->ID() != LoggingPlugin || !leseAuswahl(dateien, &angenommen, &abgelehnt))
+  if (plugin->ID() != LoggingPlugin)
     return;
+  leseAuswahl(dateien, &angenommen, &abgelehnt);
   for (const QString &pfad : std::as_const(abgelehnt))
     fehler << "refused: " << pfad << '\n';
 }
@@ -219,10 +228,11 @@ int befehlAccept(const Aufruf &a, QTextStream &aus, QTextStream &fehler) {
     return 1;
   }
   QStringList angenommen, abgelehnt;
-  if (sitzung.plugin->ID() != LoggingPlugin || !leseAuswahl(a.dateien, &angenommen, &abgelehnt)) {
+  if (sitzung.plugin->ID() == LoggingPlugin) {
+    leseAuswahl(a.dateien, &angenommen, &abgelehnt);
+  } else {
     // Another plug-in: only its verdict on the whole list is known.
     angenommen = a.dateien;
-    abgelehnt.clear();
   }
   for (const QString &pfad : std::as_const(angenommen))
     aus << pfad << '\n';
