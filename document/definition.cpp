@@ -282,7 +282,7 @@ bool Definition::anwenden(QString pfad, QVector<Element *> kanaele, int anzahl) 
   }
 
   // Channels that no block named get default attributes.
-  std::srand(unsigned(std::time(nullptr)));
+  std::srand(farbSaat ? *farbSaat : unsigned(std::time(nullptr)));
   for (int k = 0; k < kanaele.size(); ++k) {
     if (benannt.at(k))
       continue;

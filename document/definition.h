@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 class Element;
 
@@ -49,6 +50,9 @@ public:
   // colour, the input role and the on state. A file that cannot be read counts
   // as a file without blocks. Returns true.
   bool anwenden(QString pfad, QVector<Element *> kanaele, int anzahl);
+  // Seeds those random colours: the same seed gives the same colours. Without
+  // it each anwenden() seeds from the clock.
+  void setFarbSaat(unsigned saat) { farbSaat = saat; }
 
   // Asks for a description and writes a new ".bin" file in `verzeichnis`.
   // Returns its path, or "" when cancelled or the file could not be written.
@@ -104,6 +108,7 @@ private:
 
   // Line buffer while a file is rewritten.
   QStringList zeilen;
+  std::optional<unsigned> farbSaat;
 };
 
 #endif // DEFINITION_H

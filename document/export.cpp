@@ -148,14 +148,13 @@ QString Export::formatiereWert(double wert) {
   return QString::fromLatin1(puffer, n);
 }
 
-ExportDaten Export::daten(const QVector<Element *> &kanaele, const QStringList &gruppen, int formatNummer) {
+ExportDaten Export::daten(const QVector<Element *> &kanaele, const QStringList &gruppen, int formatNummer,
+                          int anzahl, const QDateTime *zeitstempel) {
   ExportDaten d;
   d.formatNummer = formatNummer;
   d.gruppen = gruppen;
-  if (!kanaele.isEmpty()) {
-    d.anzahl = kanaele.first()->getAnzahlWerte();
-    d.zeitstempel = kanaele.first()->getZeitstempel();
-  }
+  d.anzahl = anzahl;
+  d.zeitstempel = zeitstempel;
   d.kanaele.reserve(kanaele.size());
   for (const Element *e : kanaele) {
     ExportKanal k;
@@ -321,15 +320,17 @@ bool Export::schreibe(const QString &pfad, const ExportDaten &d) {
   return datei.commit();
 }
 
-QString Export::exportiere(QVector<Element *> kanaele, QStringList gruppen, int formatNummer,
-                           QString verzeichnis) {
-  const QString datei =
+QString Export::exportiere(const ExportDaten &daten, QString verzeichnis) {
+  QString datei =
       DialogSeam::saveFileName(nullptr, tr("Exportdatei speichern"), verzeichnis, tr("Exportdatei (*.txt)"));
   if (datei.isEmpty())
     return verzeichnis;
+  // The dialog keeps a typed name as it is; the export is a text file.
+  if (QFileInfo(datei).suffix().isEmpty())
+    datei += QStringLiteral(".txt");
   const QString neuesVerzeichnis = QFileInfo(datei).absolutePath();
 
-  if (schreibe(datei, daten(kanaele, gruppen, formatNummer))) {
+  if (schreibe(datei, daten)) {
     DialogSeam::information(nullptr, tr("Exportieren erfolgreich!"),
                             tr("Das Logging wurde erfolgreich exportiert.\n") + datei);
   } else {

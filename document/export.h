@@ -42,13 +42,15 @@ class Export : public QObject {
 public:
   explicit Export(QObject *parent = nullptr);
 
-  // Asks for the file, writes it, reports the result and returns the directory
-  // to save in from now on (the chosen file's, or `verzeichnis` after a cancel).
-  QString exportiere(QVector<Element *> kanaele, QStringList gruppen, int formatNummer, QString verzeichnis);
+  // Asks for the file (a name without suffix gets ".txt"), writes it, reports
+  // the result and returns the directory to save in from now on (the chosen
+  // file's, or `verzeichnis` after a cancel).
+  QString exportiere(const ExportDaten &daten, QString verzeichnis);
 
-  // The data of the channels; the sample count and time stamps come from the
-  // first channel.
-  static ExportDaten daten(const QVector<Element *> &kanaele, const QStringList &gruppen, int formatNummer);
+  // The data of the channels over the logging's `anzahl` records at
+  // `zeitstempel` (the document's, shared by every channel).
+  static ExportDaten daten(const QVector<Element *> &kanaele, const QStringList &gruppen, int formatNummer,
+                           int anzahl, const QDateTime *zeitstempel);
 
   // Writes the export file through QSaveFile, without any dialog. False when
   // the file could not be written (an existing file is then left as it was).

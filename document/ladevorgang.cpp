@@ -1,6 +1,7 @@
 #include "ladevorgang.h"
 
 #include <algorithm>
+#include <new>
 
 #include "charttime.h"
 #include "definition.h"
@@ -12,12 +13,25 @@ Ladevorgang::~Ladevorgang() {
 
 bool Ladevorgang::lesen(Dozuzivging *plugin) {
   freigeben();
-  if (plugin == nullptr)
+  fehler = Fehler::Keiner;
+  if (plugin == nullptr) {
+    fehler = Fehler::KeinKanal;
     return false;
-  daten = plugin->ReadLog();
+  }
+  try {
+    daten = plugin->ReadLog();
+  } catch (const std::bad_alloc &) {
+    // What the plug-in allocated before it ran out is lost with it; the
+    // program goes on without this logging.
+    daten = LogDaten();
+    fehler = Fehler::ZuGross;
+    return false;
+  }
   if (daten.anzahl < 0)
     daten.anzahl = 0;
   kanalDaten = daten.kanalWerte;
+  if (kanalDaten.isEmpty())
+    fehler = Fehler::KeinKanal;
   return !kanalDaten.isEmpty();
 }
 
@@ -37,6 +51,8 @@ void Ladevorgang::kanaeleErzeugen(const QString &definitionsPfad) {
   alleKanaele = kanaele;
 
   Definition definition;
+  if (farbSaat)
+    definition.setFarbSaat(*farbSaat);
   definition.anwenden(definitionsPfad, kanaele, int(kanaele.size()));
 
   if (!kanaele.isEmpty() &&
@@ -44,13 +60,18 @@ void Ladevorgang::kanaeleErzeugen(const QString &definitionsPfad) {
     kanaele.first()->setAktiv(true);
 }
 
-void Ladevorgang::zeitachseBerechnen() {
+bool Ladevorgang::zeitachseBerechnen() {
   if (kanaele.isEmpty())
-    return;
+    return true;
   Element *erster = kanaele.first();
   // Owned by the first element from here on (it frees the array); the
   // others only share the pointer.
-  auto *achse = new double[size_t(qMax(daten.anzahl, 1))];
+  double *achse = new (std::nothrow) double[size_t(qMax(daten.anzahl, 1))];
+  if (achse == nullptr) {
+    freigeben();
+    fehler = Fehler::ZuGross;
+    return false;
+  }
   if (daten.zeitstempel != nullptr)
     ChartTime::fromDateTimes(daten.zeitstempel, daten.anzahl, achse);
   erster->setZeitachse(achse);
@@ -59,6 +80,7 @@ void Ladevorgang::zeitachseBerechnen() {
     kanaele[k]->setZeitstempel(erster->getZeitstempel());
     kanaele[k]->setIndex(k);
   }
+  return true;
 }
 
 void Ladevorgang::infoKanaeleTrennen() {
@@ -123,7 +145,8 @@ bool Ladevorgang::laden(Dozuzivging *plugin, const QString &definitionsPfad) {
   kanaeleErzeugen(definitionsPfad);
   if (zuVieleGruppen())
     gruppen.clear();
-  zeitachseBerechnen();
+  if (!zeitachseBerechnen())
+    return false;
   infoKanaeleTrennen();
   reglerInfoBilden();
   zeitraumBilden();

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 #include "dozuzivging.h"
 #include "zeitraum.h"
@@ -23,9 +24,16 @@ public:
   Ladevorgang(const Ladevorgang &) = delete;
   Ladevorgang &operator=(const Ladevorgang &) = delete;
 
+  // Why the last step failed.
+  enum class Fehler {
+    Keiner,
+    KeinKanal, // the plug-in delivered no value array
+    ZuGross,   // memory for the logging could not be had; nothing of it is kept
+  };
+
   // Reads the logging through the plug-in (whose definition path and
   // progress bar the caller has set). The arrays of the result belong to this
-  // object from now on. False when no channel was read.
+  // object from now on. False when no channel was read (see fehler).
   bool lesen(Dozuzivging *plugin);
 
   // One element per channel, in plug-in order, then the definition file
@@ -36,7 +44,9 @@ public:
   bool zuVieleGruppen() const { return gruppen.size() > 40; }
 
   // The chart time of every sample, computed once, shared by all elements.
-  void zeitachseBerechnen();
+  // False (fehler ZuGross, everything released) when there is no memory
+  // for it.
+  bool zeitachseBerechnen();
 
   // alleKanaele = all elements; the information channels (type 3) move from
   // kanaele to infoKanaele.
@@ -50,7 +60,7 @@ public:
   void zeitraumBilden();
 
   // All steps after the read, for callers without questions to ask (no
-  // groups are built).
+  // groups are built). False when reading or a step failed (see fehler).
   bool laden(Dozuzivging *plugin, const QString &definitionsPfad);
 
   // The channels shown in the views: on, in a selected group, in kanaele order.
@@ -60,6 +70,7 @@ public:
   // each exactly once. Safe to call again.
   void freigeben();
 
+  // The number of records and their times, the same for every channel.
   int anzahl() const { return daten.anzahl; }
   const QDateTime *zeitstempel() const { return daten.zeitstempel; }
 
@@ -71,6 +82,11 @@ public:
   QStringList gruppen;            // group names, each followed by "#Aktiv#" or "*Aktiv*"
   Zeitraum zeitraum;
   QString reglerInfo;
+  Fehler fehler = Fehler::Keiner;
+  // Seed of the colours of channels without a definition; unset: a new one
+  // each time (the program), set: the same colours for the same inputs
+  // (heliada-cli).
+  std::optional<unsigned> farbSaat;
 };
 
 #endif // LADEVORGANG_H

@@ -139,7 +139,9 @@ void Datei::exportieren() {
     return;
   }
   Export exporter;
-  speicherPfad = exporter.exportiere(lader.kanaele, lader.gruppen, plugin->getFormatID(), speicherPfad);
+  speicherPfad = exporter.exportiere(
+      Export::daten(lader.kanaele, lader.gruppen, plugin->getFormatID(), lader.anzahl(), lader.zeitstempel()),
+      speicherPfad);
   ansichtenSpeicherPfad();
 }
 
@@ -279,10 +281,7 @@ void Datei::Datenladen() {
   plugin->progressBar = nullptr;
   if (!gelesen) {
     QApplication::restoreOverrideCursor();
-    DialogSeam::warning(this, tr("Fehler beim Einlesen"),
-                        tr("Es ist beim einlesen des Dozuzivgings ein Fehler aufgetreten."));
-    setSchritt(0);
-    emit closeRequest();
+    einlesenFehlgeschlagen();
     return;
   }
 
@@ -301,7 +300,11 @@ void Datei::Datenladen() {
     panels->gruppenAufbauen(lader.gruppen, lader.kanaele, [this] { Gruppe_gewaehlt(); });
   }
 
-  lader.zeitachseBerechnen();
+  if (!lader.zeitachseBerechnen()) {
+    QApplication::restoreOverrideCursor();
+    einlesenFehlgeschlagen();
+    return;
+  }
   lader.infoKanaeleTrennen();
   for (Element *e : std::as_const(lader.alleKanaele))
     e->erzeugeWidgets();
@@ -327,6 +330,18 @@ void Datei::Datenladen() {
     ui->tabWidget->setCurrentIndex(3);
   }
   ui->tabWidget->setCurrentIndex(0);
+}
+
+void Datei::einlesenFehlgeschlagen() {
+  if (lader.fehler == Ladevorgang::Fehler::ZuGross)
+    DialogSeam::warning(this, tr("Fehler beim Einlesen"),
+                        tr("Das Logging ist zu groß: für seine Daten reicht der Arbeitsspeicher nicht aus. "
+                           "Öffnen Sie weniger Dateien auf einmal."));
+  else
+    DialogSeam::warning(this, tr("Fehler beim Einlesen"),
+                        tr("Es ist beim einlesen des Dozuzivgings ein Fehler aufgetreten."));
+  setSchritt(0);
+  emit closeRequest();
 }
 
 void Datei::pluginInformationenAnwenden() {

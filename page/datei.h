@@ -110,6 +110,8 @@ private:
   void setSchritt(int n);
   bool definitionWaehlen();
   void einlesenStarten();
+  // Reports a failed reading and asks the window to close the page.
+  void einlesenFehlgeschlagen();
   void pluginInformationenAnwenden();
   void druckBildAktualisieren();
 

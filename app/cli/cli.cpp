@@ -8,6 +8,8 @@
 #include <QTextStream>
 #include <QVariantMap>
 
+#include <sys/stat.h>
+
 #include "definition.h"
 #include "dialogseam.h"
 #include "dllverwaltung.h"
@@ -44,8 +46,10 @@ const char *const Hilfe =
     "  -d DEFFILE   definition file for channel names, colours and states, as a\n"
     "               path or by its name in Definitionsdateien beside the program\n"
     "               (default: the plug-in's default definition tmp.bin of the files)\n"
-    "  -o OUT       output file of export\n"
-    "  --from, --to first and last day of the yield period (default: the whole logging)\n"
+    "  -o OUT       output file of export (\"-\": standard output); never one of\n"
+    "               the inputs, the definition file or anything but a regular file\n"
+    "  --from, --to first and last day of the yield period (default: the whole logging;\n"
+    "               one side given: from the logging's first or to its last day)\n"
     "  -h, --help   this text\n"
     "\n"
     "Exit status: 0 success, 1 failure (no file accepted, no channel read,\n"
@@ -195,6 +199,34 @@ public:
   Ladevorgang lader;
 };
 
+// True when both paths name the same file (device and inode, after links).
+bool gleicheDatei(const QString &a, const QString &b) {
+  struct stat sa, sb;
+  if (::stat(QFile::encodeName(a).constData(), &sa) != 0 ||
+      ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+    return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// Why the export may not write to `ausgabe`, or "" when it may. The save
+// replaces the file by renaming a complete new one over it, so it must be
+// neither one of the inputs nor anything but a regular file ("-" is standard
+// output).
+QString ausgabeFehler(const Aufruf &a, const QString &defPfad) {
+  if (a.ausgabe == QLatin1String("-"))
+    return QString();
+  const QFileInfo info(a.ausgabe);
+  if (info.exists() && !info.isFile())
+    return QStringLiteral("-o names something other than a regular file, which would be replaced: %1")
+        .arg(a.ausgabe);
+  for (const QString &eingabe : a.dateien)
+    if (gleicheDatei(a.ausgabe, eingabe))
+      return QStringLiteral("-o names an input file, which would be overwritten: %1").arg(a.ausgabe);
+  if (!defPfad.isEmpty() && gleicheDatei(a.ausgabe, defPfad))
+    return QStringLiteral("-o names the definition file, which would be overwritten: %1").arg(a.ausgabe);
+  return QString();
+}
+
 // The one line of a failed opening.
 QString keineDateiText(const QStringList &dateien) {
   return QStringLiteral("heliada-cli: no file accepted (refused: %1)")
@@ -241,6 +273,13 @@ int befehlAccept(const Aufruf &a, QTextStream &aus, QTextStream &fehler) {
   return 0;
 }
 
+// Why the loading steps delivered no channel.
+QString leseFehlerText(const Ladevorgang &lader) {
+  if (lader.fehler == Ladevorgang::Fehler::ZuGross)
+    return QStringLiteral("the logging is too large: there is not enough memory for its data");
+  return QStringLiteral("no channel could be read");
+}
+
 QString zeitText(const QDateTime &dt) {
   return dt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
 }
@@ -258,9 +297,18 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
     fehler << "heliada-cli: " << fehlerText << '\n';
     return 2;
   }
-  if (!a.defDatei.isEmpty() && findeDefinition(a.defDatei, Orte::programm()).isEmpty()) {
+  const QString gewaehlteDefinition =
+      a.defDatei.isEmpty() ? QString() : findeDefinition(a.defDatei, Orte::programm());
+  if (!a.defDatei.isEmpty() && gewaehlteDefinition.isEmpty()) {
     fehler << "heliada-cli: definition file not found: " << a.defDatei << '\n';
     return 1;
+  }
+  if (a.befehl == QLatin1String("export")) {
+    const QString grund = ausgabeFehler(a, gewaehlteDefinition);
+    if (!grund.isEmpty()) {
+      fehler << "heliada-cli: " << grund << '\n';
+      return 2;
+    }
   }
   QDate von, bis;
   if (!a.von.isEmpty() && !(von = Ertrag::leseKurzDatum(a.von)).isValid()) {
@@ -290,15 +338,32 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
   const QString defPfad = sitzung.definitionsPfad(a.defDatei);
   sitzung.plugin->setDefPfad(defPfad);
   Ladevorgang &lader = sitzung.lader;
+  // Channels without a definition get random colours; the same inputs must
+  // give the same output.
+  lader.farbSaat = 1;
   if (!lader.laden(sitzung.plugin, defPfad)) {
-    fehler << "heliada-cli: no channel could be read\n";
+    fehler << "heliada-cli: " << leseFehlerText(lader) << '\n';
     return 1;
   }
   const int formatNummer = sitzung.plugin->getFormatID();
 
   if (a.befehl == QLatin1String("export")) {
-    const ExportDaten daten = Export::daten(lader.kanaele, lader.gruppen, formatNummer);
-    if (!Export::schreibe(a.ausgabe, daten)) {
+    if (lader.kanaele.isEmpty()) {
+      fehler << "heliada-cli: no channel can be exported: every channel is an information channel\n";
+      return 1;
+    }
+    const ExportDaten daten =
+        Export::daten(lader.kanaele, lader.gruppen, formatNummer, lader.anzahl(), lader.zeitstempel());
+    bool geschrieben;
+    if (a.ausgabe == QLatin1String("-")) {
+      aus.flush();
+      QFile standard;
+      geschrieben = standard.open(stdout, QIODevice::WriteOnly) && Export::schreibe(&standard, daten) &&
+                    standard.flush();
+    } else {
+      geschrieben = Export::schreibe(a.ausgabe, daten);
+    }
+    if (!geschrieben) {
       fehler << "heliada-cli: cannot write " << a.ausgabe << '\n';
       return 1;
     }
@@ -307,12 +372,16 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
 
   if (a.befehl == QLatin1String("yield")) {
     const Zeitraum &zr = lader.zeitraum;
+    // Both ends given in the wrong order are exchanged, as the report does.
+    // A side left open is filled from the logging, and then never reaches
+    // outside the other, given side: an end before the first logged day
+    // is an empty period.
+    if (von.isValid() && bis.isValid() && bis < von)
+      std::swap(von, bis);
     if (!von.isValid())
       von = zr.tage.isEmpty() ? QDate() : zr.tage.first().datum;
     if (!bis.isValid())
       bis = zr.tage.isEmpty() ? QDate() : zr.tage.last().datum;
-    if (von.isValid() && bis.isValid() && bis < von)
-      std::swap(von, bis); // as the report does when the end lies before the start
     aus << Ertrag::alsText(Ertrag::berechne(Ertrag::kanaeleAus(lader.kanaele), zr, von, bis));
     return 0;
   }

@@ -27,8 +27,16 @@ int main(int argc, char *argv[]) {
   argumente.removeFirst();
   QTextStream aus(stdout);
   QTextStream fehler(stderr);
-  const int status = fuehreAus(argumente, aus, fehler);
+  int status = fuehreAus(argumente, aus, fehler);
   aus.flush();
+  // Output that never arrived (a full disk, a closed pipe or descriptor) is
+  // a failure, whatever the command thought of its work.
+  const bool ausgabeOk = aus.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout);
+  if (!ausgabeOk) {
+    fehler << "heliada-cli: cannot write to standard output\n";
+    if (status == 0)
+      status = 1;
+  }
   fehler.flush();
   return status;
 }

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -49,6 +50,34 @@ Lauf cli(const QStringList &args, const QString &zone = QString()) {
 QByteArray lies(const QString &pfad) {
   QFile f(pfad);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Standard output into a file (such as /dev/full) instead of a pipe.
+Lauf cliNach(const QStringList &args, const QString &ausgabe) {
+  QProcess p;
+  p.setStandardOutputFile(ausgabe);
+  p.start(cliPfad(), args);
+  Lauf l;
+  if (!p.waitForFinished(60000))
+    return l;
+  l.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+  l.fehler = QString::fromUtf8(p.readAllStandardError());
+  return l;
+}
+
+// A definition file with one block per entry of `typen` (channel index and
+// type).
+QString schreibeTypDefinition(const QString &pfad, const QList<QPair<int, int>> &typen) {
+  QFile f(pfad);
+  if (!f.open(QIODevice::WriteOnly))
+    return QString();
+  f.write("DateiVersion\t1.01\r\nDateiZuordnung\t1\r\nDateiBeschreibung\tTypen\r\n\r\n");
+  for (const auto &t : typen)
+    f.write(QStringLiteral("KANAL\r\n\tID\t%1\r\n\tBEZEICHNUNG\tInfo %1\r\n\tTYP\t%2\r\n/KANAL\r\n")
+                .arg(t.first)
+                .arg(t.second)
+                .toUtf8());
+  return pfad;
 }
 
 } // namespace
@@ -343,6 +372,136 @@ private slots:
       QVERIFY(jetzt.startsWith("Dozuzivging Export"));
       QSKIP("the export finished before it could be interrupted");
     }
+  }
+
+  // The output is never one of the inputs, the definition file or anything
+  // but a regular file: the save would rename a new file over it.
+  void outputNeverReplacesItsInputs_data() {
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<bool>("mitDefinition");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("an input file") << dateien101.first() << false << "heliada-cli: -o names an input file";
+    QTest::newRow("a link to an input file")
+        << tmp.path() + QStringLiteral("/verweis.dlf") << false << "heliada-cli: -o names an input file";
+    QTest::newRow("the definition file")
+        << definition101 << true << "heliada-cli: -o names the definition file";
+    QTest::newRow("a FIFO") << tmp.path() + QStringLiteral("/fifo") << false
+                            << "heliada-cli: -o names something other than a regular file";
+  }
+
+  void outputNeverReplacesItsInputs() {
+    QFETCH(QString, ausgabe);
+    QFETCH(bool, mitDefinition);
+    QFETCH(QString, meldung);
+    QFile::remove(tmp.path() + QStringLiteral("/verweis.dlf"));
+    QVERIFY(QFile::link(dateien101.first(), tmp.path() + QStringLiteral("/verweis.dlf")));
+    const QString fifo = tmp.path() + QStringLiteral("/fifo");
+    if (!QFileInfo::exists(fifo))
+      QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {fifo}), 0);
+    const QByteArray vorher = QFileInfo(ausgabe).isFile() ? lies(ausgabe) : QByteArray();
+    QStringList args{"export", "-o", ausgabe};
+    if (mitDefinition)
+      args << "-d" << definition101;
+    const Lauf l = cli(args + dateien101);
+    QCOMPARE(l.status, 2);
+    QVERIFY2(l.fehler.startsWith(meldung), qPrintable(l.fehler));
+    if (QFileInfo(ausgabe).isFile())
+      QCOMPARE(lies(ausgabe), vorher);
+    QVERIFY(!QFileInfo(fifo).isFile());
+  }
+
+  void exportToStandardOutput() {
+    const QString datei = tmp.path() + QStringLiteral("/standard.txt");
+    QCOMPARE(cli(QStringList{"export", "-o", datei} + dateien300).status, 0);
+    const Lauf l = cli(QStringList{"export", "-o", "-"} + dateien300);
+    QCOMPARE(l.status, 0);
+    QCOMPARE(l.aus.toUtf8(), lies(datei));
+  }
+
+  void outputThatCannotBeWrittenFails_data() {
+    QTest::addColumn<QString>("befehl");
+    QTest::newRow("info") << "info";
+    QTest::newRow("yield") << "yield";
+    QTest::newRow("accept") << "accept";
+    QTest::newRow("export to standard output") << "export";
+  }
+
+  void outputThatCannotBeWrittenFails() {
+    QFETCH(QString, befehl);
+    QStringList args{befehl};
+    if (befehl == QLatin1String("export"))
+      args << "-o"
+           << "-";
+    const Lauf l = cliNach(args + dateien300, QStringLiteral("/dev/full"));
+    QCOMPARE(l.status, 1);
+    QVERIFY2(l.fehler.startsWith(QStringLiteral("heliada-cli: cannot write")), qPrintable(l.fehler));
+  }
+
+  // A period given on one side only never reaches outside that side; an
+  // empty period gives the header and the total line alone.
+  void yieldPeriodGivenOnOneSide_data() {
+    QTest::addColumn<QStringList>("zeitraum");
+    QTest::addColumn<QStringList>("tage");
+    QTest::newRow("an end before the first logged day") << QStringList{"--to", "31.05.23"} << QStringList{};
+    QTest::newRow("a start after the last logged day") << QStringList{"--from", "04.06.23"} << QStringList{};
+    QTest::newRow("a start inside the logging")
+        << QStringList{"--from", "02.06.23"} << QStringList{"02.06.23", "03.06.23"};
+    QTest::newRow("an end inside the logging") << QStringList{"--to", "01.06.23"} << QStringList{"01.06.23"};
+  }
+
+  void yieldPeriodGivenOnOneSide() {
+    QFETCH(QStringList, zeitraum);
+    QFETCH(QStringList, tage);
+    const Lauf l = cli(QStringList{"yield"} + zeitraum + dateien300);
+    QCOMPARE(l.status, 0);
+    QStringList zeilen = l.aus.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(zeilen.size() >= 2);
+    QVERIFY(zeilen.first().startsWith(QStringLiteral("Datum\t")));
+    QVERIFY(zeilen.last().startsWith(QStringLiteral("Gesamtsumme\t")));
+    QStringList gefunden;
+    for (int i = 1; i + 1 < zeilen.size(); ++i)
+      gefunden << zeilen[i].section(QLatin1Char('\t'), 0, 0);
+    QCOMPARE(gefunden, tage);
+    if (tage.isEmpty())
+      QVERIFY(!zeilen.last().contains(QRegularExpression(QStringLiteral("[1-9]"))));
+  }
+
+  // Channels without a definition get random colours; the tool's output
+  // must still be the same for the same inputs.
+  void exportIsReproducible() {
+    const QString a = tmp.path() + QStringLiteral("/wieder-a.txt");
+    const QString b = tmp.path() + QStringLiteral("/wieder-b.txt");
+    QCOMPARE(cli(QStringList{"export", "-o", a} + dateien101).status, 0);
+    QThread::msleep(1100); // the program's colours change with the clock's second
+    QCOMPARE(cli(QStringList{"export", "-o", b} + dateien101).status, 0);
+    QVERIFY(!lies(a).isEmpty());
+    QVERIFY(lies(a) == lies(b));
+  }
+
+  // The number of records belongs to the logging, not to its first channel:
+  // an information channel in front must not empty the export.
+  void informationChannelsAndTheExport() {
+    const QString ausgabe = tmp.path() + QStringLiteral("/info.txt");
+    const QString vorne = schreibeTypDefinition(tmp.path() + QStringLiteral("/info-vorne.txt"), {{0, 3}});
+    const Lauf l = cli(QStringList{"export", "-d", vorne, "-o", ausgabe} + dateien300);
+    QCOMPARE(l.status, 0);
+    const QList<QByteArray> zeilen = lies(ausgabe).split('\n');
+    int datenZeilen = 0;
+    for (const QByteArray &z : zeilen)
+      if (z.startsWith("01.06.2023") || z.startsWith("02.06.2023") || z.startsWith("03.06.2023"))
+        ++datenZeilen;
+    QCOMPARE(datenZeilen, 3 * 86400 / 300);
+
+    QList<QPair<int, int>> alle;
+    for (int k = 0; k < dlfgen::channels(v300).size(); ++k)
+      alle.append({k, 3});
+    const QString nurInfo = schreibeTypDefinition(tmp.path() + QStringLiteral("/nur-info.txt"), alle);
+    QFile::remove(ausgabe);
+    const Lauf leer = cli(QStringList{"export", "-d", nurInfo, "-o", ausgabe} + dateien300);
+    QCOMPARE(leer.status, 1);
+    QVERIFY2(leer.fehler.startsWith(QStringLiteral("heliada-cli: no channel can be exported")),
+             qPrintable(leer.fehler));
+    QVERIFY(!QFileInfo::exists(ausgabe));
   }
 
   void help() {

@@ -149,26 +149,40 @@ void TestExport::datei() {
   QFETCH(QString, golden);
   kleinesLogging(mitGruppenUndTexten);
   const QString pfad = dir->filePath("export.txt");
-  QVERIFY(Export::schreibe(pfad, Export::daten(kanaele, gruppen, 110)));
+  QVERIFY(Export::schreibe(pfad, Export::daten(kanaele, gruppen, 110, kanaele[0]->getAnzahlWerte(),
+                                               kanaele[0]->getZeitstempel())));
   vergleicheMitGolden(pfad, golden);
 }
 
 void TestExport::dialog_data() {
   QTest::addColumn<QString>("antwort"); // relative to the temporary directory; "" = cancel
+  QTest::addColumn<QString>("geschrieben");
   QTest::addColumn<QString>("verzeichnis");
   QTest::addColumn<int>("icon");
   QTest::addColumn<QString>("titel");
 
   QTest::newRow("cancelled") << ""
+                             << ""
                              << "" << -1 << "";
   QTest::newRow("written") << "sub/log.txt"
+                           << "sub/log.txt"
                            << "sub" << int(QMessageBox::Information) << "Exportieren erfolgreich!";
+  QTest::newRow("a name without suffix gets .txt")
+      << "sub/log"
+      << "sub/log.txt"
+      << "sub" << int(QMessageBox::Information) << "Exportieren erfolgreich!";
+  QTest::newRow("another suffix is kept")
+      << "sub/log.csv"
+      << "sub/log.csv"
+      << "sub" << int(QMessageBox::Information) << "Exportieren erfolgreich!";
   QTest::newRow("directory missing") << "fehlt/log.txt"
+                                     << "fehlt/log.txt"
                                      << "fehlt" << int(QMessageBox::Critical) << "Fehler beim exportieren!";
 }
 
 void TestExport::dialog() {
   QFETCH(QString, antwort);
+  QFETCH(QString, geschrieben);
   QFETCH(QString, verzeichnis);
   QFETCH(int, icon);
   QFETCH(QString, titel);
@@ -177,10 +191,11 @@ void TestExport::dialog() {
   const QString start = dir->filePath("start");
 
   ScriptedResponder r;
-  const QString datei = antwort.isEmpty() ? QString() : dir->filePath(antwort);
-  r.push({{"file", datei}});
+  r.push({{"file", antwort.isEmpty() ? QString() : dir->filePath(antwort)}});
   r.push(QVariantMap{{"button", int(QMessageBox::Ok)}});
-  const QString neu = Export().exportiere(kanaele, {}, 110, start);
+  const QString neu = Export().exportiere(
+      Export::daten(kanaele, {}, 110, kanaele[0]->getAnzahlWerte(), kanaele[0]->getZeitstempel()), start);
+  const QString datei = dir->filePath(geschrieben);
 
   QCOMPARE(r.requests[0]["kind"].toString(), QStringLiteral("saveFile"));
   QCOMPARE(r.requests[0]["title"].toString(), QStringLiteral("Exportdatei speichern"));
