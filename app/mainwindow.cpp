@@ -46,11 +46,7 @@ MainWindow::MainWindow(QWidget *parent)
   // itself, since a rule on the tab widget would cascade to the tab bars
   // inside the document.
   ui->tabWidget_Dateien->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab {height: 0px; border: none;}"));
-  // The desktop; many Linux homes have no desktop folder, and a dialog
-  // offering a missing directory falls back to a confusing place.
-  openPath = savePath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  if (!QFileInfo(openPath).isDir())
-    openPath = savePath = QDir::homePath();
+  openPath = savePath = DialogSeam::startVerzeichnis();
   ui->KeinLogging->hide();
   language = locale().name().left(2);
   startupCleanup();

@@ -5,9 +5,12 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace {
 
@@ -100,6 +103,13 @@ QString saveFileName(QWidget *parent, const QString &title, const QString &dir, 
   if (ask({{"kind", "saveFile"}, {"title", title}, {"dir", dir}, {"filter", filter}}, &a))
     return a.value("file").toString();
   return QFileDialog::getSaveFileName(parent, title, dir, filter);
+}
+
+QString startVerzeichnis() {
+  const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
+    return desktop;
+  return QDir::homePath();
 }
 
 QString existingDirectory(QWidget *parent, const QString &title, const QString &dir) {

@@ -78,6 +78,11 @@ QString openFileName(QWidget *parent, const QString &title, const QString &dir, 
 QString saveFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter);
 QString existingDirectory(QWidget *parent, const QString &title, const QString &dir);
 
+// Where file dialogs start when the user has chosen no folder yet: the
+// desktop, or the home folder when there is no desktop folder (a dialog
+// offering a missing directory would suggest its name as the file name).
+QString startVerzeichnis();
+
 QString text(QWidget *parent, const QString &title, const QString &label, const QString &value, bool *ok);
 QString item(QWidget *parent, const QString &title, const QString &label, const QStringList &items,
              int current, bool editable, bool *ok);

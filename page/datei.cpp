@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include "auswahlpanels.h"
@@ -19,7 +18,7 @@
 
 Datei::Datei(const Orte &orte, QWidget *parent)
     : QWidget(parent), ui(new Ui::Datei), definitionsVerzeichnis(orte.definitionen),
-      speicherPfad(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)) {
+      speicherPfad(DialogSeam::startVerzeichnis()) {
   ui->setupUi(this);
   formatVerwaltung = new DLLVerwaltung(orte.formate, this);
   panels =

@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -462,6 +464,47 @@ private slots:
     QCOMPARE(r.requests.size(), 1);
     QCOMPARE(r.requests[0]["title"].toString(), titel);
     QCOMPARE(r.requests[0]["text"].toString(), text);
+  }
+
+  // Without a desktop folder the export dialog starts in the home folder;
+  // offered a missing folder, it would suggest "Desktop" as the file name.
+  void exportStartsInTheHomeFolderWithoutDesktop() {
+    QTemporaryDir heim;
+    const QByteArray altHome = qgetenv("HOME");
+    const QByteArray altConfig = qgetenv("XDG_CONFIG_HOME");
+    auto zurueck = qScopeGuard([&] {
+      qputenv("HOME", altHome);
+      qputenv("XDG_CONFIG_HOME", altConfig);
+    });
+    qputenv("HOME", QFile::encodeName(heim.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(heim.path() + QStringLiteral("/config")));
+    ScriptedResponder r;
+    r.push({{"index", 0}}); // no definition: go on with default names
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    r.push({{"file", QString()}}); // cancel the save dialog
+    d->exportieren();
+    QCOMPARE(r.requests.last()["kind"].toString(), QStringLiteral("saveFile"));
+    QCOMPARE(r.requests.last()["dir"].toString(), heim.path());
+  }
+
+  // Every window has a white background, the channel selection too.
+  void selectionPageIsWhite() {
+    ScriptedResponder r;
+    r.push({{"index", 0}});
+    std::unique_ptr<Datei> d(neu());
+    d->resize(900, 600);
+    d->show();
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    kind<QTabWidget>(d.get(), "tabWidget")->setCurrentIndex(3);
+    auto *flaeche = kind<QScrollArea>(d.get(), "scrollArea_Auswahl");
+    QVERIFY(flaeche->isVisible());
+    const QImage bild = flaeche->viewport()->grab().toImage();
+    // Below the two short panels nothing is drawn but the background.
+    QCOMPARE(bild.pixelColor(bild.width() - 5, bild.height() - 5), QColor(Qt::white));
+    QCOMPARE(bild.pixelColor(bild.width() / 2, bild.height() - 5), QColor(Qt::white));
   }
 
   void yieldReportOpensWithTheDocumentsData() {
