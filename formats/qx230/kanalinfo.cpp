@@ -123,7 +123,7 @@ double zahl(const QString &wert) {
 
 void leseSkalierung(const QString &defPfad, QVector<KanalInfo> &kanaele) {
   QFile datei(defPfad);
-  if (defPfad.isEmpty() || !datei.open(QIODevice::ReadOnly))
+  if (defPfad.isEmpty() || !oeffneRegulaereDatei(datei))
     return;
   // Definition files are small; a stray huge file is not read as one.
   const QString text = QString::fromLocal8Bit(datei.read(16 * 1024 * 1024));

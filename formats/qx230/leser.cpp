@@ -229,7 +229,7 @@ Sammlung sammleDateien(QStringList dateiListe, TagesDatum &tagesDatum) {
       continue;
     QFile datei(pfad);
     Datei d;
-    if (!datei.open(QIODevice::ReadOnly) || !leseKopf(datei, &d.kopf))
+    if (!oeffneRegulaereDatei(datei) || !leseKopf(datei, pfad, &d.kopf))
       continue; // gone or changed since it was accepted
     if (s.dateien.isEmpty()) {
       s.ref = d.kopf;
@@ -395,7 +395,7 @@ private:
 
 void Dekodierer::leseDatei(const Datei &d) {
   QFile datei(d.kopf.pfad);
-  if (!datei.open(QIODevice::ReadOnly))
+  if (!oeffneRegulaereDatei(datei))
     return;
   const qint64 iv = neu ? d.kopf.intervall : q;
   // The slot of the last record and where it starts, relative to the base.

@@ -7,6 +7,12 @@
 #include <QtEndian>
 #include <cstring>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace qx230 {
 
 namespace {
@@ -91,20 +97,44 @@ bool istLoggingDatei(const DateiKopf &kopf) {
   }
 }
 
+bool oeffneRegulaereDatei(QFile &datei) {
+  // Asked first, so that a FIFO is not even opened.
+  if (!QFileInfo(datei.fileName()).isFile())
+    return false;
+#ifdef Q_OS_UNIX
+  // The name may lead elsewhere by now: open without waiting and look at what
+  // was opened.
+  const int fd = ::open(QFile::encodeName(datei.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  struct stat info {};
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
+      ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+      !datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return false;
+  }
+  return true;
+#else
+  return datei.open(QIODevice::ReadOnly);
+#endif
+}
+
 bool leseKopf(const QString &pfad, DateiKopf *kopf) {
   if (!hatLoggingEndung(pfad))
     return false;
   QFile datei(pfad);
-  if (!datei.open(QIODevice::ReadOnly))
+  if (!oeffneRegulaereDatei(datei))
     return false;
-  return leseKopf(datei, kopf);
+  return leseKopf(datei, pfad, kopf);
 }
 
-bool leseKopf(QFile &datei, DateiKopf *kopf) {
+bool leseKopf(QFile &datei, const QString &pfad, DateiKopf *kopf) {
   // One read covers the header and, usually, the information block.
   QByteArray anfang = datei.read(4096);
   DateiKopf k;
-  k.pfad = datei.fileName();
+  k.pfad = pfad;
   if (!parseKopf(anfang, datei.size(), &k))
     return false;
   if (k.version == 300 && KOPF_LAENGE + k.infoLaenge > anfang.size() && anfang.size() == 4096) {

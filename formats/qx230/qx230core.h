@@ -85,12 +85,20 @@ bool hatLoggingEndung(const QString &pfad);
 // istLoggingDatei().
 bool parseKopf(const QByteArray &anfang, qint64 dateiGroesse, DateiKopf *kopf);
 
-// Reads the header of a file: suffix, open, signature, version and the values
-// the reader needs (see istLoggingDatei()). On true, `kopf` is filled.
+// Opens `datei` (its file name set) for reading when the name leads, after
+// following links, to a regular file. Anything else (a FIFO, a device, a
+// directory) is refused without waiting: opening a FIFO would wait for a
+// writer, for good if none comes. Once open, `datei` may no longer report its
+// name.
+bool oeffneRegulaereDatei(QFile &datei);
+
+// Reads the header of a file: suffix, a regular file, open, signature, version
+// and the values the reader needs (see istLoggingDatei()). On true, `kopf` is
+// filled.
 bool leseKopf(const QString &pfad, DateiKopf *kopf);
-// The same from a file already open for reading (from its start; the suffix is
-// not checked).
-bool leseKopf(QFile &datei, DateiKopf *kopf);
+// The same from a file already open for reading (from its start) whose name is
+// `pfad`; the suffix is not checked.
+bool leseKopf(QFile &datei, const QString &pfad, DateiKopf *kopf);
 
 // True when the header describes something the reader can grid: a known
 // version, a non-zero interval (300), a non-zero slot length and a valid date

@@ -8,13 +8,53 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace qx230;
 using namespace dlfbau;
 
 Q_DECLARE_METATYPE(QList<QByteArray>)
+
+namespace {
+
+// Watches a FIFO from a thread of its own. While a reader has the FIFO open
+// (or waits in opening it), a writer opens it without waiting; the watch
+// notes that and closes again, which also ends a reader's wait.
+class FifoWache {
+public:
+  explicit FifoWache(const QString &pfad) : name(QFile::encodeName(pfad)) {
+    faden = std::thread([this] {
+      while (!ende) {
+        const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+          geoeffnet = true;
+          ::close(fd);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+    });
+  }
+  ~FifoWache() {
+    ende = true;
+    faden.join();
+  }
+  bool vonLeserGeoeffnet() const { return geoeffnet; }
+
+private:
+  QByteArray name;
+  std::atomic<bool> ende{false};
+  std::atomic<bool> geoeffnet{false};
+  std::thread faden;
+};
+
+} // namespace
 
 class TstQx230Core : public QObject {
   Q_OBJECT
@@ -145,6 +185,35 @@ private slots:
     QFETCH(bool, angenommen);
     DateiKopf k;
     QCOMPARE(leseKopf(datei(name, bytes), &k), angenommen);
+  }
+
+  // Only regular files are taken, also behind links; a FIFO, a link to one
+  // and a directory among the loggings are refused and named without being
+  // opened (opening a FIFO waits for a writer).
+  void nurRegulaereDateien() {
+    const QString gut = datei("S230601.dlf", v300Tag(QDate(2023, 6, 1), 3));
+    const QString fifo = pfad("S230602.dlf");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString verweis = pfad("S230603.dlf");
+    QVERIFY(QFile::link(gut, verweis));
+    const QString verweisAufFifo = pfad("S230604.dlf");
+    QVERIFY(QFile::link(fifo, verweisAufFifo));
+    const QString ordner = pfad("S230605.dlf");
+    QVERIFY(QDir().mkdir(ordner));
+    FifoWache wache(fifo);
+
+    const DateiAuswahl a = pruefeDateien({gut, fifo, verweis, verweisAufFifo, ordner}, true);
+    QCOMPARE(a.dateien, QStringList({gut, verweis}));
+    QCOMPARE(a.meldung, QStringLiteral("Diese Dateien konnten nicht geöffnet werden.\n"
+                                       "S230602.dlf, S230604.dlf, S230605.dlf"));
+    LeseErgebnis e = leseLogging({verweisAufFifo, fifo, gut}, QString());
+    QCOMPARE(e.gespeicherteSaetze, 3u);
+    QCOMPARE(e.kanalWerte[0][2], 2.0);
+    gibFrei(e);
+    QVector<KanalInfo> kanaele(1);
+    leseSkalierung(fifo, kanaele);
+    QCOMPARE(kanaele[0].teiler, 1.0);
+    QVERIFY(!wache.vonLeserGeoeffnet());
   }
 
   void abgeleiteteWerte() {
