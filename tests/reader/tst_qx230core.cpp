@@ -2,6 +2,7 @@
 // grid, record decoding, channel information, the default definition and the
 // information texts.
 
+#include "definitionsdatei.h"
 #include "dlfbau.h"
 #include "qx230core.h"
 
@@ -459,6 +460,26 @@ private slots:
     QTest::newRow("decimal point") << "anlage.txt" << QByteArray("KANAL\nID\t1\nteiler\t2.5\n/KANAL\n")
                                    << 16.0;
     QTest::newRow("missing file") << "fehlt.bin" << QByteArray() << 40.0;
+    // The search for a block's ID ends with the block: a block without ID and
+    // end must not take the next block's ID and hide that block's divisor.
+    QTest::newRow("block without ID or end leaves the next block its divisor")
+        << "anlage.txt"
+        << QByteArray("KANAL\r\n\tBEZEICHNUNG\tReserve\r\n\tTEILER\t10000\r\n"
+                      "KANAL\r\n\tID\t1\r\n\tTEILER\t100\r\n/KANAL\r\n")
+        << 0.4;
+    QTest::newRow("block without ID before a block with one")
+        << "anlage.txt"
+        << QByteArray("KANAL\n\tTEILER\t10000\n/KANAL\nKANAL\n\tID\t1\n\tTEILER\t100\n/KANAL\n") << 0.4;
+    QTest::newRow("control character after a value counts as a blank")
+        << "anlage.txt" << QByteArray("KANAL\nID\t1\nTEILER\t4\x01\n/KANAL\n") << 10.0;
+    QTest::newRow("lines ended by a carriage return alone")
+        << "anlage.txt" << QByteArray("KANAL\rID\t1\rTEILER\t4\rMULTIPLIKATOR\t9\r/KANAL\r") << 10.0;
+    // One size limit for definition files, the program's: a larger file gives no scaling at all.
+    const QByteArray block = "KANAL\r\n\tID\t1\r\n\tTEILER\t4\r\n/KANAL\r\n";
+    const QByteArray fuellung(int(MAX_DEFINITIONSDATEI_BYTES) - block.size(), ' ');
+    QTest::newRow("definition file at the size limit") << "gross.bin" << block + fuellung << 10.0;
+    QTest::newRow("definition file over the size limit is not read")
+        << "gross.bin" << block + fuellung + ' ' << 40.0;
   }
   void skalierungAusDefinition() {
     QFETCH(QString, name);
@@ -508,6 +529,30 @@ private slots:
     QCOMPARE(k[2].funktionsWerte, QList<quint16>({1, 0xFFFF}));
     QCOMPARE(k[2].aktiv, true);
     QCOMPARE(QList<int>({k[2].rot, k[2].gruen, k[2].blau}), QList<int>({255, 0, 251}));
+  }
+
+  // Names, units and value texts become single-line texts: a tab or line
+  // break in them would shift the export's columns and put lines of their
+  // own into the default definition.
+  void steuerzeichenInNamen() {
+    Kanal a;
+    a.name = "Vor\tlauf\r\nKANAL\x85x\x7f";
+    a.einheit = "\xB0"
+                "C\n";
+    a.funktionen = {{1, "An\taus"}};
+    Kanal b;
+    b.name = "Pumpe";
+    QVector<KanalInfo> k;
+    leseKanalInfoBlock(k, 2, infoBlock({a, b}));
+    QCOMPARE(k[0].bezeichnung, QStringLiteral("Vor lauf  KANAL x "));
+    QCOMPARE(k[0].einheit, QStringLiteral("\u00B0C "));
+    QCOMPARE(k[0].funktionsTexte, QStringList{"An aus"});
+    QCOMPARE(k[1].bezeichnung, QStringLiteral("Pumpe"));
+    const QList<QByteArray> zeilen = standardDefinition(k, 1, 2).split('\n');
+    QVERIFY(zeilen.contains("\tBEZEICHNUNG\tVor lauf  KANAL x \r"));
+    QCOMPARE(zeilen.count("KANAL\r"), 2);
+    for (const QByteArray &zeile : zeilen)
+      QVERIFY2(zeile.indexOf('\r') < 0 || zeile.indexOf('\r') == zeile.size() - 1, zeile.constData());
   }
 
   void infoBlockFarbenUndAktiv() {
