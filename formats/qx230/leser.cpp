@@ -506,10 +506,22 @@ LeseErgebnis ohneRaster(LeseErgebnis e) {
   return e;
 }
 
-} // namespace
+// The grid's arrays until they are handed over; released when the reading
+// ends early.
+struct Felder {
+  QDateTime *zeiten = nullptr;
+  QVector<double *> werte;
 
-LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
-                         const std::function<void()> &fortschritt) {
+  Felder() = default;
+  Felder(const Felder &) = delete;
+  Felder &operator=(const Felder &) = delete;
+  ~Felder() {
+    delete[] zeiten;
+    gibWerteFrei(werte);
+  }
+};
+
+LeseErgebnis lese(QStringList dateiListe, const QString &defPfad, const std::function<void()> &fortschritt) {
   ZonenCache zonen;
   LokalZeit lokal;
   TagesDatum tagesDatum;
@@ -534,40 +546,37 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
   else if (QFileInfo(defPfad).baseName() != QLatin1String("tmp"))
     leseSkalierung(defPfad, e.kanaele);
 
+  // Without a single time stamp that gives a date no record can be stored,
+  // and the value arrays would only be thrown away again.
+  const bool mitSaetzen = std::any_of(sammlung.dateien.cbegin(), sammlung.dateien.cend(),
+                                      [](const Datei &d) { return d.ersterTag.isValid(); });
   const Raster raster = bemesseRaster(sammlung, lokal);
-  if (raster.slotAnzahl > MAX_SLOTS ||
-      raster.slotAnzahl * qint64(n) * qint64(sizeof(double)) > MAX_WERTE_BYTES) {
+  if (!rasterPasst(raster.slotAnzahl, mitSaetzen ? n : 0)) {
     e.zuGross = true;
     return ohneRaster(e);
   }
   const quint32 anzahl = quint32(raster.slotAnzahl);
 
-  // Without a single time stamp that gives a date no record can be stored,
-  // and the value arrays would only be thrown away again.
-  const bool mitSaetzen = std::any_of(sammlung.dateien.cbegin(), sammlung.dateien.cend(),
-                                      [](const Datei &d) { return d.ersterTag.isValid(); });
-  QVector<double *> werte(mitSaetzen ? static_cast<int>(n) : 0, nullptr);
-  QDateTime *zeiten = nullptr;
+  Felder felder;
   try {
-    zeiten = new QDateTime[anzahl];
-    for (double *&w : werte)
+    felder.werte.resize(mitSaetzen ? static_cast<int>(n) : 0);
+    felder.zeiten = new QDateTime[anzahl];
+    for (double *&w : felder.werte)
       w = neueWerte(anzahl);
   } catch (const std::bad_alloc &) {
-    delete[] zeiten;
-    gibWerteFrei(werte);
     e.zuGross = true;
     return ohneRaster(e);
   }
 
   if (mitSaetzen) {
-    Dekodierer dekodierer(sammlung, raster, anzahl, werte, e.kanaele, fortschritt, lokal, tagesDatum);
+    Dekodierer dekodierer(sammlung, raster, anzahl, felder.werte, e.kanaele, fortschritt, lokal, tagesDatum);
     for (const Datei &d : sammlung.dateien)
       dekodierer.leseDatei(d);
     dekodierer.schliesseAb();
     e.gespeicherteSaetze = dekodierer.gespeichert;
   }
 
-  fuelleZeiten(zeiten, anzahl, raster.basis, raster.schritt);
+  fuelleZeiten(felder.zeiten, anzahl, raster.basis, raster.schritt);
 
   if (neu) {
     for (KanalInfo &k : e.kanaele) {
@@ -578,13 +587,32 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
     }
   }
   e.anzahl = anzahl;
-  e.zeitstempel = zeiten;
-  if (e.gespeicherteSaetze > 0)
-    e.kanalWerte = werte;
-  else
-    gibWerteFrei(werte);
   e.mitKanalInfo = neu && !ref.infoBlock.isEmpty();
+  e.zeitstempel = felder.zeiten;
+  felder.zeiten = nullptr;
+  if (e.gespeicherteSaetze > 0)
+    e.kanalWerte.swap(felder.werte);
   return e;
+}
+
+} // namespace
+
+bool rasterPasst(qint64 slotAnzahl, quint32 kanaele) {
+  return slotAnzahl >= 0 && slotAnzahl <= MAX_SLOTS && slotAnzahl * bytesProSlot(kanaele) <= MAX_RASTER_BYTES;
+}
+
+LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
+                         const std::function<void()> &fortschritt) {
+  try {
+    return lese(std::move(dateiListe), defPfad, fortschritt);
+  } catch (const std::bad_alloc &) {
+    // Memory ran out elsewhere on the way (the arrays are released by then):
+    // reported like a grid too large to be read.
+    LeseErgebnis e;
+    e.zuGross = true;
+    e.zeitstempel = new (std::nothrow) QDateTime[0];
+    return e;
+  }
 }
 
 void gibFrei(LeseErgebnis &ergebnis) {

@@ -39,10 +39,22 @@ constexpr qint32 STANDARD_FORMAT_ID = 0x4C636671;
 // Marks a slot without a reading: the contract's mark, which the program
 // looks for in every value array.
 using ::KEIN_WERT;
-// Grids larger than these are not read: a damaged header must not make the
-// reader allocate without bound.
-constexpr qint64 MAX_SLOTS = qint64(1) << 28;
-constexpr qint64 MAX_WERTE_BYTES = qint64(4) << 30;
+// Bytes one slot of a grid takes, in the reader and in the program that
+// receives the grid: a value per channel, the slot's local time, and the
+// chart time (one double per slot) the program computes from it.
+constexpr qint64 bytesProSlot(quint32 kanaele) {
+  return qint64(kanaele) * qint64(sizeof(double)) + qint64(sizeof(QDateTime)) + qint64(sizeof(double));
+}
+// Grids larger than these are not read (LeseErgebnis::zuGross): a damaged or
+// hostile header of a few bytes must not make the reader or the program
+// allocate more than a desktop has. 2 GiB still take ten years of one-minute
+// slots with 30 channels (1.4 GB) or five years with 64 channels (1.4 GB);
+// 2^25 slots are a year of one-second slots or 63 years of minutes.
+constexpr qint64 MAX_SLOTS = qint64(1) << 25;
+constexpr qint64 MAX_RASTER_BYTES = qint64(2) << 30;
+// True when a grid of `slotAnzahl` slots with value arrays for `kanaele` channels
+// stays within both limits.
+bool rasterPasst(qint64 slotAnzahl, quint32 kanaele);
 
 // The header of one logging file as the reader keeps it.
 struct DateiKopf {
@@ -205,8 +217,9 @@ struct LeseErgebnis {
   QString reglerSoftware;
   qint32 formatID = STANDARD_FORMAT_ID; // of the first file
   bool mitKanalInfo =
-      false;            // version 300 with an information block: the default definition gets the channels
-  bool zuGross = false; // the grid exceeded MAX_SLOTS or MAX_WERTE_BYTES and was not read
+      false; // version 300 with an information block: the default definition gets the channels
+  bool zuGross =
+      false; // the grid exceeded MAX_SLOTS or MAX_RASTER_BYTES (or memory ran out) and was not read
   quint64 gespeicherteSaetze = 0; // records stored into the grid
 };
 

@@ -766,18 +766,63 @@ private slots:
     gibFrei(e);
   }
 
+  // Grids whose arrays would not fit are refused before anything is
+  // allocated. Every array per slot counts: the values, the local times and
+  // the chart time the program adds.
+  void riesigesRasterAbgelehnt_data() {
+    QTest::addColumn<int>("dateien");
+    QTest::addColumn<int>("kanaele");
+    // 22 million slots of 30 channels: more than 5 GB of values
+    QTest::newRow("one file of 255 one-second days, 30 channels") << 1 << 30;
+    // 110 million slots: 2.6 GB of values, 4.4 GB with times and chart time
+    QTest::newRow("five one-record files of 255 one-second days, 3 channels") << 5 << 3;
+  }
   void riesigesRasterAbgelehnt() {
+    QFETCH(int, dateien);
+    QFETCH(int, kanaele);
     Kopf k;
-    k.kanaele = 30;
+    k.kanaele = kanaele;
     k.intervall = 1;
-    k.tage = 255; // 22 million rasterSlots of 30 channels: more than 4 GiB of values
-    LeseErgebnis e = leseLogging(
-        {datei("a.dlf", kopf(k) + satz(stempel(QDate(2023, 1, 1)), QVector<qint16>(30, 1), true))},
-        QString());
+    k.tage = 255;
+    QStringList pfade;
+    for (int i = 0; i < dateien; ++i)
+      pfade << datei(QStringLiteral("S23010%1.dlf").arg(i + 1),
+                     kopf(k) + satz(stempel(QDate(2023, 1, 1 + i)), QVector<qint16>(kanaele, 1), true));
+    rusage vorher{};
+    getrusage(RUSAGE_SELF, &vorher);
+    LeseErgebnis e = leseLogging(pfade, QString());
+    rusage nachher{};
+    getrusage(RUSAGE_SELF, &nachher);
     QVERIFY(e.zuGross);
     QVERIFY(e.kanalWerte.isEmpty());
     QCOMPARE(e.anzahl, 0u);
+    QVERIFY2(nachher.ru_maxrss - vorher.ru_maxrss < 64 * 1024,
+             qPrintable(QStringLiteral("peak grew by %1 kB").arg(nachher.ru_maxrss - vorher.ru_maxrss)));
     gibFrei(e);
+  }
+
+  // The limits leave room for years of one-minute loggings with many
+  // channels and stop grids that would take gigabytes.
+  void rasterGrenzen_data() {
+    QTest::addColumn<qint64>("slotAnzahl");
+    QTest::addColumn<int>("kanaele");
+    QTest::addColumn<bool>("passt");
+    const qint64 jahrInMinuten = 366 * 1440;
+    QTest::newRow("five years of minutes, 64 channels fit") << 5 * jahrInMinuten << 64 << true;
+    QTest::newRow("ten years of minutes, 30 channels fit") << 10 * jahrInMinuten << 30 << true;
+    QTest::newRow("a year of seconds, 4 channels fits") << qint64(366) * 86400 << 4 << true;
+    QTest::newRow("five files of 255 one-second days, 3 channels") << qint64(5) * 255 * 86400 << 3 << false;
+    QTest::newRow("twenty years of minutes, 100 channels") << 20 * jahrInMinuten << 100 << false;
+    QTest::newRow("too many slots even without values") << MAX_SLOTS + 1 << 0 << false;
+    QTest::newRow("channel count at its maximum") << qint64(1440) << 65535 << true;
+  }
+  void rasterGrenzen() {
+    QFETCH(qint64, slotAnzahl);
+    QFETCH(int, kanaele);
+    QFETCH(bool, passt);
+    QCOMPARE(rasterPasst(slotAnzahl, quint32(kanaele)), passt);
+    QVERIFY(rasterPasst(MAX_SLOTS, 0));
+    QVERIFY(MAX_SLOTS * bytesProSlot(0) <= MAX_RASTER_BYTES);
   }
 
   // Files that do not follow each other day by day: the grid reaches the end
