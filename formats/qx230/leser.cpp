@@ -236,8 +236,9 @@ Sammlung sammleDateien(QStringList dateiListe, TagesDatum &tagesDatum) {
       s.n = s.ref.anzahlKanaele;
       s.satzLaenge = s.ref.satzLaenge;
       s.mitSumme = s.ref.mitPruefsumme();
-    } else if (d.kopf.version != s.ref.version || d.kopf.anzahlKanaele != s.n) {
-      continue;
+    } else if (d.kopf.version != s.ref.version || d.kopf.anzahlKanaele != s.n ||
+               zeitschritt(d.kopf) != zeitschritt(s.ref)) {
+      continue; // on the reference grid its records would land at other times
     }
     const quint32 satzLaenge = s.satzLaenge;
     const quint32 n = s.n;

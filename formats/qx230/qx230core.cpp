@@ -191,7 +191,8 @@ DateiAuswahl pruefeDateien(const QStringList &pfade, bool sortieren) {
     }
     const bool passt = kopf.version == erster.version && kopf.kennung1 == erster.kennung1 &&
                        kopf.kennung2 == erster.kennung2 && kopf.anzahlKanaele == erster.anzahlKanaele &&
-                       (kopf.slotBits == erster.slotBits || (kopf.slotBits != 0 && erster.slotBits != 0));
+                       (kopf.slotBits == erster.slotBits || (kopf.slotBits != 0 && erster.slotBits != 0)) &&
+                       zeitschritt(kopf) == zeitschritt(erster);
     if (passt)
       auswahl.dateien << pfad;
     else

@@ -136,6 +136,11 @@ QDate datumAusDateiname(const QString &pfad);
 // 0 means the header is unusable.
 quint32 slotLaenge(quint32 slotBytes);
 
+// Seconds from one slot of the file's grid to the next: the interval of
+// version 300, the slot length of the others. Files read together must agree
+// in it.
+quint32 zeitschritt(const DateiKopf &kopf);
+
 // Result of checking a list of files.
 struct DateiAuswahl {
   QStringList dateien;                  // accepted paths (sorted when asked)
@@ -145,7 +150,8 @@ struct DateiAuswahl {
 };
 
 // Accepts the files that belong to the first readable one: same version,
-// kennung1, kennung2, channel count, and slot bits equal or both non-zero.
+// kennung1, kennung2, channel count and time step (zeitschritt()), and slot
+// bits equal or both non-zero.
 DateiAuswahl pruefeDateien(const QStringList &pfade, bool sortieren);
 
 // Title of the refusal message.

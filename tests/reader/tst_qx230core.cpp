@@ -286,6 +286,54 @@ private slots:
     QCOMPARE(a.formatID, angenommen.isEmpty() ? STANDARD_FORMAT_ID : 1234030798);
   }
 
+  // Files whose slots are of another length than the reference file's are
+  // refused like files of another channel count: on the reference grid their
+  // records would land at other times or overwrite each other.
+  void verschiedeneZeitschritte_data() {
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("schritt1");
+    QTest::addColumn<int>("schritt2");
+    QTest::newRow("version 300, a day of minutes, then one of five minutes") << 300 << 60 << 300;
+    QTest::newRow("version 300, five minutes, then minutes") << 300 << 300 << 60;
+    QTest::newRow("version 101, five minutes, then ten minutes") << 101 << 300 << 600;
+    QTest::newRow("version 101, ten minutes, then five minutes") << 101 << 600 << 300;
+  }
+  void verschiedeneZeitschritte() {
+    QFETCH(int, version);
+    QFETCH(int, schritt1);
+    QFETCH(int, schritt2);
+    const QDate tag(2023, 6, 1);
+    QStringList pfade;
+    for (int i = 0; i < 2; ++i) {
+      const int schritt = i == 0 ? schritt1 : schritt2;
+      Kopf k;
+      k.version = version;
+      k.kanaele = 1;
+      if (version == 300)
+        k.intervall = schritt;
+      else
+        k.slotBits = quint32(86400 / schritt);
+      QByteArray b = kopf(k);
+      for (int r = 0; r < 86400 / schritt; ++r)
+        b += satz(stempel(tag.addDays(i)) + quint32(r * schritt), {qint16(i * 10000 + r)}, true);
+      pfade << datei(QStringLiteral("S23060%1.dlf").arg(i + 1), b);
+    }
+    const DateiAuswahl a = pruefeDateien(pfade, true);
+    QCOMPARE(a.dateien, QStringList{pfade[0]});
+    QCOMPARE(a.meldung, QStringLiteral("Diese Datei konnte nicht geöffnet werden.\nS230602.dlf"));
+
+    // Read without the check, every record still lands at its own time.
+    LeseErgebnis e = leseLogging(pfade, QString());
+    QCOMPARE(e.zeitstempel[0], QDateTime(tag, QTime(0, 0)));
+    QCOMPARE(e.zeitstempel[0].secsTo(e.zeitstempel[1]), qint64(schritt1));
+    for (quint32 i = 0; i < e.anzahl; ++i) {
+      const double erwartet = i < quint32(86400 / schritt1) ? double(i) : KEIN_WERT;
+      QVERIFY2(e.kanalWerte[0][i] == erwartet,
+               qPrintable(QStringLiteral("slot %1 holds %2").arg(i).arg(e.kanalWerte[0][i])));
+    }
+    gibFrei(e);
+  }
+
   void raster300EinTag() {
     const QDate tag(2023, 6, 14);
     Kopf k;
