@@ -61,7 +61,8 @@ LogDaten Format::ReadLog() {
       balken->setValue(balken->value() + 1);
   };
   LeseErgebnis e = leseLogging(dateien, defPfad, fortschritt);
-  dateien.sort();
+  dateien = e.dateien;
+  ausgelassen = e.ausgelassen;
 
   delete[] kanaele;
   kanaele = nullptr;
@@ -96,7 +97,7 @@ LogDaten Format::ReadLog() {
 
 QList<QStringList> Format::Informationen() {
   return informationen(versionText, translation.softwareText, reglerKennung, reglerSoftware, dateien,
-                       QDate::currentDate());
+                       QDate::currentDate(), ausgelassen);
 }
 
 QStringList Format::getMenueTexte_Datei() {

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QtEndian>
 #include <cstring>
 
@@ -199,7 +200,7 @@ DateiAuswahl pruefeDateien(const QStringList &pfade, bool sortieren) {
       auswahl.abgelehnt << pfad;
   }
   if (sortieren)
-    auswahl.dateien.sort();
+    auswahl.dateien = leseReihenfolge(auswahl.dateien);
 
   // Refused files of other extensions may belong to another plug-in: not named.
   QStringList namen;
@@ -244,9 +245,34 @@ QString offeneDateien(const QStringList &dateien) {
   return text;
 }
 
+QStringList auslassungsTexte(const Auslassungen &ausgelassen) {
+  const QLocale deutsch(QLocale::German);
+  QStringList zeilen;
+  QStringList saetze;
+  if (ausgelassen.ausserhalbRaster > 0)
+    saetze
+        << QStringLiteral("%1 außerhalb des Zeitrasters").arg(deutsch.toString(ausgelassen.ausserhalbRaster));
+  if (ausgelassen.falschePruefsumme > 0)
+    saetze
+        << QStringLiteral("%1 mit falscher Prüfsumme").arg(deutsch.toString(ausgelassen.falschePruefsumme));
+  if (ausgelassen.ueberschrieben == 1)
+    saetze << QStringLiteral("1 durch einen späteren im selben Zeitschritt ersetzt");
+  else if (ausgelassen.ueberschrieben > 1)
+    saetze << QStringLiteral("%1 durch spätere im selben Zeitschritt ersetzt")
+                  .arg(deutsch.toString(ausgelassen.ueberschrieben));
+  if (!saetze.isEmpty())
+    zeilen << QStringLiteral("Ausgelassene Datensätze: ") + saetze.join(QStringLiteral(", "));
+  if (ausgelassen.dateienAbgelehnt > 0)
+    zeilen << QStringLiteral(
+                  "Nicht gelesene Dateien: %1 (nicht mehr lesbar oder anders aufgebaut als die erste Datei)")
+                  .arg(deutsch.toString(ausgelassen.dateienAbgelehnt));
+  return zeilen;
+}
+
 QList<QStringList> informationen(const QString &versionText, const QString &softwareText,
                                  const QString &reglerKennung, const QString &reglerSoftware,
-                                 const QStringList &dateien, const QDate &heute) {
+                                 const QStringList &dateien, const QDate &heute,
+                                 const Auslassungen &ausgelassen) {
   QList<QStringList> listen;
   listen << QStringList{QStringLiteral("Version ") + versionText};
   const QString offen = offeneDateien(dateien);
@@ -262,6 +288,8 @@ QList<QStringList> informationen(const QString &versionText, const QString &soft
     listen << QStringList{QStringLiteral("DruckText"), datum + QLatin1Char('\t') + offen};
   }
   listen << QStringList{QStringLiteral("Datei"), offen};
+  if (!ausgelassen.keine())
+    listen << QStringList{hinweisSchluessel()} + auslassungsTexte(ausgelassen);
   return listen;
 }
 

@@ -207,10 +207,45 @@ QString verschiebeAuf(const QString &text);
 // One-line summary of a file list (names without directories).
 QString offeneDateien(const QStringList &dateien);
 
+// What a reading left out, by cause. A record is counted once, under the
+// first cause that applies in this order.
+struct Auslassungen {
+  quint64 ausserhalbRaster = 0;  // records without a valid time, or before the grid's start or past its end
+  quint64 falschePruefsumme = 0; // records in the grid whose check sum is wrong
+  quint64 ueberschrieben = 0;    // records replaced by a later record of the same slot
+  quint32 dateienAbgelehnt = 0;  // files of the list not read: no regular logging file (any more),
+                                 // or another version, channel count or time step than the first file
+
+  bool keine() const {
+    return ausserhalbRaster == 0 && falschePruefsumme == 0 && ueberschrieben == 0 && dateienAbgelehnt == 0;
+  }
+};
+
+// The counts as German lines for users (records on one line, files on
+// another); empty when nothing was left out.
+QStringList auslassungsTexte(const Auslassungen &ausgelassen);
+
+// The key of the information list that carries those lines (see
+// informationen()).
+inline QString hinweisSchluessel() {
+  return QStringLiteral("Hinweise");
+}
+
 // The information lists of an opened logging (see Format::Informationen()).
+// When anything was left out, a last list follows: hinweisSchluessel(), then
+// the lines of auslassungsTexte().
 QList<QStringList> informationen(const QString &versionText, const QString &softwareText,
                                  const QString &reglerKennung, const QString &reglerSoftware,
-                                 const QStringList &dateien, const QDate &heute);
+                                 const QStringList &dateien, const QDate &heute,
+                                 const Auslassungen &ausgelassen = {});
+
+// The order in which the reader takes files: by the date their days start
+// with (the date in the name for the old versions; for version 300 the day of
+// the first good record, unless most of the first records and the last one
+// lie on later days: then the first of those), files without a date last;
+// then by file name ignoring case; then by path. Paths that are no logging
+// files keep their order behind the others.
+QStringList leseReihenfolge(const QStringList &pfade);
 
 // What one reading delivers. The arrays are allocated with new[] and belong to
 // the receiver; gibFrei() releases them.
@@ -226,13 +261,16 @@ struct LeseErgebnis {
       false; // version 300 with an information block: the default definition gets the channels
   bool zuGross =
       false; // the grid exceeded MAX_SLOTS or MAX_RASTER_BYTES (or memory ran out) and was not read
-  quint64 gespeicherteSaetze = 0; // records stored into the grid
+  quint64 gespeicherteSaetze = 0; // records stored into the grid (also those a later one replaced)
+  Auslassungen ausgelassen;       // what was left out; only files are counted when zuGross
+  QStringList dateien;            // the files read, in reading order (see leseReihenfolge())
 };
 
-// Reads the files (sorted again) into one grid. `fortschritt` is called each
-// time the progress bar should advance by one. `defPfad` gives the scaling for
-// the old versions unless its base name is "tmp".
-LeseErgebnis leseLogging(QStringList dateien, const QString &defPfad,
+// Reads the files, in reading order (see leseReihenfolge()), into one grid.
+// `fortschritt` is called each time the progress bar should advance by one.
+// `defPfad` gives the scaling for the old versions unless its base name is
+// "tmp".
+LeseErgebnis leseLogging(const QStringList &dateien, const QString &defPfad,
                          const std::function<void()> &fortschritt = {});
 
 // Releases the arrays of a result (for callers that do not keep them).

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -332,6 +333,188 @@ private slots:
                qPrintable(QStringLiteral("slot %1 holds %2").arg(i).arg(e.kanalWerte[0][i])));
     }
     gibFrei(e);
+  }
+
+  // Files are read in the order of their days, whatever their folders or
+  // the case of their names: the earlier day must not fall before the grid.
+  void reihenfolgeNachDatum_data() {
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("tag1"); // file of the first day
+    QTest::addColumn<QString>("tag2"); // file of the second day
+    QTest::newRow("version 300, days in folders b and a") << 300 << "b/S230601.dlf"
+                                                          << "a/S230602.dlf";
+    QTest::newRow("version 300, lower-case s before capital S") << 300 << "s230601.dlf"
+                                                                << "S230602.dlf";
+    QTest::newRow("version 300, names without dates") << 300 << "b.dlf"
+                                                      << "a.dlf";
+    QTest::newRow("version 101, days in folders b and a") << 101 << "b/S230601.dlf"
+                                                          << "a/S230602.dlf";
+    QTest::newRow("version 101, lower-case s before capital S") << 101 << "s230601.dlf"
+                                                                << "S230602.dlf";
+  }
+  void reihenfolgeNachDatum() {
+    QFETCH(int, version);
+    QFETCH(QString, tag1);
+    QFETCH(QString, tag2);
+    QVERIFY(QDir(dir->path()).mkpath("a") && QDir(dir->path()).mkpath("b"));
+    const QDate erster(2023, 6, 1);
+    const int schritt = version == 300 ? 60 : 600;
+    QStringList pfade;
+    for (int i = 0; i < 2; ++i) {
+      Kopf k;
+      k.version = version;
+      k.kanaele = 1;
+      k.slotBits = version == 300 ? 0 : 144;
+      QByteArray b = kopf(k);
+      for (int r = 0; r < 86400 / schritt; ++r)
+        b += satz(stempel(erster.addDays(i)) + quint32(r * schritt), {qint16(i * 10000 + r)}, true);
+      pfade << datei(i == 0 ? tag1 : tag2, b);
+    }
+    const QStringList erwartet = pfade;
+    std::reverse(pfade.begin(), pfade.end());
+    QCOMPARE(pruefeDateien(pfade, true).dateien, erwartet);
+    QCOMPARE(leseReihenfolge(pfade), erwartet);
+
+    LeseErgebnis e = leseLogging(pfade, QString());
+    QCOMPARE(e.dateien, erwartet);
+    QCOMPARE(e.zeitstempel[0], QDateTime(erster, QTime(0, 0)));
+    const int proTag = 86400 / schritt;
+    QCOMPARE(e.kanalWerte[0][0], 0.0);
+    QCOMPARE(e.kanalWerte[0][proTag - 1], double(proTag - 1));
+    QCOMPARE(e.kanalWerte[0][proTag], 10000.0);
+    QCOMPARE(e.gespeicherteSaetze, quint64(2 * proTag));
+    QVERIFY(e.ausgelassen.keine());
+    gibFrei(e);
+  }
+
+  // Files of one day: by name ignoring case, then by path.
+  void reihenfolgeAmSelbenTag() {
+    QVERIFY(QDir(dir->path()).mkpath("a") && QDir(dir->path()).mkpath("b") && QDir(dir->path()).mkpath("c"));
+    Kopf k;
+    k.version = 101;
+    k.kanaele = 1;
+    k.slotBits = 144;
+    const QStringList pfade{datei("c/S230601a.dlf", kopf(k)), datei("b/S230601.dlf", kopf(k)),
+                            datei("a/s230601.dlf", kopf(k))};
+    QCOMPARE(leseReihenfolge(pfade), QStringList({pfade[2], pfade[1], pfade[0]}));
+    QCOMPARE(leseReihenfolge(pfade + QStringList{pfad("fehlt.dlf")}).last(), pfad("fehlt.dlf"));
+  }
+
+  // A stray first record (a clock not yet set, a record of the day before)
+  // neither moves the grid's base nor the file's place in the order; it is
+  // left out and counted.
+  void ausreisserAmAnfang_data() {
+    QTest::addColumn<quint32>("ausreisser");
+    QTest::newRow("a first record dated 2080") << stempel(QDate(2080, 1, 1), 12);
+    QTest::newRow("a first record of the day before") << stempel(QDate(2023, 5, 31), 12);
+  }
+  void ausreisserAmAnfang() {
+    QFETCH(quint32, ausreisser);
+    const QDate tag(2023, 6, 1);
+    Kopf k;
+    k.kanaele = 1;
+    QByteArray mitAusreisser = kopf(k) + satz(ausreisser, {-1}, true);
+    QByteArray folgetag = kopf(k);
+    for (int m = 0; m < 1440; ++m) {
+      mitAusreisser += satz(stempel(tag, m / 60, m % 60), {qint16(m)}, true);
+      folgetag += satz(stempel(tag.addDays(1), m / 60, m % 60), {qint16(5000 + m)}, true);
+    }
+    const QStringList pfade{datei("a.dlf", folgetag), datei("b.dlf", mitAusreisser)};
+    QCOMPARE(leseReihenfolge(pfade), QStringList({pfade[1], pfade[0]}));
+    LeseErgebnis e = leseLogging(pfade, QString());
+    QCOMPARE(e.zeitstempel[0], QDateTime(tag, QTime(0, 0)));
+    QCOMPARE(e.anzahl, 2880u);
+    QCOMPARE(e.gespeicherteSaetze, 2880u);
+    for (int i = 0; i < 2880; ++i)
+      QCOMPARE(e.kanalWerte[0][i], double(i < 1440 ? i : 5000 + i - 1440));
+    QCOMPARE(e.ausgelassen.ausserhalbRaster, 1u);
+    QCOMPARE(auslassungsTexte(e.ausgelassen),
+             QStringList{"Ausgelassene Datensätze: 1 außerhalb des Zeitrasters"});
+    gibFrei(e);
+  }
+
+  // Every record left out is counted under its cause, and every file not read.
+  void auslassungenNachUrsache() {
+    const QDate tag(2023, 6, 1);
+    Kopf k;
+    k.kanaele = 2;
+    QByteArray b = kopf(k);
+    for (int m = 0; m < 10; ++m)
+      b += satz(stempel(tag, 0, m), {qint16(m), 1}, true);
+    b += satz(stempel(tag, 0, 3, 30), {33, 1}, true);            // the same slot again: the first gives way
+    b += satz(stempel(tag, 0, 20), {20, 1}, true, true);         // wrong check sum
+    b += satz(stempel(tag.addDays(5), 12), {50, 1}, true);       // after the grid
+    b += satz(2871676800u, {60, 1}, true);                       // no valid time
+    b += satz(stempel(tag.addDays(5), 12), {50, 1}, true, true); // after the grid, wrong check sum
+    b += satz(stempel(tag, 0, 30), {30, 1}, true);
+    Kopf andere = k;
+    andere.kanaele = 3;
+    const QStringList pfade{datei("S230601.dlf", b), datei("S230602.dlf", kopf(andere)), pfad("fehlt.dlf"),
+                            pfad("notiz.txt")};
+    LeseErgebnis e = leseLogging(pfade, QString());
+    QCOMPARE(e.anzahl, 1440u);
+    QCOMPARE(e.kanalWerte[0][3], 33.0);
+    QCOMPARE(e.gespeicherteSaetze, 12u);
+    QCOMPARE(e.ausgelassen.ausserhalbRaster, 3u);
+    QCOMPARE(e.ausgelassen.falschePruefsumme, 1u);
+    QCOMPARE(e.ausgelassen.ueberschrieben, 1u);
+    QCOMPARE(e.ausgelassen.dateienAbgelehnt, 3u);
+    QCOMPARE(e.dateien, QStringList{pfade[0]});
+    gibFrei(e);
+
+    // The same day read twice: each record of the second copy replaces one of the first.
+    const QString kopie = datei("S230601_kopie.dlf", b);
+    e = leseLogging({pfade[0], kopie}, QString());
+    QCOMPARE(e.ausgelassen.ueberschrieben, 1u + 12u);
+    QCOMPARE(e.ausgelassen.dateienAbgelehnt, 0u);
+    gibFrei(e);
+
+    // Without a single good record nothing is stored, but all is counted.
+    e = leseLogging({datei("S230603.dlf", kopf(k) + satz(stempel(tag, 1), {1, 1}, true, true) +
+                                              satz(2871676800u, {1, 1}, true))},
+                    QString());
+    QVERIFY(e.kanalWerte.isEmpty());
+    QCOMPARE(e.ausgelassen.falschePruefsumme + e.ausgelassen.ausserhalbRaster, 2u);
+    gibFrei(e);
+  }
+
+  void auslassungsZeilen_data() {
+    QTest::addColumn<quint64>("ausserhalb");
+    QTest::addColumn<quint64>("summe");
+    QTest::addColumn<quint64>("ersetzt");
+    QTest::addColumn<quint32>("dateien");
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::newRow("nothing left out: no lines")
+        << quint64(0) << quint64(0) << quint64(0) << 0u << QStringList();
+    QTest::newRow("every cause, with German digit grouping")
+        << quint64(1440) << quint64(2) << quint64(3) << 1u
+        << QStringList{
+               "Ausgelassene Datensätze: 1.440 außerhalb des Zeitrasters, 2 mit falscher Prüfsumme, "
+               "3 durch spätere im selben Zeitschritt ersetzt",
+               "Nicht gelesene Dateien: 1 (nicht mehr lesbar oder anders aufgebaut als die erste Datei)"};
+    QTest::newRow("one record replaced") << quint64(0) << quint64(0) << quint64(1) << 0u
+                                         << QStringList{"Ausgelassene Datensätze: 1 durch einen späteren im "
+                                                        "selben Zeitschritt ersetzt"};
+    QTest::newRow("only files")
+        << quint64(0) << quint64(0) << quint64(0) << 2u
+        << QStringList{
+               "Nicht gelesene Dateien: 2 (nicht mehr lesbar oder anders aufgebaut als die erste Datei)"};
+  }
+  void auslassungsZeilen() {
+    QFETCH(quint64, ausserhalb);
+    QFETCH(quint64, summe);
+    QFETCH(quint64, ersetzt);
+    QFETCH(quint32, dateien);
+    QFETCH(QStringList, zeilen);
+    Auslassungen a;
+    a.ausserhalbRaster = ausserhalb;
+    a.falschePruefsumme = summe;
+    a.ueberschrieben = ersetzt;
+    a.dateienAbgelehnt = dateien;
+    QCOMPARE(auslassungsTexte(a), zeilen);
+    QCOMPARE(a.keine(), zeilen.isEmpty());
+    const QList<QStringList> info = informationen("v", "S", "", "", {}, QDate(2024, 5, 6), a);
+    QCOMPARE(info.last(), zeilen.isEmpty() ? QStringList({"Datei", ""}) : QStringList{"Hinweise"} + zeilen);
   }
 
   void raster300EinTag() {
