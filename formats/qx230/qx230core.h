@@ -17,6 +17,7 @@
 //   16-bit values, 16-bit check sum where the version has one.
 
 #include "dozuzivging.h"
+#include "informationen.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -228,7 +229,7 @@ QStringList auslassungsTexte(const Auslassungen &ausgelassen);
 // The key of the information list that carries those lines (see
 // informationen()).
 inline QString hinweisSchluessel() {
-  return QStringLiteral("Hinweise");
+  return QString::fromLatin1(INFORMATION_HINWEISE);
 }
 
 // The information lists of an opened logging (see Format::Informationen()).
