@@ -474,7 +474,9 @@ private slots:
                                               satz(2871676800u, {1, 1}, true))},
                     QString());
     QVERIFY(e.kanalWerte.isEmpty());
-    QCOMPARE(e.ausgelassen.falschePruefsumme + e.ausgelassen.ausserhalbRaster, 2u);
+    QCOMPARE(e.zeitstempel[0], QDateTime(tag, QTime(0, 0)));
+    QCOMPARE(e.ausgelassen.falschePruefsumme, 1u);
+    QCOMPARE(e.ausgelassen.ausserhalbRaster, 1u);
     gibFrei(e);
   }
 
