@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tools/fuzz.sh [SECONDS]   builds the libFuzzer target fuzz_dlf with clang-14
 # (AddressSanitizer + UBSan) in build-fuzz/, seeds a corpus with small loggings
-# from dlfgen and fuzzes acceptance and reading for SECONDS (default 60).
+# from dlfgen and hand-made files (fuzz_seeds) and fuzzes acceptance and
+# reading for SECONDS (default 60).
 # Exits non-zero on a finding; crash inputs land in build-fuzz/artifacts/.
 set -euo pipefail
 secs="${1:-60}"
@@ -15,7 +16,7 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $san" \
     -DCMAKE_EXE_LINKER_FLAGS="$san" -DCMAKE_SHARED_LINKER_FLAGS="$san" >/dev/null
 fi
-cmake --build "$dir" --target fuzz_dlf dlfgen --parallel "$(nproc)"
+cmake --build "$dir" --target fuzz_dlf fuzz_seeds dlfgen --parallel "$(nproc)"
 
 # Seeds: small files of every version, joined into inputs the way the target
 # splits them (first byte: naming and definition-file flags; parts separated
@@ -52,6 +53,11 @@ for d in "$gen"/*/; do
     fi
   done
 done
+
+# Hand-made seeds: a grid far too large for its few bytes, days of one
+# logging at different time steps, names and days in different orders with
+# stray records, control characters in names and definition files.
+"$dir/fuzz_seeds" "$seeds"
 
 cd "$dir"
 "$dir/fuzz_dlf" -max_total_time="$secs" -max_len=65536 -timeout=30 -rss_limit_mb=6144 \

@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QVariant>
 
+#include <new>
+
 namespace qx230 {
 
 Format::Format() : versionText(QString::asprintf("%d.%02d.%02d.%d%d", 1, 2, 0, 33483, 0)) {}
@@ -59,7 +61,8 @@ LogDaten Format::ReadLog() {
       balken->setValue(balken->value() + 1);
   };
   LeseErgebnis e = leseLogging(dateien, defPfad, fortschritt);
-  dateien.sort();
+  dateien = e.dateien;
+  ausgelassen = e.ausgelassen;
 
   delete[] kanaele;
   kanaele = nullptr;
@@ -67,8 +70,12 @@ LogDaten Format::ReadLog() {
   // The channel records are widgets: a host without a widget application (a
   // command-line tool) gets the values and the definition file without them.
   if (anzahlKanaele > 0 && qobject_cast<QApplication *>(QCoreApplication::instance())) {
-    kanaele = new Element[anzahlKanaele];
-    for (int i = 0; i < anzahlKanaele; ++i) {
+    try {
+      kanaele = new Element[anzahlKanaele];
+    } catch (const std::bad_alloc &) {
+      kanaele = nullptr; // the program needs only the values and the definition file
+    }
+    for (int i = 0; kanaele && i < anzahlKanaele; ++i) {
       kanaele[i].uebernehme(e.kanaele[i]);
       kanaele[i].rohwerte = i < e.kanalWerte.size() ? e.kanalWerte[i] : nullptr;
     }
@@ -90,7 +97,7 @@ LogDaten Format::ReadLog() {
 
 QList<QStringList> Format::Informationen() {
   return informationen(versionText, translation.softwareText, reglerKennung, reglerSoftware, dateien,
-                       QDate::currentDate());
+                       QDate::currentDate(), ausgelassen);
 }
 
 QStringList Format::getMenueTexte_Datei() {

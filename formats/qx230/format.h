@@ -54,6 +54,7 @@ public:
 
 private:
   int anzahlKanaele = 0;
+  Auslassungen ausgelassen; // what the last ReadLog() left out
 };
 
 } // namespace qx230

@@ -62,6 +62,10 @@ quint32 slotLaenge(quint32 slotBytes) {
   return quint32(86400 / (quint64(slotBytes) * 8));
 }
 
+quint32 zeitschritt(const DateiKopf &kopf) {
+  return kopf.neueFamilie() ? kopf.intervall : slotLaenge(kopf.slotBits);
+}
+
 void LokalZeit::bereite(const QDate &datum) {
   tag = datum;
   mitternacht = wandSekunden(datum);

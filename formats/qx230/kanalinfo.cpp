@@ -3,8 +3,11 @@
 
 #include "qx230core.h"
 
+#include "definitionsdatei.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringEncoder>
 #include <QTextStream>
@@ -16,6 +19,18 @@ const int PALETTE[15][3] = {{66, 183, 255}, {255, 0, 251},  {255, 106, 0}, {255,
                             {85, 170, 127}, {85, 255, 127}, {170, 85, 0},  {170, 170, 0}, {170, 170, 127}};
 
 namespace {
+
+// The text with every control character (C0, DEL and C1, among them tab and
+// line breaks) replaced by a blank. Names, units and value texts end up in
+// tab-separated lines of the default definition and the export, where a tab
+// or line break would shift columns or start lines of its own.
+QString einzeilig(QString text) {
+  for (QChar &c : text) {
+    if (c.category() == QChar::Other_Control)
+      c = QLatin1Char(' ');
+  }
+  return text;
+}
 
 // Little-endian reader over the block; past its end every byte is zero, as a
 // data stream reads past the end of its device.
@@ -32,7 +47,8 @@ public:
     const quint8 lo = u8();
     return quint16(lo | (u8() << 8));
   }
-  // Latin-1 characters up to a 0 byte (consumed) or `maximal` characters.
+  // Latin-1 characters up to a 0 byte (consumed) or `maximal` characters;
+  // control characters become blanks (see einzeilig()).
   QString text(int maximal) {
     QString t;
     for (int i = 0; i < maximal; ++i) {
@@ -41,7 +57,7 @@ public:
         break;
       t += QChar(ushort(c));
     }
-    return t;
+    return einzeilig(t);
   }
 
 private:
@@ -101,7 +117,8 @@ void leseKanalInfoBlock(QVector<KanalInfo> &kanaele, int anzahl, const QByteArra
 namespace {
 
 // Key and value of a definition line: split at the first tab; a line without
-// a tab is key and value at once.
+// a tab is key and value at once. Control characters in the value count as
+// blanks.
 void teileZeile(const QString &zeile, QString *schluessel, QString *wert) {
   const int tab = zeile.indexOf(QLatin1Char('\t'));
   if (tab < 0) {
@@ -109,7 +126,7 @@ void teileZeile(const QString &zeile, QString *schluessel, QString *wert) {
     *wert = zeile;
   } else {
     *schluessel = zeile.left(tab);
-    *wert = zeile.mid(tab + 1).trimmed();
+    *wert = einzeilig(zeile.mid(tab + 1)).trimmed();
   }
 }
 
@@ -123,14 +140,20 @@ double zahl(const QString &wert) {
 
 void leseSkalierung(const QString &defPfad, QVector<KanalInfo> &kanaele) {
   QFile datei(defPfad);
-  if (defPfad.isEmpty() || !datei.open(QIODevice::ReadOnly))
+  if (defPfad.isEmpty() || !oeffneRegulaereDatei(datei))
     return;
-  // Definition files are small; a stray huge file is not read as one.
-  const QString text = QString::fromLocal8Bit(datei.read(16 * 1024 * 1024));
-  QStringList zeilen = text.split(QLatin1Char('\n'));
+  // The program ignores a larger file, so its divisors must not count here
+  // either.
+  if (datei.size() > MAX_DEFINITIONSDATEI_BYTES)
+    return;
+  const QByteArray bytes = datei.read(MAX_DEFINITIONSDATEI_BYTES + 1);
+  if (bytes.size() > MAX_DEFINITIONSDATEI_BYTES)
+    return;
+  // Lines end at a line feed, a carriage return or both, as the program reads them.
+  const QString text = QString::fromLocal8Bit(bytes);
   QStringList schluessel;
   QStringList werte;
-  for (QString &z : zeilen) {
+  for (const QString &z : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
     QString k, w;
     teileZeile(z.trimmed(), &k, &w);
     schluessel << k.toUpper();
@@ -143,11 +166,18 @@ void leseSkalierung(const QString &defPfad, QVector<KanalInfo> &kanaele) {
       ++i;
       continue;
     }
+    // The block's ID; the search ends with the block, so that a block without
+    // ID never takes the next block's.
     int j = i + 1;
-    while (j < zeilenAnzahl && schluessel[j] != QLatin1String("ID"))
+    while (j < zeilenAnzahl && schluessel[j] != QLatin1String("ID") &&
+           schluessel[j] != QLatin1String("KANAL") && schluessel[j] != QLatin1String("/KANAL"))
       ++j;
     if (j >= zeilenAnzahl)
       break;
+    if (schluessel[j] != QLatin1String("ID")) {
+      i = j; // a block of no channel: go on at its end or at the next block
+      continue;
+    }
     const int id = werte[j].toInt();
     if (id < 0 || id >= kanaele.size()) {
       i = j + 1;

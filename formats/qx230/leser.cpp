@@ -26,11 +26,23 @@ constexpr qint64 BLOCK_BYTES = 4 * 1024 * 1024;
 // channel is taken out of them.
 constexpr qint64 DEKODIER_BYTES = 256 * 1024;
 
+// Good records: a valid time stamp and, where the version has one, a right
+// check sum.
 struct Datei {
   DateiKopf kopf;
   qint64 saetze = 0; // complete records from datenOffset to the end
   QDate ersterTag;   // date of the first record with a valid time stamp
-  QDate letzterTag;  // date of the last record with a right check sum and a valid time stamp
+  QDate startTag;    // version 300: the first of the file's own days (see untersucheDatei())
+  QDate letzterTag;  // date of the last good record
+
+  // The date the file's days start with: its name's (old versions) or its
+  // start day, else its first valid time stamp (version 300); invalid when
+  // the file has none.
+  QDate datum() const {
+    if (!kopf.neueFamilie())
+      return datumAusDateiname(kopf.pfad);
+    return startTag.isValid() ? startTag : ersterTag;
+  }
 };
 
 // Walks the records of one file, forwards or backwards, and stops when
@@ -208,54 +220,131 @@ void gibWerteFrei(QVector<double *> &werte) {
   werte.clear();
 }
 
-// The files of one reading with their headers. The first file's header
-// governs all files: its version, channel count and record length.
+// Good records looked at from the start of a file to find its own days.
+constexpr int ANFANGS_SAETZE = 8;
+// Beyond this many records from the start, the first good one suffices.
+constexpr qint64 ANFANGS_SUCHE = 64;
+
+// Opens and examines one file: its header, its records, the dates of its
+// first and last records and (version 300) the first of its own days. False
+// when it is not a logging file (or not a regular file).
+bool untersucheDatei(const QString &pfad, TagesDatum &tagesDatum, Datei *d) {
+  if (!hatLoggingEndung(pfad))
+    return false;
+  QFile datei(pfad);
+  if (!oeffneRegulaereDatei(datei) || !leseKopf(datei, pfad, &d->kopf))
+    return false;
+  const quint32 satzLaenge = d->kopf.satzLaenge;
+  const quint32 n = d->kopf.anzahlKanaele;
+  const bool mitSumme = d->kopf.mitPruefsumme();
+  d->saetze = d->kopf.dateiGroesse >= d->kopf.datenOffset
+                  ? (d->kopf.dateiGroesse - d->kopf.datenOffset) / satzLaenge
+                  : 0;
+
+  QDate anfang[ANFANGS_SAETZE]; // dates of the first good records
+  int anfangsAnzahl = 0;
+  qint64 vorn = 0; // records looked at from the start
+  durchlaufe(datei, *d, satzLaenge, false, [&](const uchar *satz) {
+    ++vorn;
+    const QDate &tag = tagesDatum(qFromLittleEndian<quint32>(satz));
+    if (!tag.isValid())
+      return false;
+    if (!d->ersterTag.isValid())
+      d->ersterTag = tag;
+    if (mitSumme && !pruefsummeStimmt(satz, n))
+      return false;
+    anfang[anfangsAnzahl++] = tag;
+    return anfangsAnzahl == ANFANGS_SAETZE || vorn >= ANFANGS_SUCHE;
+  });
+  if (anfangsAnzahl == 0)
+    return true; // not a single good record
+
+  qint64 hinten = 0; // records looked at from the end
+  durchlaufe(datei, *d, satzLaenge, true, [&](const uchar *satz) {
+    ++hinten;
+    if (mitSumme && !pruefsummeStimmt(satz, n))
+      return false;
+    d->letzterTag = tagesDatum(qFromLittleEndian<quint32>(satz));
+    return d->letzterTag.isValid();
+  });
+  if (!d->kopf.neueFamilie())
+    return true;
+
+  // The file's own days are the `tage` days from its start day. That is the
+  // day of its first good record unless a stray record came first (a clock
+  // not yet set, a record of the day before): then the day of the first
+  // good record whose days hold most of the first good records and the last
+  // one is taken. Without such a majority the first record's day stays.
+  QVector<QDate> proben(anfang, anfang + anfangsAnzahl);
+  if (d->letzterTag.isValid() && d->saetze - hinten >= vorn)
+    proben << d->letzterTag; // the last good record is not among the first ones
+  d->startTag = anfang[0];
+  for (int i = 0; i < anfangsAnzahl; ++i) {
+    const QDate &von = anfang[i];
+    const QDate bis = von.addDays(d->kopf.tage);
+    const auto darin =
+        std::count_if(proben.cbegin(), proben.cend(), [&](const QDate &t) { return t >= von && t < bis; });
+    if (2 * darin > proben.size()) {
+      d->startTag = von;
+      break;
+    }
+  }
+  return true;
+}
+
+// The reading order: by the date the file's days start with (files without
+// one last), then by file name ignoring case, then by path.
+bool liestVor(const Datei &a, const Datei &b) {
+  const QDate da = a.datum(), db = b.datum();
+  if (da.isValid() != db.isValid())
+    return da.isValid();
+  if (da != db)
+    return da < db;
+  const int name =
+      QFileInfo(a.kopf.pfad).fileName().compare(QFileInfo(b.kopf.pfad).fileName(), Qt::CaseInsensitive);
+  if (name != 0)
+    return name < 0;
+  return a.kopf.pfad < b.kopf.pfad;
+}
+
+// The files of one reading with their headers, in reading order. The first
+// file's header governs all files: its version, channel count and record
+// length.
 struct Sammlung {
   QVector<Datei> dateien;
   DateiKopf ref;
   quint32 n = 0;          // channels
   quint32 satzLaenge = 0; // record length
   bool mitSumme = false;  // records end with a check sum
+  quint32 abgelehnt = 0;  // files of the list not taken
 };
 
-// Collecting the files: their headers, and the first and last usable record
-// of each file, which give the base of the grid and how far the grid must
-// reach so that no file's own days are cut off.
-Sammlung sammleDateien(QStringList dateiListe, TagesDatum &tagesDatum) {
-  dateiListe.sort();
+// Collecting the files: each file's header and the dates of its days, which
+// give the order of the files, the base of the grid and how far the grid
+// must reach so that no file's own days are cut off. Files that are no
+// logging files (any more) or differ from the first in version, channel
+// count or time step are left out.
+Sammlung sammleDateien(const QStringList &dateiListe, TagesDatum &tagesDatum) {
   Sammlung s;
-  for (const QString &pfad : std::as_const(dateiListe)) {
-    if (!hatLoggingEndung(pfad))
-      continue;
-    QFile datei(pfad);
+  QVector<Datei> alle;
+  for (const QString &pfad : dateiListe) {
     Datei d;
-    if (!datei.open(QIODevice::ReadOnly) || !leseKopf(datei, &d.kopf))
-      continue; // gone or changed since it was accepted
+    if (untersucheDatei(pfad, tagesDatum, &d))
+      alle << d;
+    else
+      ++s.abgelehnt; // gone or changed since it was accepted
+  }
+  std::stable_sort(alle.begin(), alle.end(), liestVor);
+  for (const Datei &d : std::as_const(alle)) {
     if (s.dateien.isEmpty()) {
       s.ref = d.kopf;
       s.n = s.ref.anzahlKanaele;
       s.satzLaenge = s.ref.satzLaenge;
       s.mitSumme = s.ref.mitPruefsumme();
-    } else if (d.kopf.version != s.ref.version || d.kopf.anzahlKanaele != s.n) {
+    } else if (d.kopf.version != s.ref.version || d.kopf.anzahlKanaele != s.n ||
+               zeitschritt(d.kopf) != zeitschritt(s.ref)) {
+      ++s.abgelehnt; // on the reference grid its records would land at other times
       continue;
-    }
-    const quint32 satzLaenge = s.satzLaenge;
-    const quint32 n = s.n;
-    const bool mitSumme = s.mitSumme;
-    d.saetze = d.kopf.dateiGroesse >= d.kopf.datenOffset
-                   ? (d.kopf.dateiGroesse - d.kopf.datenOffset) / satzLaenge
-                   : 0;
-    durchlaufe(datei, d, satzLaenge, false, [&](const uchar *satz) {
-      d.ersterTag = tagesDatum(qFromLittleEndian<quint32>(satz));
-      return d.ersterTag.isValid();
-    });
-    if (d.ersterTag.isValid()) {
-      durchlaufe(datei, d, satzLaenge, true, [&](const uchar *satz) {
-        if (mitSumme && !pruefsummeStimmt(satz, n))
-          return false;
-        d.letzterTag = tagesDatum(qFromLittleEndian<quint32>(satz));
-        return d.letzterTag.isValid();
-      });
     }
     s.dateien << d;
   }
@@ -277,12 +366,11 @@ Raster bemesseRaster(const Sammlung &s, LokalZeit &lokal) {
   Raster r;
 
   // Slots as the headers and file names give them.
-  QDate namensDatum;
   if (neu) {
     for (const Datei &d : s.dateien)
       r.slotAnzahl += qint64(d.kopf.tage) * 86400 / d.kopf.intervall;
   } else {
-    namensDatum = datumAusDateiname(s.ref.pfad);
+    const QDate namensDatum = datumAusDateiname(s.ref.pfad);
     qint64 tage = 0;
     for (int i = 0; i < s.dateien.size(); ++i) {
       const DateiKopf &k = s.dateien[i].kopf;
@@ -296,21 +384,10 @@ Raster bemesseRaster(const Sammlung &s, LokalZeit &lokal) {
   }
   r.schritt = neu ? s.ref.intervall : r.q;
 
-  // The base: the first file's name date, or (version 300) midnight before
-  // the first record read.
-  bool basisGefunden = false;
-  if (!neu) {
-    r.basis = lokal.epoch(namensDatum, 0);
-    basisGefunden = true;
-  }
-  for (const Datei &d : s.dateien) {
-    if (!basisGefunden && d.ersterTag.isValid()) {
-      r.basis = lokal.epoch(d.ersterTag, 0);
-      basisGefunden = true;
-    }
-  }
-  if (!basisGefunden) // no record at all: the grid starts where the time stamps do
-    r.basis = lokal.epoch(QDate(2010, 1, 1), 0);
+  // The base: midnight of the day the first file's days start with; without
+  // a single time stamp, where the time stamps start.
+  const QDate anfang = s.dateien.first().datum();
+  r.basis = lokal.epoch(anfang.isValid() ? anfang : QDate(2010, 1, 1), 0);
 
   for (const Datei &d : s.dateien) {
     if (!d.letzterTag.isValid())
@@ -318,7 +395,7 @@ Raster bemesseRaster(const Sammlung &s, LokalZeit &lokal) {
     QDate von, bis; // the file's own days: [von, bis)
     qint64 schritt = 0;
     if (neu) {
-      von = d.ersterTag;
+      von = d.startTag;
       bis = von.addDays(d.kopf.tage);
       schritt = d.kopf.intervall;
     } else {
@@ -344,15 +421,17 @@ public:
              const QVector<KanalInfo> &kanaele, const std::function<void()> &fortschritt, LokalZeit &lokal,
              TagesDatum &tagesDatum)
       : n(s.n), satzLaenge(s.satzLaenge), mitSumme(s.mitSumme), neu(s.ref.neueFamilie()), basis(r.basis),
-        q(r.q), anzahl(anzahl), werte(werte), fortschritt(fortschritt), lokal(lokal), tagesDatum(tagesDatum),
-        fortschrittsSchritt(anzahl / 100), proBlock(qMax<qint64>(1, DEKODIER_BYTES / satzLaenge)),
-        slotVon(size_t(proBlock), -1), zwischen(static_cast<size_t>(proBlock)), skal(n) {
+        q(r.q), anzahl(anzahl), werte(werte), kanalAnzahl(quint32(werte.size())), fortschritt(fortschritt),
+        lokal(lokal), tagesDatum(tagesDatum), fortschrittsSchritt(anzahl / 100),
+        proBlock(qMax<qint64>(1, DEKODIER_BYTES / satzLaenge)), slotVon(size_t(proBlock), -1),
+        zwischen(static_cast<size_t>(proBlock)), skal(n) {
     // Per channel: sign, divisor and multiplier, read once.
     for (quint32 c = 0; c < n; ++c)
       skal[c] = skalierung(kanaele[int(c)], neu);
   }
 
-  void leseDatei(const Datei &d);
+  // False when the file cannot be opened any more.
+  bool leseDatei(const Datei &d);
 
   // The slots after the last record get the no-value mark.
   void schliesseAb() {
@@ -363,17 +442,19 @@ public:
       std::fill(w + gefuellt, w + anzahl, KEIN_WERT);
   }
 
-  quint64 gespeichert = 0; // records stored into the grid
+  quint64 gespeichert = 0; // records stored into the grid (also those overwritten later)
+  Auslassungen ausgelassen;
 
 private:
-  const quint32 n;
+  const quint32 n; // channels in a record
   const quint32 satzLaenge;
   const bool mitSumme;
   const bool neu;
   const qint64 basis;
   const quint32 q;
   const quint32 anzahl;
-  const QVector<double *> &werte;
+  const QVector<double *> &werte; // empty when no record can be stored
+  const quint32 kanalAnzahl;      // value arrays
   const std::function<void()> &fortschritt;
   LokalZeit &lokal;
   TagesDatum &tagesDatum;
@@ -393,10 +474,10 @@ private:
   std::vector<Skalierung> skal;
 };
 
-void Dekodierer::leseDatei(const Datei &d) {
+bool Dekodierer::leseDatei(const Datei &d) {
   QFile datei(d.kopf.pfad);
-  if (!datei.open(QIODevice::ReadOnly))
-    return;
+  if (!oeffneRegulaereDatei(datei))
+    return false;
   const qint64 iv = neu ? d.kopf.intervall : q;
   // The slot of the last record and where it starts, relative to the base.
   qint64 letzterSlot = -1;
@@ -414,8 +495,10 @@ void Dekodierer::leseDatei(const Datei &d) {
       slotVon[size_t(r)] = -1;
       const quint32 stempel = qFromLittleEndian<quint32>(satz);
       const QDate &datum = tagesDatum(stempel);
-      if (!datum.isValid())
+      if (!datum.isValid()) {
+        ++ausgelassen.ausserhalbRaster; // no time at all
         continue;
+      }
       const qint64 abstand = lokal.epoch(datum, int(stempel % 86400)) - basis;
       qint64 k;
       if (abstand >= 0 && abstand <= qint64(0xFFFFFFFF) && abstand >= slotAnfang &&
@@ -424,20 +507,26 @@ void Dekodierer::leseDatei(const Datei &d) {
         k = abstand < slotAnfang + iv ? letzterSlot : letzterSlot + 1;
       } else if (neu) {
         // the distance counts as unsigned: records before the base fall out
-        if (abstand < 0 || abstand > qint64(0xFFFFFFFF))
+        if (abstand < 0 || abstand > qint64(0xFFFFFFFF)) {
+          ++ausgelassen.ausserhalbRaster;
           continue;
+        }
         k = abstand / iv;
       } else {
         k = abstand / iv; // truncates towards zero, like the signed division it stands for
-        if (k < 0)
+        if (k < 0) {
+          ++ausgelassen.ausserhalbRaster;
           continue;
+        }
       }
       if (k >= 0 && abstand >= 0) {
         letzterSlot = k;
         slotAnfang = k * iv;
       }
-      if (k >= qint64(anzahl))
+      if (k >= qint64(anzahl)) {
+        ++ausgelassen.ausserhalbRaster;
         continue;
+      }
 
       if (zaehler == fortschrittsSchritt) {
         if (fortschritt)
@@ -447,8 +536,10 @@ void Dekodierer::leseDatei(const Datei &d) {
         ++zaehler;
       }
 
-      if (mitSumme && !pruefsummeStimmt(satz, n))
+      if (mitSumme && !pruefsummeStimmt(satz, n)) {
+        ++ausgelassen.falschePruefsumme;
         continue;
+      }
       slotVon[size_t(r)] = k;
       ++gespeichert;
     }
@@ -459,7 +550,7 @@ void Dekodierer::leseDatei(const Datei &d) {
     for (qint64 r = 1; folgend && r < gelesen; ++r)
       folgend = slotsImBlock[r] == slotsImBlock[0] + r;
     quint32 bisher = gefuellt;
-    for (quint32 c = 0; folgend && c < n; ++c) {
+    for (quint32 c = 0; folgend && c < kanalAnzahl; ++c) {
       double *w = werte[int(c)];
       const quint32 von = quint32(slotsImBlock[0]);
       std::fill(w + gefuellt, w + von, KEIN_WERT);
@@ -467,7 +558,7 @@ void Dekodierer::leseDatei(const Datei &d) {
       schreibeFolge(w, zwischen.data(), block + 4 + 2 * c, gelesen, satzLaenge, skal[c]);
       bisher = von + quint32(gelesen);
     }
-    for (quint32 c = 0; !folgend && c < n; ++c) {
+    for (quint32 c = 0; !folgend && c < kanalAnzahl; ++c) {
       double *w = werte[int(c)];
       const uchar *roh = block + 4 + 2 * c;
       const Skalierung &sk = skal[c];
@@ -483,6 +574,8 @@ void Dekodierer::leseDatei(const Datei &d) {
         if (quint32(s) >= bisher) {
           std::fill(w + bisher, w + s, KEIN_WERT);
           bisher = quint32(s) + 1;
+        } else if (c == 0 && w[s] != KEIN_WERT) {
+          ++ausgelassen.ueberschrieben; // an earlier record of this slot gives way
         }
         const quint16 u = qFromLittleEndian<quint16>(roh);
         if (u != letzterRohwert) {
@@ -492,11 +585,12 @@ void Dekodierer::leseDatei(const Datei &d) {
         w[s] = letzterWert;
       }
     }
-    if (n > 0)
+    if (kanalAnzahl > 0)
       gefuellt = bisher;
     if (gelesen < soll)
       break;
   }
+  return true;
 }
 
 // A result without a grid: nothing to read, or a grid too large to be read.
@@ -506,16 +600,32 @@ LeseErgebnis ohneRaster(LeseErgebnis e) {
   return e;
 }
 
-} // namespace
+// The grid's arrays until they are handed over; released when the reading
+// ends early.
+struct Felder {
+  QDateTime *zeiten = nullptr;
+  QVector<double *> werte;
 
-LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
-                         const std::function<void()> &fortschritt) {
+  Felder() = default;
+  Felder(const Felder &) = delete;
+  Felder &operator=(const Felder &) = delete;
+  ~Felder() {
+    delete[] zeiten;
+    gibWerteFrei(werte);
+  }
+};
+
+LeseErgebnis lese(const QStringList &dateiListe, const QString &defPfad,
+                  const std::function<void()> &fortschritt) {
   ZonenCache zonen;
   LokalZeit lokal;
   TagesDatum tagesDatum;
   LeseErgebnis e;
 
-  const Sammlung sammlung = sammleDateien(std::move(dateiListe), tagesDatum);
+  const Sammlung sammlung = sammleDateien(dateiListe, tagesDatum);
+  e.ausgelassen.dateienAbgelehnt = sammlung.abgelehnt;
+  for (const Datei &d : sammlung.dateien)
+    e.dateien << d.kopf.pfad;
   if (sammlung.dateien.isEmpty())
     return ohneRaster(e);
   const DateiKopf &ref = sammlung.ref;
@@ -534,40 +644,41 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
   else if (QFileInfo(defPfad).baseName() != QLatin1String("tmp"))
     leseSkalierung(defPfad, e.kanaele);
 
+  // Without a single good record nothing can be stored, and the value arrays
+  // would only be thrown away again.
+  const bool mitSaetzen = std::any_of(sammlung.dateien.cbegin(), sammlung.dateien.cend(),
+                                      [](const Datei &d) { return d.letzterTag.isValid(); });
   const Raster raster = bemesseRaster(sammlung, lokal);
-  if (raster.slotAnzahl > MAX_SLOTS ||
-      raster.slotAnzahl * qint64(n) * qint64(sizeof(double)) > MAX_WERTE_BYTES) {
+  if (!rasterPasst(raster.slotAnzahl, mitSaetzen ? n : 0)) {
     e.zuGross = true;
     return ohneRaster(e);
   }
   const quint32 anzahl = quint32(raster.slotAnzahl);
 
-  // Without a single time stamp that gives a date no record can be stored,
-  // and the value arrays would only be thrown away again.
-  const bool mitSaetzen = std::any_of(sammlung.dateien.cbegin(), sammlung.dateien.cend(),
-                                      [](const Datei &d) { return d.ersterTag.isValid(); });
-  QVector<double *> werte(mitSaetzen ? static_cast<int>(n) : 0, nullptr);
-  QDateTime *zeiten = nullptr;
+  Felder felder;
   try {
-    zeiten = new QDateTime[anzahl];
-    for (double *&w : werte)
+    felder.werte.resize(mitSaetzen ? static_cast<int>(n) : 0);
+    felder.zeiten = new QDateTime[anzahl];
+    for (double *&w : felder.werte)
       w = neueWerte(anzahl);
   } catch (const std::bad_alloc &) {
-    delete[] zeiten;
-    gibWerteFrei(werte);
     e.zuGross = true;
     return ohneRaster(e);
   }
 
-  if (mitSaetzen) {
-    Dekodierer dekodierer(sammlung, raster, anzahl, werte, e.kanaele, fortschritt, lokal, tagesDatum);
-    for (const Datei &d : sammlung.dateien)
-      dekodierer.leseDatei(d);
-    dekodierer.schliesseAb();
-    e.gespeicherteSaetze = dekodierer.gespeichert;
+  // Also without value arrays every record is looked at: the records left
+  // out are counted.
+  Dekodierer dekodierer(sammlung, raster, anzahl, felder.werte, e.kanaele, fortschritt, lokal, tagesDatum);
+  for (const Datei &d : sammlung.dateien) {
+    if (!dekodierer.leseDatei(d))
+      ++dekodierer.ausgelassen.dateienAbgelehnt; // gone since it was examined
   }
+  dekodierer.schliesseAb();
+  e.gespeicherteSaetze = dekodierer.gespeichert;
+  dekodierer.ausgelassen.dateienAbgelehnt += e.ausgelassen.dateienAbgelehnt;
+  e.ausgelassen = dekodierer.ausgelassen;
 
-  fuelleZeiten(zeiten, anzahl, raster.basis, raster.schritt);
+  fuelleZeiten(felder.zeiten, anzahl, raster.basis, raster.schritt);
 
   if (neu) {
     for (KanalInfo &k : e.kanaele) {
@@ -578,13 +689,50 @@ LeseErgebnis leseLogging(QStringList dateiListe, const QString &defPfad,
     }
   }
   e.anzahl = anzahl;
-  e.zeitstempel = zeiten;
-  if (e.gespeicherteSaetze > 0)
-    e.kanalWerte = werte;
-  else
-    gibWerteFrei(werte);
   e.mitKanalInfo = neu && !ref.infoBlock.isEmpty();
+  e.zeitstempel = felder.zeiten;
+  felder.zeiten = nullptr;
+  if (e.gespeicherteSaetze > 0)
+    e.kanalWerte.swap(felder.werte);
   return e;
+}
+
+} // namespace
+
+QStringList leseReihenfolge(const QStringList &pfade) {
+  TagesDatum tagesDatum;
+  QVector<Datei> dateien;
+  QStringList andere;
+  for (const QString &pfad : pfade) {
+    Datei d;
+    if (untersucheDatei(pfad, tagesDatum, &d))
+      dateien << d;
+    else
+      andere << pfad;
+  }
+  std::stable_sort(dateien.begin(), dateien.end(), liestVor);
+  QStringList reihenfolge;
+  for (const Datei &d : std::as_const(dateien))
+    reihenfolge << d.kopf.pfad;
+  return reihenfolge + andere;
+}
+
+bool rasterPasst(qint64 slotAnzahl, quint32 kanaele) {
+  return slotAnzahl >= 0 && slotAnzahl <= MAX_SLOTS && slotAnzahl * bytesProSlot(kanaele) <= MAX_RASTER_BYTES;
+}
+
+LeseErgebnis leseLogging(const QStringList &dateiListe, const QString &defPfad,
+                         const std::function<void()> &fortschritt) {
+  try {
+    return lese(dateiListe, defPfad, fortschritt);
+  } catch (const std::bad_alloc &) {
+    // Memory ran out elsewhere on the way (the arrays are released by then):
+    // reported like a grid too large to be read.
+    LeseErgebnis e;
+    e.zuGross = true;
+    e.zeitstempel = new (std::nothrow) QDateTime[0];
+    return e;
+  }
 }
 
 void gibFrei(LeseErgebnis &ergebnis) {

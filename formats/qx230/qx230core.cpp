@@ -4,8 +4,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QtEndian>
 #include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace qx230 {
 
@@ -91,20 +98,44 @@ bool istLoggingDatei(const DateiKopf &kopf) {
   }
 }
 
+bool oeffneRegulaereDatei(QFile &datei) {
+  // Asked first, so that a FIFO is not even opened.
+  if (!QFileInfo(datei.fileName()).isFile())
+    return false;
+#ifdef Q_OS_UNIX
+  // The name may lead elsewhere by now: open without waiting and look at what
+  // was opened.
+  const int fd = ::open(QFile::encodeName(datei.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  struct stat info {};
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
+      ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+      !datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return false;
+  }
+  return true;
+#else
+  return datei.open(QIODevice::ReadOnly);
+#endif
+}
+
 bool leseKopf(const QString &pfad, DateiKopf *kopf) {
   if (!hatLoggingEndung(pfad))
     return false;
   QFile datei(pfad);
-  if (!datei.open(QIODevice::ReadOnly))
+  if (!oeffneRegulaereDatei(datei))
     return false;
-  return leseKopf(datei, kopf);
+  return leseKopf(datei, pfad, kopf);
 }
 
-bool leseKopf(QFile &datei, DateiKopf *kopf) {
+bool leseKopf(QFile &datei, const QString &pfad, DateiKopf *kopf) {
   // One read covers the header and, usually, the information block.
   QByteArray anfang = datei.read(4096);
   DateiKopf k;
-  k.pfad = datei.fileName();
+  k.pfad = pfad;
   if (!parseKopf(anfang, datei.size(), &k))
     return false;
   if (k.version == 300 && KOPF_LAENGE + k.infoLaenge > anfang.size() && anfang.size() == 4096) {
@@ -161,14 +192,15 @@ DateiAuswahl pruefeDateien(const QStringList &pfade, bool sortieren) {
     }
     const bool passt = kopf.version == erster.version && kopf.kennung1 == erster.kennung1 &&
                        kopf.kennung2 == erster.kennung2 && kopf.anzahlKanaele == erster.anzahlKanaele &&
-                       (kopf.slotBits == erster.slotBits || (kopf.slotBits != 0 && erster.slotBits != 0));
+                       (kopf.slotBits == erster.slotBits || (kopf.slotBits != 0 && erster.slotBits != 0)) &&
+                       zeitschritt(kopf) == zeitschritt(erster);
     if (passt)
       auswahl.dateien << pfad;
     else
       auswahl.abgelehnt << pfad;
   }
   if (sortieren)
-    auswahl.dateien.sort();
+    auswahl.dateien = leseReihenfolge(auswahl.dateien);
 
   // Refused files of other extensions may belong to another plug-in: not named.
   QStringList namen;
@@ -213,9 +245,34 @@ QString offeneDateien(const QStringList &dateien) {
   return text;
 }
 
+QStringList auslassungsTexte(const Auslassungen &ausgelassen) {
+  const QLocale deutsch(QLocale::German);
+  QStringList zeilen;
+  QStringList saetze;
+  if (ausgelassen.ausserhalbRaster > 0)
+    saetze
+        << QStringLiteral("%1 außerhalb des Zeitrasters").arg(deutsch.toString(ausgelassen.ausserhalbRaster));
+  if (ausgelassen.falschePruefsumme > 0)
+    saetze
+        << QStringLiteral("%1 mit falscher Prüfsumme").arg(deutsch.toString(ausgelassen.falschePruefsumme));
+  if (ausgelassen.ueberschrieben == 1)
+    saetze << QStringLiteral("1 durch einen späteren im selben Zeitschritt ersetzt");
+  else if (ausgelassen.ueberschrieben > 1)
+    saetze << QStringLiteral("%1 durch spätere im selben Zeitschritt ersetzt")
+                  .arg(deutsch.toString(ausgelassen.ueberschrieben));
+  if (!saetze.isEmpty())
+    zeilen << QStringLiteral("Ausgelassene Datensätze: ") + saetze.join(QStringLiteral(", "));
+  if (ausgelassen.dateienAbgelehnt > 0)
+    zeilen << QStringLiteral(
+                  "Nicht gelesene Dateien: %1 (nicht mehr lesbar oder anders aufgebaut als die erste Datei)")
+                  .arg(deutsch.toString(ausgelassen.dateienAbgelehnt));
+  return zeilen;
+}
+
 QList<QStringList> informationen(const QString &versionText, const QString &softwareText,
                                  const QString &reglerKennung, const QString &reglerSoftware,
-                                 const QStringList &dateien, const QDate &heute) {
+                                 const QStringList &dateien, const QDate &heute,
+                                 const Auslassungen &ausgelassen) {
   QList<QStringList> listen;
   listen << QStringList{QStringLiteral("Version ") + versionText};
   const QString offen = offeneDateien(dateien);
@@ -231,6 +288,8 @@ QList<QStringList> informationen(const QString &versionText, const QString &soft
     listen << QStringList{QStringLiteral("DruckText"), datum + QLatin1Char('\t') + offen};
   }
   listen << QStringList{QStringLiteral("Datei"), offen};
+  if (!ausgelassen.keine())
+    listen << QStringList{hinweisSchluessel()} + auslassungsTexte(ausgelassen);
   return listen;
 }
 

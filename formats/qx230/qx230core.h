@@ -17,6 +17,7 @@
 //   16-bit values, 16-bit check sum where the version has one.
 
 #include "dozuzivging.h"
+#include "informationen.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -39,10 +40,22 @@ constexpr qint32 STANDARD_FORMAT_ID = 0x4C636671;
 // Marks a slot without a reading: the contract's mark, which the program
 // looks for in every value array.
 using ::KEIN_WERT;
-// Grids larger than these are not read: a damaged header must not make the
-// reader allocate without bound.
-constexpr qint64 MAX_SLOTS = qint64(1) << 28;
-constexpr qint64 MAX_WERTE_BYTES = qint64(4) << 30;
+// Bytes one slot of a grid takes, in the reader and in the program that
+// receives the grid: a value per channel, the slot's local time, and the
+// chart time (one double per slot) the program computes from it.
+constexpr qint64 bytesProSlot(quint32 kanaele) {
+  return qint64(kanaele) * qint64(sizeof(double)) + qint64(sizeof(QDateTime)) + qint64(sizeof(double));
+}
+// Grids larger than these are not read (LeseErgebnis::zuGross): a damaged or
+// hostile header of a few bytes must not make the reader or the program
+// allocate more than a desktop has. 2 GiB still take ten years of one-minute
+// slots with 30 channels (1.4 GB) or five years with 64 channels (1.4 GB);
+// 2^25 slots are a year of one-second slots or 63 years of minutes.
+constexpr qint64 MAX_SLOTS = qint64(1) << 25;
+constexpr qint64 MAX_RASTER_BYTES = qint64(2) << 30;
+// True when a grid of `slotAnzahl` slots with value arrays for `kanaele` channels
+// stays within both limits.
+bool rasterPasst(qint64 slotAnzahl, quint32 kanaele);
 
 // The header of one logging file as the reader keeps it.
 struct DateiKopf {
@@ -85,12 +98,20 @@ bool hatLoggingEndung(const QString &pfad);
 // istLoggingDatei().
 bool parseKopf(const QByteArray &anfang, qint64 dateiGroesse, DateiKopf *kopf);
 
-// Reads the header of a file: suffix, open, signature, version and the values
-// the reader needs (see istLoggingDatei()). On true, `kopf` is filled.
+// Opens `datei` (its file name set) for reading when the name leads, after
+// following links, to a regular file. Anything else (a FIFO, a device, a
+// directory) is refused without waiting: opening a FIFO would wait for a
+// writer, for good if none comes. Once open, `datei` may no longer report its
+// name.
+bool oeffneRegulaereDatei(QFile &datei);
+
+// Reads the header of a file: suffix, a regular file, open, signature, version
+// and the values the reader needs (see istLoggingDatei()). On true, `kopf` is
+// filled.
 bool leseKopf(const QString &pfad, DateiKopf *kopf);
-// The same from a file already open for reading (from its start; the suffix is
-// not checked).
-bool leseKopf(QFile &datei, DateiKopf *kopf);
+// The same from a file already open for reading (from its start) whose name is
+// `pfad`; the suffix is not checked.
+bool leseKopf(QFile &datei, const QString &pfad, DateiKopf *kopf);
 
 // True when the header describes something the reader can grid: a known
 // version, a non-zero interval (300), a non-zero slot length and a valid date
@@ -116,6 +137,11 @@ QDate datumAusDateiname(const QString &pfad);
 // 0 means the header is unusable.
 quint32 slotLaenge(quint32 slotBytes);
 
+// Seconds from one slot of the file's grid to the next: the interval of
+// version 300, the slot length of the others. Files read together must agree
+// in it.
+quint32 zeitschritt(const DateiKopf &kopf);
+
 // Result of checking a list of files.
 struct DateiAuswahl {
   QStringList dateien;                  // accepted paths (sorted when asked)
@@ -125,7 +151,8 @@ struct DateiAuswahl {
 };
 
 // Accepts the files that belong to the first readable one: same version,
-// kennung1, kennung2, channel count, and slot bits equal or both non-zero.
+// kennung1, kennung2, channel count and time step (zeitschritt()), and slot
+// bits equal or both non-zero.
 DateiAuswahl pruefeDateien(const QStringList &pfade, bool sortieren);
 
 // Title of the refusal message.
@@ -181,10 +208,45 @@ QString verschiebeAuf(const QString &text);
 // One-line summary of a file list (names without directories).
 QString offeneDateien(const QStringList &dateien);
 
+// What a reading left out, by cause. A record is counted once, under the
+// first cause that applies in this order.
+struct Auslassungen {
+  quint64 ausserhalbRaster = 0;  // records without a valid time, or before the grid's start or past its end
+  quint64 falschePruefsumme = 0; // records in the grid whose check sum is wrong
+  quint64 ueberschrieben = 0;    // records replaced by a later record of the same slot
+  quint32 dateienAbgelehnt = 0;  // files of the list not read: no regular logging file (any more),
+                                 // or another version, channel count or time step than the first file
+
+  bool keine() const {
+    return ausserhalbRaster == 0 && falschePruefsumme == 0 && ueberschrieben == 0 && dateienAbgelehnt == 0;
+  }
+};
+
+// The counts as German lines for users (records on one line, files on
+// another); empty when nothing was left out.
+QStringList auslassungsTexte(const Auslassungen &ausgelassen);
+
+// The key of the information list that carries those lines (see
+// informationen()).
+inline QString hinweisSchluessel() {
+  return QString::fromLatin1(INFORMATION_HINWEISE);
+}
+
 // The information lists of an opened logging (see Format::Informationen()).
+// When anything was left out, a last list follows: hinweisSchluessel(), then
+// the lines of auslassungsTexte().
 QList<QStringList> informationen(const QString &versionText, const QString &softwareText,
                                  const QString &reglerKennung, const QString &reglerSoftware,
-                                 const QStringList &dateien, const QDate &heute);
+                                 const QStringList &dateien, const QDate &heute,
+                                 const Auslassungen &ausgelassen = {});
+
+// The order in which the reader takes files: by the date their days start
+// with (the date in the name for the old versions; for version 300 the day of
+// the first good record, unless most of the first records and the last one
+// lie on later days: then the first of those), files without a date last;
+// then by file name ignoring case; then by path. Paths that are no logging
+// files keep their order behind the others.
+QStringList leseReihenfolge(const QStringList &pfade);
 
 // What one reading delivers. The arrays are allocated with new[] and belong to
 // the receiver; gibFrei() releases them.
@@ -197,15 +259,19 @@ struct LeseErgebnis {
   QString reglerSoftware;
   qint32 formatID = STANDARD_FORMAT_ID; // of the first file
   bool mitKanalInfo =
-      false;            // version 300 with an information block: the default definition gets the channels
-  bool zuGross = false; // the grid exceeded MAX_SLOTS or MAX_WERTE_BYTES and was not read
-  quint64 gespeicherteSaetze = 0; // records stored into the grid
+      false; // version 300 with an information block: the default definition gets the channels
+  bool zuGross =
+      false; // the grid exceeded MAX_SLOTS or MAX_RASTER_BYTES (or memory ran out) and was not read
+  quint64 gespeicherteSaetze = 0; // records stored into the grid (also those a later one replaced)
+  Auslassungen ausgelassen;       // what was left out; only files are counted when zuGross
+  QStringList dateien;            // the files read, in reading order (see leseReihenfolge())
 };
 
-// Reads the files (sorted again) into one grid. `fortschritt` is called each
-// time the progress bar should advance by one. `defPfad` gives the scaling for
-// the old versions unless its base name is "tmp".
-LeseErgebnis leseLogging(QStringList dateien, const QString &defPfad,
+// Reads the files, in reading order (see leseReihenfolge()), into one grid.
+// `fortschritt` is called each time the progress bar should advance by one.
+// `defPfad` gives the scaling for the old versions unless its base name is
+// "tmp".
+LeseErgebnis leseLogging(const QStringList &dateien, const QString &defPfad,
                          const std::function<void()> &fortschritt = {});
 
 // Releases the arrays of a result (for callers that do not keep them).

@@ -2,19 +2,61 @@
 // grid, record decoding, channel information, the default definition and the
 // information texts.
 
+#include "definitionsdatei.h"
 #include "dlfbau.h"
 #include "qx230core.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace qx230;
 using namespace dlfbau;
 
 Q_DECLARE_METATYPE(QList<QByteArray>)
+
+namespace {
+
+// Watches a FIFO from a thread of its own. While a reader has the FIFO open
+// (or waits in opening it), a writer opens it without waiting; the watch
+// notes that and closes again, which also ends a reader's wait.
+class FifoWache {
+public:
+  explicit FifoWache(const QString &pfad) : name(QFile::encodeName(pfad)) {
+    faden = std::thread([this] {
+      while (!ende) {
+        const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+          geoeffnet = true;
+          ::close(fd);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+    });
+  }
+  ~FifoWache() {
+    ende = true;
+    faden.join();
+  }
+  bool vonLeserGeoeffnet() const { return geoeffnet; }
+
+private:
+  QByteArray name;
+  std::atomic<bool> ende{false};
+  std::atomic<bool> geoeffnet{false};
+  std::thread faden;
+};
+
+} // namespace
 
 class TstQx230Core : public QObject {
   Q_OBJECT
@@ -147,6 +189,35 @@ private slots:
     QCOMPARE(leseKopf(datei(name, bytes), &k), angenommen);
   }
 
+  // Only regular files are taken, also behind links; a FIFO, a link to one
+  // and a directory among the loggings are refused and named without being
+  // opened (opening a FIFO waits for a writer).
+  void nurRegulaereDateien() {
+    const QString gut = datei("S230601.dlf", v300Tag(QDate(2023, 6, 1), 3));
+    const QString fifo = pfad("S230602.dlf");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString verweis = pfad("S230603.dlf");
+    QVERIFY(QFile::link(gut, verweis));
+    const QString verweisAufFifo = pfad("S230604.dlf");
+    QVERIFY(QFile::link(fifo, verweisAufFifo));
+    const QString ordner = pfad("S230605.dlf");
+    QVERIFY(QDir().mkdir(ordner));
+    FifoWache wache(fifo);
+
+    const DateiAuswahl a = pruefeDateien({gut, fifo, verweis, verweisAufFifo, ordner}, true);
+    QCOMPARE(a.dateien, QStringList({gut, verweis}));
+    QCOMPARE(a.meldung, QStringLiteral("Diese Dateien konnten nicht geöffnet werden.\n"
+                                       "S230602.dlf, S230604.dlf, S230605.dlf"));
+    LeseErgebnis e = leseLogging({verweisAufFifo, fifo, gut}, QString());
+    QCOMPARE(e.gespeicherteSaetze, 3u);
+    QCOMPARE(e.kanalWerte[0][2], 2.0);
+    gibFrei(e);
+    QVector<KanalInfo> kanaele(1);
+    leseSkalierung(fifo, kanaele);
+    QCOMPARE(kanaele[0].teiler, 1.0);
+    QVERIFY(!wache.vonLeserGeoeffnet());
+  }
+
   void abgeleiteteWerte() {
     Kopf v;
     v.kanaele = 3;
@@ -214,6 +285,238 @@ private slots:
     QCOMPARE(erhalten, angenommen);
     QCOMPARE(a.meldung, meldung);
     QCOMPARE(a.formatID, angenommen.isEmpty() ? STANDARD_FORMAT_ID : 1234030798);
+  }
+
+  // Files whose slots are of another length than the reference file's are
+  // refused like files of another channel count: on the reference grid their
+  // records would land at other times or overwrite each other.
+  void verschiedeneZeitschritte_data() {
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("schritt1");
+    QTest::addColumn<int>("schritt2");
+    QTest::newRow("version 300, a day of minutes, then one of five minutes") << 300 << 60 << 300;
+    QTest::newRow("version 300, five minutes, then minutes") << 300 << 300 << 60;
+    QTest::newRow("version 101, five minutes, then ten minutes") << 101 << 300 << 600;
+    QTest::newRow("version 101, ten minutes, then five minutes") << 101 << 600 << 300;
+  }
+  void verschiedeneZeitschritte() {
+    QFETCH(int, version);
+    QFETCH(int, schritt1);
+    QFETCH(int, schritt2);
+    const QDate tag(2023, 6, 1);
+    QStringList pfade;
+    for (int i = 0; i < 2; ++i) {
+      const int schritt = i == 0 ? schritt1 : schritt2;
+      Kopf k;
+      k.version = version;
+      k.kanaele = 1;
+      if (version == 300)
+        k.intervall = schritt;
+      else
+        k.slotBits = quint32(86400 / schritt);
+      QByteArray b = kopf(k);
+      for (int r = 0; r < 86400 / schritt; ++r)
+        b += satz(stempel(tag.addDays(i)) + quint32(r * schritt), {qint16(i * 10000 + r)}, true);
+      pfade << datei(QStringLiteral("S23060%1.dlf").arg(i + 1), b);
+    }
+    const DateiAuswahl a = pruefeDateien(pfade, true);
+    QCOMPARE(a.dateien, QStringList{pfade[0]});
+    QCOMPARE(a.meldung, QStringLiteral("Diese Datei konnte nicht geöffnet werden.\nS230602.dlf"));
+
+    // Read without the check, every record still lands at its own time.
+    LeseErgebnis e = leseLogging(pfade, QString());
+    QCOMPARE(e.zeitstempel[0], QDateTime(tag, QTime(0, 0)));
+    QCOMPARE(e.zeitstempel[0].secsTo(e.zeitstempel[1]), qint64(schritt1));
+    for (quint32 i = 0; i < e.anzahl; ++i) {
+      const double erwartet = i < quint32(86400 / schritt1) ? double(i) : KEIN_WERT;
+      QVERIFY2(e.kanalWerte[0][i] == erwartet,
+               qPrintable(QStringLiteral("slot %1 holds %2").arg(i).arg(e.kanalWerte[0][i])));
+    }
+    gibFrei(e);
+  }
+
+  // Files are read in the order of their days, whatever their folders or
+  // the case of their names: the earlier day must not fall before the grid.
+  void reihenfolgeNachDatum_data() {
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("tag1"); // file of the first day
+    QTest::addColumn<QString>("tag2"); // file of the second day
+    QTest::newRow("version 300, days in folders b and a") << 300 << "b/S230601.dlf"
+                                                          << "a/S230602.dlf";
+    QTest::newRow("version 300, lower-case s before capital S") << 300 << "s230601.dlf"
+                                                                << "S230602.dlf";
+    QTest::newRow("version 300, names without dates") << 300 << "b.dlf"
+                                                      << "a.dlf";
+    QTest::newRow("version 101, days in folders b and a") << 101 << "b/S230601.dlf"
+                                                          << "a/S230602.dlf";
+    QTest::newRow("version 101, lower-case s before capital S") << 101 << "s230601.dlf"
+                                                                << "S230602.dlf";
+  }
+  void reihenfolgeNachDatum() {
+    QFETCH(int, version);
+    QFETCH(QString, tag1);
+    QFETCH(QString, tag2);
+    QVERIFY(QDir(dir->path()).mkpath("a") && QDir(dir->path()).mkpath("b"));
+    const QDate erster(2023, 6, 1);
+    const int schritt = version == 300 ? 60 : 600;
+    QStringList pfade;
+    for (int i = 0; i < 2; ++i) {
+      Kopf k;
+      k.version = version;
+      k.kanaele = 1;
+      k.slotBits = version == 300 ? 0 : 144;
+      QByteArray b = kopf(k);
+      for (int r = 0; r < 86400 / schritt; ++r)
+        b += satz(stempel(erster.addDays(i)) + quint32(r * schritt), {qint16(i * 10000 + r)}, true);
+      pfade << datei(i == 0 ? tag1 : tag2, b);
+    }
+    const QStringList erwartet = pfade;
+    std::reverse(pfade.begin(), pfade.end());
+    QCOMPARE(pruefeDateien(pfade, true).dateien, erwartet);
+    QCOMPARE(leseReihenfolge(pfade), erwartet);
+
+    LeseErgebnis e = leseLogging(pfade, QString());
+    QCOMPARE(e.dateien, erwartet);
+    QCOMPARE(e.zeitstempel[0], QDateTime(erster, QTime(0, 0)));
+    const int proTag = 86400 / schritt;
+    QCOMPARE(e.kanalWerte[0][0], 0.0);
+    QCOMPARE(e.kanalWerte[0][proTag - 1], double(proTag - 1));
+    QCOMPARE(e.kanalWerte[0][proTag], 10000.0);
+    QCOMPARE(e.gespeicherteSaetze, quint64(2 * proTag));
+    QVERIFY(e.ausgelassen.keine());
+    gibFrei(e);
+  }
+
+  // Files of one day: by name ignoring case, then by path.
+  void reihenfolgeAmSelbenTag() {
+    QVERIFY(QDir(dir->path()).mkpath("a") && QDir(dir->path()).mkpath("b") && QDir(dir->path()).mkpath("c"));
+    Kopf k;
+    k.version = 101;
+    k.kanaele = 1;
+    k.slotBits = 144;
+    const QStringList pfade{datei("c/S230601a.dlf", kopf(k)), datei("b/S230601.dlf", kopf(k)),
+                            datei("a/s230601.dlf", kopf(k))};
+    QCOMPARE(leseReihenfolge(pfade), QStringList({pfade[2], pfade[1], pfade[0]}));
+    QCOMPARE(leseReihenfolge(pfade + QStringList{pfad("fehlt.dlf")}).last(), pfad("fehlt.dlf"));
+  }
+
+  // A stray first record (a clock not yet set, a record of the day before)
+  // neither moves the grid's base nor the file's place in the order; it is
+  // left out and counted.
+  void ausreisserAmAnfang_data() {
+    QTest::addColumn<quint32>("ausreisser");
+    QTest::newRow("a first record dated 2080") << stempel(QDate(2080, 1, 1), 12);
+    QTest::newRow("a first record of the day before") << stempel(QDate(2023, 5, 31), 12);
+  }
+  void ausreisserAmAnfang() {
+    QFETCH(quint32, ausreisser);
+    const QDate tag(2023, 6, 1);
+    Kopf k;
+    k.kanaele = 1;
+    QByteArray mitAusreisser = kopf(k) + satz(ausreisser, {-1}, true);
+    QByteArray folgetag = kopf(k);
+    for (int m = 0; m < 1440; ++m) {
+      mitAusreisser += satz(stempel(tag, m / 60, m % 60), {qint16(m)}, true);
+      folgetag += satz(stempel(tag.addDays(1), m / 60, m % 60), {qint16(5000 + m)}, true);
+    }
+    const QStringList pfade{datei("a.dlf", folgetag), datei("b.dlf", mitAusreisser)};
+    QCOMPARE(leseReihenfolge(pfade), QStringList({pfade[1], pfade[0]}));
+    LeseErgebnis e = leseLogging(pfade, QString());
+    QCOMPARE(e.zeitstempel[0], QDateTime(tag, QTime(0, 0)));
+    QCOMPARE(e.anzahl, 2880u);
+    QCOMPARE(e.gespeicherteSaetze, 2880u);
+    for (int i = 0; i < 2880; ++i)
+      QCOMPARE(e.kanalWerte[0][i], double(i < 1440 ? i : 5000 + i - 1440));
+    QCOMPARE(e.ausgelassen.ausserhalbRaster, 1u);
+    QCOMPARE(auslassungsTexte(e.ausgelassen),
+             QStringList{"Ausgelassene Datensätze: 1 außerhalb des Zeitrasters"});
+    gibFrei(e);
+  }
+
+  // Every record left out is counted under its cause, and every file not read.
+  void auslassungenNachUrsache() {
+    const QDate tag(2023, 6, 1);
+    Kopf k;
+    k.kanaele = 2;
+    QByteArray b = kopf(k);
+    for (int m = 0; m < 10; ++m)
+      b += satz(stempel(tag, 0, m), {qint16(m), 1}, true);
+    b += satz(stempel(tag, 0, 3, 30), {33, 1}, true);            // the same slot again: the first gives way
+    b += satz(stempel(tag, 0, 20), {20, 1}, true, true);         // wrong check sum
+    b += satz(stempel(tag.addDays(5), 12), {50, 1}, true);       // after the grid
+    b += satz(2871676800u, {60, 1}, true);                       // no valid time
+    b += satz(stempel(tag.addDays(5), 12), {50, 1}, true, true); // after the grid, wrong check sum
+    b += satz(stempel(tag, 0, 30), {30, 1}, true);
+    Kopf andere = k;
+    andere.kanaele = 3;
+    const QStringList pfade{datei("S230601.dlf", b), datei("S230602.dlf", kopf(andere)), pfad("fehlt.dlf"),
+                            pfad("notiz.txt")};
+    LeseErgebnis e = leseLogging(pfade, QString());
+    QCOMPARE(e.anzahl, 1440u);
+    QCOMPARE(e.kanalWerte[0][3], 33.0);
+    QCOMPARE(e.gespeicherteSaetze, 12u);
+    QCOMPARE(e.ausgelassen.ausserhalbRaster, 3u);
+    QCOMPARE(e.ausgelassen.falschePruefsumme, 1u);
+    QCOMPARE(e.ausgelassen.ueberschrieben, 1u);
+    QCOMPARE(e.ausgelassen.dateienAbgelehnt, 3u);
+    QCOMPARE(e.dateien, QStringList{pfade[0]});
+    gibFrei(e);
+
+    // The same day read twice: each record of the second copy replaces one of the first.
+    const QString kopie = datei("S230601_kopie.dlf", b);
+    e = leseLogging({pfade[0], kopie}, QString());
+    QCOMPARE(e.ausgelassen.ueberschrieben, 1u + 12u);
+    QCOMPARE(e.ausgelassen.dateienAbgelehnt, 0u);
+    gibFrei(e);
+
+    // Without a single good record nothing is stored, but all is counted.
+    e = leseLogging({datei("S230603.dlf", kopf(k) + satz(stempel(tag, 1), {1, 1}, true, true) +
+                                              satz(2871676800u, {1, 1}, true))},
+                    QString());
+    QVERIFY(e.kanalWerte.isEmpty());
+    QCOMPARE(e.zeitstempel[0], QDateTime(tag, QTime(0, 0)));
+    QCOMPARE(e.ausgelassen.falschePruefsumme, 1u);
+    QCOMPARE(e.ausgelassen.ausserhalbRaster, 1u);
+    gibFrei(e);
+  }
+
+  void auslassungsZeilen_data() {
+    QTest::addColumn<quint64>("ausserhalb");
+    QTest::addColumn<quint64>("summe");
+    QTest::addColumn<quint64>("ersetzt");
+    QTest::addColumn<quint32>("dateien");
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::newRow("nothing left out: no lines")
+        << quint64(0) << quint64(0) << quint64(0) << 0u << QStringList();
+    QTest::newRow("every cause, with German digit grouping")
+        << quint64(1440) << quint64(2) << quint64(3) << 1u
+        << QStringList{
+               "Ausgelassene Datensätze: 1.440 außerhalb des Zeitrasters, 2 mit falscher Prüfsumme, "
+               "3 durch spätere im selben Zeitschritt ersetzt",
+               "Nicht gelesene Dateien: 1 (nicht mehr lesbar oder anders aufgebaut als die erste Datei)"};
+    QTest::newRow("one record replaced") << quint64(0) << quint64(0) << quint64(1) << 0u
+                                         << QStringList{"Ausgelassene Datensätze: 1 durch einen späteren im "
+                                                        "selben Zeitschritt ersetzt"};
+    QTest::newRow("only files")
+        << quint64(0) << quint64(0) << quint64(0) << 2u
+        << QStringList{
+               "Nicht gelesene Dateien: 2 (nicht mehr lesbar oder anders aufgebaut als die erste Datei)"};
+  }
+  void auslassungsZeilen() {
+    QFETCH(quint64, ausserhalb);
+    QFETCH(quint64, summe);
+    QFETCH(quint64, ersetzt);
+    QFETCH(quint32, dateien);
+    QFETCH(QStringList, zeilen);
+    Auslassungen a;
+    a.ausserhalbRaster = ausserhalb;
+    a.falschePruefsumme = summe;
+    a.ueberschrieben = ersetzt;
+    a.dateienAbgelehnt = dateien;
+    QCOMPARE(auslassungsTexte(a), zeilen);
+    QCOMPARE(a.keine(), zeilen.isEmpty());
+    const QList<QStringList> info = informationen("v", "S", "", "", {}, QDate(2024, 5, 6), a);
+    QCOMPARE(info.last(), zeilen.isEmpty() ? QStringList({"Datei", ""}) : QStringList{"Hinweise"} + zeilen);
   }
 
   void raster300EinTag() {
@@ -390,6 +693,26 @@ private slots:
     QTest::newRow("decimal point") << "anlage.txt" << QByteArray("KANAL\nID\t1\nteiler\t2.5\n/KANAL\n")
                                    << 16.0;
     QTest::newRow("missing file") << "fehlt.bin" << QByteArray() << 40.0;
+    // The search for a block's ID ends with the block: a block without ID and
+    // end must not take the next block's ID and hide that block's divisor.
+    QTest::newRow("block without ID or end leaves the next block its divisor")
+        << "anlage.txt"
+        << QByteArray("KANAL\r\n\tBEZEICHNUNG\tReserve\r\n\tTEILER\t10000\r\n"
+                      "KANAL\r\n\tID\t1\r\n\tTEILER\t100\r\n/KANAL\r\n")
+        << 0.4;
+    QTest::newRow("block without ID before a block with one")
+        << "anlage.txt"
+        << QByteArray("KANAL\n\tTEILER\t10000\n/KANAL\nKANAL\n\tID\t1\n\tTEILER\t100\n/KANAL\n") << 0.4;
+    QTest::newRow("control character after a value counts as a blank")
+        << "anlage.txt" << QByteArray("KANAL\nID\t1\nTEILER\t4\x01\n/KANAL\n") << 10.0;
+    QTest::newRow("lines ended by a carriage return alone")
+        << "anlage.txt" << QByteArray("KANAL\rID\t1\rTEILER\t4\rMULTIPLIKATOR\t9\r/KANAL\r") << 10.0;
+    // One size limit for definition files, the program's: a larger file gives no scaling at all.
+    const QByteArray block = "KANAL\r\n\tID\t1\r\n\tTEILER\t4\r\n/KANAL\r\n";
+    const QByteArray fuellung(int(MAX_DEFINITIONSDATEI_BYTES) - block.size(), ' ');
+    QTest::newRow("definition file at the size limit") << "gross.bin" << block + fuellung << 10.0;
+    QTest::newRow("definition file over the size limit is not read")
+        << "gross.bin" << block + fuellung + ' ' << 40.0;
   }
   void skalierungAusDefinition() {
     QFETCH(QString, name);
@@ -439,6 +762,30 @@ private slots:
     QCOMPARE(k[2].funktionsWerte, QList<quint16>({1, 0xFFFF}));
     QCOMPARE(k[2].aktiv, true);
     QCOMPARE(QList<int>({k[2].rot, k[2].gruen, k[2].blau}), QList<int>({255, 0, 251}));
+  }
+
+  // Names, units and value texts become single-line texts: a tab or line
+  // break in them would shift the export's columns and put lines of their
+  // own into the default definition.
+  void steuerzeichenInNamen() {
+    Kanal a;
+    a.name = "Vor\tlauf\r\nKANAL\x85x\x7f";
+    a.einheit = "\xB0"
+                "C\n";
+    a.funktionen = {{1, "An\taus"}};
+    Kanal b;
+    b.name = "Pumpe";
+    QVector<KanalInfo> k;
+    leseKanalInfoBlock(k, 2, infoBlock({a, b}));
+    QCOMPARE(k[0].bezeichnung, QStringLiteral("Vor lauf  KANAL x "));
+    QCOMPARE(k[0].einheit, QStringLiteral("\u00B0C "));
+    QCOMPARE(k[0].funktionsTexte, QStringList{"An aus"});
+    QCOMPARE(k[1].bezeichnung, QStringLiteral("Pumpe"));
+    const QList<QByteArray> zeilen = standardDefinition(k, 1, 2).split('\n');
+    QVERIFY(zeilen.contains("\tBEZEICHNUNG\tVor lauf  KANAL x \r"));
+    QCOMPARE(zeilen.count("KANAL\r"), 2);
+    for (const QByteArray &zeile : zeilen)
+      QVERIFY2(zeile.indexOf('\r') < 0 || zeile.indexOf('\r') == zeile.size() - 1, zeile.constData());
   }
 
   void infoBlockFarbenUndAktiv() {
@@ -652,18 +999,63 @@ private slots:
     gibFrei(e);
   }
 
+  // Grids whose arrays would not fit are refused before anything is
+  // allocated. Every array per slot counts: the values, the local times and
+  // the chart time the program adds.
+  void riesigesRasterAbgelehnt_data() {
+    QTest::addColumn<int>("dateien");
+    QTest::addColumn<int>("kanaele");
+    // 22 million slots of 30 channels: more than 5 GB of values
+    QTest::newRow("one file of 255 one-second days, 30 channels") << 1 << 30;
+    // 110 million slots: 2.6 GB of values, 4.4 GB with times and chart time
+    QTest::newRow("five one-record files of 255 one-second days, 3 channels") << 5 << 3;
+  }
   void riesigesRasterAbgelehnt() {
+    QFETCH(int, dateien);
+    QFETCH(int, kanaele);
     Kopf k;
-    k.kanaele = 30;
+    k.kanaele = kanaele;
     k.intervall = 1;
-    k.tage = 255; // 22 million rasterSlots of 30 channels: more than 4 GiB of values
-    LeseErgebnis e = leseLogging(
-        {datei("a.dlf", kopf(k) + satz(stempel(QDate(2023, 1, 1)), QVector<qint16>(30, 1), true))},
-        QString());
+    k.tage = 255;
+    QStringList pfade;
+    for (int i = 0; i < dateien; ++i)
+      pfade << datei(QStringLiteral("S23010%1.dlf").arg(i + 1),
+                     kopf(k) + satz(stempel(QDate(2023, 1, 1 + i)), QVector<qint16>(kanaele, 1), true));
+    rusage vorher{};
+    getrusage(RUSAGE_SELF, &vorher);
+    LeseErgebnis e = leseLogging(pfade, QString());
+    rusage nachher{};
+    getrusage(RUSAGE_SELF, &nachher);
     QVERIFY(e.zuGross);
     QVERIFY(e.kanalWerte.isEmpty());
     QCOMPARE(e.anzahl, 0u);
+    QVERIFY2(nachher.ru_maxrss - vorher.ru_maxrss < 64 * 1024,
+             qPrintable(QStringLiteral("peak grew by %1 kB").arg(nachher.ru_maxrss - vorher.ru_maxrss)));
     gibFrei(e);
+  }
+
+  // The limits leave room for years of one-minute loggings with many
+  // channels and stop grids that would take gigabytes.
+  void rasterGrenzen_data() {
+    QTest::addColumn<qint64>("slotAnzahl");
+    QTest::addColumn<int>("kanaele");
+    QTest::addColumn<bool>("passt");
+    const qint64 jahrInMinuten = 366 * 1440;
+    QTest::newRow("five years of minutes, 64 channels fit") << 5 * jahrInMinuten << 64 << true;
+    QTest::newRow("ten years of minutes, 30 channels fit") << 10 * jahrInMinuten << 30 << true;
+    QTest::newRow("a year of seconds, 4 channels fits") << qint64(366) * 86400 << 4 << true;
+    QTest::newRow("five files of 255 one-second days, 3 channels") << qint64(5) * 255 * 86400 << 3 << false;
+    QTest::newRow("twenty years of minutes, 100 channels") << 20 * jahrInMinuten << 100 << false;
+    QTest::newRow("too many slots even without values") << MAX_SLOTS + 1 << 0 << false;
+    QTest::newRow("channel count at its maximum") << qint64(1440) << 65535 << true;
+  }
+  void rasterGrenzen() {
+    QFETCH(qint64, slotAnzahl);
+    QFETCH(int, kanaele);
+    QFETCH(bool, passt);
+    QCOMPARE(rasterPasst(slotAnzahl, quint32(kanaele)), passt);
+    QVERIFY(rasterPasst(MAX_SLOTS, 0));
+    QVERIFY(MAX_SLOTS * bytesProSlot(0) <= MAX_RASTER_BYTES);
   }
 
   // Files that do not follow each other day by day: the grid reaches the end

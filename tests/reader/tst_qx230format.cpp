@@ -180,6 +180,25 @@ private slots:
       delete[] w;
   }
 
+  // What the reading left out comes last in the information lists, below
+  // the controller texts; a logging read in full has no such list (see lesen()).
+  void hinweiseZuAusgelassenem() {
+    const QDate tag(2023, 7, 1);
+    const QString pfad = datei("a.dlf", v300Tag(tag) + satz(stempel(tag, 3), {1, 1}, true, true) +
+                                            satz(stempel(tag.addDays(9)), {1, 1}, true));
+    Format f;
+    QVERIFY(f.OpenFile({pfad}));
+    const LogDaten daten = f.ReadLog();
+    const QList<QStringList> info = f.Informationen();
+    QCOMPARE(info.size(), 6);
+    QCOMPARE(info[1][0], QStringLiteral("ReglerInfo"));
+    QCOMPARE(info.last(), QStringList({"Hinweise", "Ausgelassene Datensätze: 1 außerhalb des Zeitrasters, "
+                                                   "1 mit falscher Prüfsumme"}));
+    delete[] daten.zeitstempel;
+    for (double *w : daten.kanalWerte)
+      delete[] w;
+  }
+
   void kanalInfoInElemente() {
     Kanal a;
     a.typ = 1;

@@ -27,7 +27,8 @@ const int kMaxFiles = 8;
 // fill; its limits are covered by unit tests. Inputs whose headers may ask for
 // more slots, or more bytes of values (counting a share for each channel's own
 // overhead), than these are passed over, so the fuzzer spends its time on
-// parsing rather than on filling memory.
+// parsing rather than on filling memory. Inputs the reader surely refuses as
+// too large are read all the same: that costs nothing.
 const qint64 kMaxFuzzBytes = qint64(8) << 20;
 const qint64 kMaxFuzzSlots = qint64(1) << 22;
 
@@ -75,6 +76,36 @@ qint64 requestedSlots(const QByteArray &bytes, qint64 *channels) {
   const qint64 perDay = s ? qint64(s) * 8 : 86400;
   const qint64 records = bytes.size() / (2 * n + 4);
   return perDay * (16 + 2 + records / qMax<qint64>(1, perDay));
+}
+
+// The slots every version-300 logging file of the input adds to the grid
+// when the reader takes all of them: when each part with a logging file name
+// has a version-300 header that the acceptance check takes together with the
+// first (same identification, channel count, interval, and slot bits equal
+// or both non-zero). The grid is at least that large. 0 when not all agree.
+qint64 sichereSlots(const QList<QByteArray> &parts, int mode) {
+  qint64 summe = 0;
+  QByteArray erster;
+  for (int i = 0; i < parts.size(); ++i) {
+    if (!qx230::hatLoggingEndung(nameFor(mode, i)))
+      continue;
+    QByteArray kopf = parts[i].left(34);
+    kopf.append(QByteArray(34 - kopf.size(), '\0'));
+    const bool signatur = kopf.startsWith("qfcL") || kopf.startsWith(QByteArray(4, '\0'));
+    if (!signatur || u16(kopf, 4) != 300 || u16(kopf, 24) == 0)
+      return 0;
+    if (erster.isEmpty()) {
+      erster = kopf;
+    } else {
+      const bool gleich = kopf.mid(6, 3) == erster.mid(6, 3) && u16(kopf, 16) == u16(erster, 16) &&
+                          u16(kopf, 24) == u16(erster, 24);
+      const bool slotBits = u32(kopf, 20) == u32(erster, 20) || (u32(kopf, 20) != 0 && u32(erster, 20) != 0);
+      if (!gleich || !slotBits)
+        return 0;
+    }
+    summe += qint64(quint8(kopf[26])) * 86400 / u16(kopf, 24);
+  }
+  return summe;
 }
 
 } // namespace
@@ -125,7 +156,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       paths << path;
   }
 
-  if (angefragt <= kMaxFuzzSlots && (angefragt + 256) * kanaele * qint64(sizeof(double)) <= kMaxFuzzBytes) {
+  const bool klein =
+      angefragt <= kMaxFuzzSlots && (angefragt + 256) * kanaele * qint64(sizeof(double)) <= kMaxFuzzBytes;
+  if (klein || !qx230::rasterPasst(sichereSlots(parts, control & 3), 0)) {
     const qx230::DateiAuswahl auswahl = qx230::pruefeDateien(paths, true);
     if (!auswahl.dateien.isEmpty()) {
       int schritte = 0;
