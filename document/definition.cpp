@@ -41,6 +41,16 @@ int zahl(const QString &text) {
   return ok ? n : 0;
 }
 
+// Names, units and value texts go into tab-separated files (export, default
+// definition) one per column or line: a tab or line break inside would shift
+// every column after it.
+QString ohneSteuerzeichen(QString text) {
+  for (QChar &c : text)
+    if (c.category() == QChar::Other_Control)
+      c = QLatin1Char(' ');
+  return text;
+}
+
 QString farbText(const QColor &c) {
   return QStringLiteral("%1\t%2\t%3").arg(c.red()).arg(c.green()).arg(c.blue());
 }
@@ -173,6 +183,7 @@ QStringList Definition::beschreibungen(int formatNummer, QString verzeichnis, QS
 bool Definition::anwenden(QString pfad, QVector<Element *> kanaele, int anzahl) {
   anzahl = qMin(anzahl, int(kanaele.size()));
   QStringList zeilen;
+  zuGrossUebersprungen = !pfad.isEmpty() && QFileInfo(pfad).size() > maxDateiGroesse;
   if (!pfad.isEmpty())
     leseZeilen(pfad, &zeilen, maxDateiGroesse);
   for (QString &z : zeilen)
@@ -226,10 +237,10 @@ bool Definition::anwenden(QString pfad, QVector<Element *> kanaele, int anzahl) 
       const bool hatWert = wert != key;
       if (key == QLatin1String("BEZEICHNUNG")) {
         if (hatWert)
-          kanal->setBezeichnung(wert);
+          kanal->setBezeichnung(ohneSteuerzeichen(wert));
       } else if (key == QLatin1String("EINHEIT")) {
         if (hatWert)
-          kanal->setEinheit(wert);
+          kanal->setEinheit(ohneSteuerzeichen(wert));
       } else if (key == QLatin1String("AKTIV")) {
         kanal->setAktiv(wert.toUpper() == QLatin1String("JA"));
       } else if (key == QLatin1String("IO")) {
@@ -269,7 +280,7 @@ bool Definition::anwenden(QString pfad, QVector<Element *> kanaele, int anzahl) 
             continue;
           bool ok = false;
           const double w = t.left(gleich).trimmed().toDouble(&ok);
-          const QString text = t.mid(gleich + 1).trimmed();
+          const QString text = ohneSteuerzeichen(t.mid(gleich + 1).trimmed());
           if (!ok || text.isEmpty())
             continue;
           kanal->addWertText(WertText{text, w});

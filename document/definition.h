@@ -7,6 +7,8 @@
 #include <QVector>
 #include <optional>
 
+#include "definitionsdatei.h"
+
 class Element;
 
 // Definition files ("*.bin", "*.txt" in Definitionsdateien): listing them for a
@@ -32,9 +34,8 @@ public:
 
   // Largest file that is offered in the list.
   static constexpr qint64 maxListenGroesse = 15000;
-  // Largest file that is read at all: nobody writes definition files this
-  // large, and the cap keeps a wrong file from being pulled into memory whole.
-  static constexpr qint64 maxDateiGroesse = 4 * 1024 * 1024;
+  // Largest file that is read at all, the same for the plug-in.
+  static constexpr qint64 maxDateiGroesse = MAX_DEFINITIONSDATEI_BYTES;
 
   // Empty `beschreibung`: the descriptions of all files in `verzeichnis`
   // belonging to `formatNummer`, sorted by file name ignoring case (files with an
@@ -48,8 +49,12 @@ public:
   // Applies the file to the channels (the first `anzahl` of `kanaele` can be
   // named by a block). Channels that no block names get "Kanal <n>", a random
   // colour, the input role and the on state. A file that cannot be read counts
-  // as a file without blocks. Returns true.
+  // as a file without blocks (one over maxDateiGroesse also sets
+  // zuGrossUebersprungen). Control characters in names, units and value texts
+  // become blanks. Returns true.
   bool anwenden(QString pfad, QVector<Element *> kanaele, int anzahl);
+  // The last anwenden() skipped its file for its size.
+  bool zuGrossUebersprungen = false;
   // Seeds those random colours: the same seed gives the same colours. Without
   // it each anwenden() seeds from the clock.
   void setFarbSaat(unsigned saat) { farbSaat = saat; }

@@ -54,6 +54,7 @@ void Ladevorgang::kanaeleErzeugen(const QString &definitionsPfad) {
   if (farbSaat)
     definition.setFarbSaat(*farbSaat);
   definition.anwenden(definitionsPfad, kanaele, int(kanaele.size()));
+  definitionZuGross = definition.zuGrossUebersprungen;
 
   if (!kanaele.isEmpty() &&
       std::none_of(kanaele.cbegin(), kanaele.cend(), [](const Element *e) { return e->getAktiv(); }))

@@ -83,6 +83,9 @@ public:
   Zeitraum zeitraum;
   QString reglerInfo;
   Fehler fehler = Fehler::Keiner;
+  // kanaeleErzeugen() went on without its definition file: it exceeds the
+  // size definition files may have.
+  bool definitionZuGross = false;
   // Seed of the colours of channels without a definition; unset: a new one
   // each time (the program), set: the same colours for the same inputs
   // (heliada-cli).

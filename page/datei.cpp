@@ -14,6 +14,7 @@
 #include "element.h"
 #include "ertragsdialog.h"
 #include "export.h"
+#include "informationen.h"
 #include "ui_datei.h"
 
 Datei::Datei(const Orte &orte, QWidget *parent)
@@ -285,6 +286,15 @@ void Datei::Datenladen() {
   }
 
   lader.kanaeleErzeugen(definitionsPfad);
+  if (lader.definitionZuGross) {
+    QApplication::restoreOverrideCursor();
+    DialogSeam::warning(this, tr("Fehler in der Definitionsdatei"),
+                        tr("Die Definitionsdatei ist größer als %1 MB und wurde nicht gelesen:\n%2\n"
+                           "Die Kanäle erhalten Standard Bezeichnungen.")
+                            .arg(Definition::maxDateiGroesse / (1024 * 1024))
+                            .arg(definitionsPfad));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
 
   if (lader.zuVieleGruppen()) {
     QApplication::restoreOverrideCursor();
@@ -332,13 +342,20 @@ void Datei::Datenladen() {
 }
 
 void Datei::einlesenFehlgeschlagen() {
-  if (lader.fehler == Ladevorgang::Fehler::ZuGross)
-    DialogSeam::warning(this, tr("Fehler beim Einlesen"),
-                        tr("Das Logging ist zu groß: für seine Daten reicht der Arbeitsspeicher nicht aus. "
-                           "Öffnen Sie weniger Dateien auf einmal."));
-  else
-    DialogSeam::warning(this, tr("Fehler beim Einlesen"),
-                        tr("Es ist beim einlesen des Dozuzivgings ein Fehler aufgetreten."));
+  QString grund;
+  if (lader.fehler == Ladevorgang::Fehler::ZuGross) {
+    grund = tr("Das Logging ist zu groß: für seine Daten reicht der Arbeitsspeicher nicht aus. "
+               "Öffnen Sie weniger Dateien auf einmal.");
+  } else if (plugin) {
+    // The plug-in says why it delivered nothing, when it knows.
+    for (const QStringList &eintrag : plugin->Informationen())
+      if (eintrag.size() >= 3 && eintrag[0] == QLatin1String(INFORMATION_LESEFEHLER))
+        grund = eintrag[2];
+  }
+  QString text = tr("Es ist beim einlesen des Dozuzivgings ein Fehler aufgetreten.");
+  if (!grund.isEmpty())
+    text += QLatin1Char('\n') + grund;
+  DialogSeam::warning(this, tr("Fehler beim Einlesen"), text);
   setSchritt(0);
   emit closeRequest();
 }
@@ -369,6 +386,11 @@ void Datei::pluginInformationenAnwenden() {
   // latest values of their information channels.
   if (!reglerText)
     ui->textEdit_ReglerInfo->setPlainText(lader.reglerInfo.mid(2));
+  // How the logging was read (records or files left out) follows below.
+  for (const QStringList &eintrag : std::as_const(informationen))
+    if (eintrag.value(0) == QLatin1String(INFORMATION_HINWEISE))
+      for (const QString &zeile : eintrag.mid(1))
+        ui->textEdit_ReglerInfo->append(zeile);
   ansichtenInfo();
 }
 

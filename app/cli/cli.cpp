@@ -17,6 +17,7 @@
 #include "element.h"
 #include "ertrag.h"
 #include "export.h"
+#include "informationen.h"
 #include "ladevorgang.h"
 #include "orte.h"
 #include "qx230core.h"
@@ -273,10 +274,29 @@ int befehlAccept(const Aufruf &a, QTextStream &aus, QTextStream &fehler) {
   return 0;
 }
 
+// The plug-in's list of `schluessel` in its information texts (without the
+// key), empty when it has none.
+QStringList informationsListe(Dozuzivging *plugin, const char *schluessel) {
+  for (const QStringList &eintrag : plugin->Informationen())
+    if (eintrag.value(0) == QLatin1String(schluessel))
+      return eintrag.mid(1);
+  return {};
+}
+
 // Why the loading steps delivered no channel.
-QString leseFehlerText(const Ladevorgang &lader) {
-  if (lader.fehler == Ladevorgang::Fehler::ZuGross)
-    return QStringLiteral("the logging is too large: there is not enough memory for its data");
+QString leseFehlerText(const Ladevorgang &lader, Dozuzivging *plugin) {
+  const QString code = informationsListe(plugin, INFORMATION_LESEFEHLER).value(0);
+  if (lader.fehler == Ladevorgang::Fehler::ZuGross || code == QLatin1String(LESEFEHLER_ZU_GROSS))
+    return QStringLiteral("the logging is too large: its grid of time slots and channels does not fit "
+                          "the reader's limits or the memory");
+  if (code == QLatin1String(LESEFEHLER_LEER))
+    return QStringLiteral("no channel could be read: the files are empty");
+  if (code == QLatin1String(LESEFEHLER_KEINE_SAETZE))
+    return QStringLiteral("no channel could be read: the files hold no record");
+  if (code == QLatin1String(LESEFEHLER_PRUEFSUMMEN))
+    return QStringLiteral("no channel could be read: every record has a wrong check sum");
+  if (code == QLatin1String(LESEFEHLER_AUSSERHALB))
+    return QStringLiteral("no channel could be read: no record lies inside the files' time grid");
   return QStringLiteral("no channel could be read");
 }
 
@@ -342,10 +362,18 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
   // give the same output.
   lader.farbSaat = 1;
   if (!lader.laden(sitzung.plugin, defPfad)) {
-    fehler << "heliada-cli: " << leseFehlerText(lader) << '\n';
+    fehler << "heliada-cli: " << leseFehlerText(lader, sitzung.plugin) << '\n';
     return 1;
   }
   const int formatNummer = sitzung.plugin->getFormatID();
+  // What the reader left out (the plug-in's own words).
+  const QStringList hinweise = informationsListe(sitzung.plugin, INFORMATION_HINWEISE);
+  if (lader.definitionZuGross)
+    fehler << "heliada-cli: warning: the definition file is larger than "
+           << Definition::maxDateiGroesse / (1024 * 1024) << " MiB and was not read: " << defPfad << '\n';
+  if (!hinweise.isEmpty() && a.befehl != QLatin1String("info"))
+    fehler << "heliada-cli: warning: not every record was read (see info): "
+           << hinweise.join(QStringLiteral("; ")) << '\n';
 
   if (a.befehl == QLatin1String("export")) {
     if (lader.kanaele.isEmpty()) {
@@ -397,6 +425,8 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
         << '\t' << (e->getEingang() ? "Eingang" : "Ausgang") << '\t' << (e->getAktiv() ? "an" : "aus")
         << '\n';
   }
+  for (const QString &zeile : hinweise)
+    aus << "note: " << zeile << '\n';
   return 0;
 }
 

@@ -63,6 +63,7 @@ LogDaten Format::ReadLog() {
   LeseErgebnis e = leseLogging(dateien, defPfad, fortschritt);
   dateien = e.dateien;
   ausgelassen = e.ausgelassen;
+  lesefehler = qx230::lesefehler(e);
 
   delete[] kanaele;
   kanaele = nullptr;
@@ -96,8 +97,11 @@ LogDaten Format::ReadLog() {
 }
 
 QList<QStringList> Format::Informationen() {
-  return informationen(versionText, translation.softwareText, reglerKennung, reglerSoftware, dateien,
-                       QDate::currentDate(), ausgelassen);
+  QList<QStringList> listen = informationen(versionText, translation.softwareText, reglerKennung,
+                                            reglerSoftware, dateien, QDate::currentDate(), ausgelassen);
+  if (!lesefehler.isEmpty())
+    listen << lesefehler;
+  return listen;
 }
 
 QStringList Format::getMenueTexte_Datei() {

@@ -55,6 +55,7 @@ public:
 private:
   int anzahlKanaele = 0;
   Auslassungen ausgelassen; // what the last ReadLog() left out
+  QStringList lesefehler;   // why the last ReadLog() delivered no channel; empty when it did
 };
 
 } // namespace qx230

@@ -2,6 +2,8 @@
 
 #include "qx230core.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -267,6 +269,32 @@ QStringList auslassungsTexte(const Auslassungen &ausgelassen) {
                   "Nicht gelesene Dateien: %1 (nicht mehr lesbar oder anders aufgebaut als die erste Datei)")
                   .arg(deutsch.toString(ausgelassen.dateienAbgelehnt));
   return zeilen;
+}
+
+QStringList lesefehler(const LeseErgebnis &e) {
+  if (!e.kanalWerte.isEmpty())
+    return {};
+  auto fehler = [](const char *code, const QString &text) {
+    return QStringList{QString::fromLatin1(INFORMATION_LESEFEHLER), QString::fromLatin1(code), text};
+  };
+  if (e.zuGross)
+    return fehler(LESEFEHLER_ZU_GROSS,
+                  QStringLiteral("Das Logging ist zu groß: seine Zeitschritte und Kanäle passen nicht in den "
+                                 "Arbeitsspeicher. Öffnen Sie weniger Dateien auf einmal."));
+  const bool leer =
+      !e.dateien.isEmpty() && std::all_of(e.dateien.cbegin(), e.dateien.cend(),
+                                          [](const QString &p) { return QFileInfo(p).size() == 0; });
+  if (leer)
+    return fehler(LESEFEHLER_LEER, QStringLiteral("Die Dateien sind leer."));
+  const Auslassungen &a = e.ausgelassen;
+  if (a.falschePruefsumme > 0 && a.ausserhalbRaster == 0)
+    return fehler(LESEFEHLER_PRUEFSUMMEN,
+                  QStringLiteral("Kein Datensatz ist lesbar: alle Prüfsummen sind falsch."));
+  if (a.ausserhalbRaster > 0)
+    return fehler(LESEFEHLER_AUSSERHALB,
+                  QStringLiteral("Kein Datensatz liegt im Zeitraster der Dateien (Zeitstempel ungültig oder "
+                                 "außerhalb der Tage der Dateien)."));
+  return fehler(LESEFEHLER_KEINE_SAETZE, QStringLiteral("Die Dateien enthalten keine Datensätze."));
 }
 
 QList<QStringList> informationen(const QString &versionText, const QString &softwareText,

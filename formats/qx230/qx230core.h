@@ -274,6 +274,10 @@ struct LeseErgebnis {
 LeseErgebnis leseLogging(const QStringList &dateien, const QString &defPfad,
                          const std::function<void()> &fortschritt = {});
 
+// Why a reading delivered no channel: {INFORMATION_LESEFEHLER, code, German
+// text}, or an empty list when it delivered channels.
+QStringList lesefehler(const LeseErgebnis &ergebnis);
+
 // Releases the arrays of a result (for callers that do not keep them).
 void gibFrei(LeseErgebnis &ergebnis);
 

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "datei.h"
+#include "dlfbau.h"
 #include "dlfgen.h"
 #include "scriptedresponder.h"
 
@@ -502,6 +503,116 @@ private slots:
     QVERIFY2(leer.fehler.startsWith(QStringLiteral("heliada-cli: no channel can be exported")),
              qPrintable(leer.fehler));
     QVERIFY(!QFileInfo::exists(ausgabe));
+  }
+
+  // Each reason for reading nothing is named, for every command.
+  void readFailuresNameTheirCause_data() {
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("a grid too large for the reader's limits") << "gross"
+                                                              << "heliada-cli: the logging is too large";
+    QTest::newRow("every check sum wrong")
+        << "summen"
+        << "heliada-cli: no channel could be read: every record has a wrong check sum";
+    QTest::newRow("a file of a header only")
+        << "kopf"
+        << "heliada-cli: no channel could be read: the files hold no record";
+    QTest::newRow("an empty file") << "leer"
+                                   << "heliada-cli: no channel could be read: the files are empty";
+  }
+
+  void readFailuresNameTheirCause() {
+    QFETCH(QString, fall);
+    QFETCH(QString, meldung);
+    const QString ordner = tmp.path() + QStringLiteral("/ursache-") + fall;
+    QVERIFY(QDir().mkpath(ordner));
+    QStringList dateien;
+    dlfbau::Kopf k;
+    k.kanaele = 3;
+    k.intervall = 3600;
+    const QVector<qint16> werte{100, 200, 300};
+    if (fall == QLatin1String("gross")) {
+      // Five tiny files that ask for 255 days of one-second slots each.
+      k.intervall = 1;
+      k.tage = 255;
+      for (int t = 0; t < 5; ++t) {
+        const QDate tag(2023, 6, 1 + t);
+        dateien << ordner + QStringLiteral("/S%1.dlf").arg(tag.toString(QStringLiteral("yyMMdd")));
+        QVERIFY(dlfbau::schreibe(dateien.last(),
+                                 dlfbau::kopf(k) + dlfbau::satz(dlfbau::stempel(tag), werte, true)));
+      }
+    } else {
+      dateien << ordner + QStringLiteral("/S230601.dlf");
+      QByteArray bytes;
+      if (fall == QLatin1String("summen"))
+        bytes = dlfbau::kopf(k) + dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1), 1), werte, true, true) +
+                dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1), 2), werte, true, true);
+      else if (fall == QLatin1String("kopf"))
+        bytes = dlfbau::kopf(k);
+      QVERIFY(dlfbau::schreibe(dateien.last(), bytes));
+    }
+    for (const QString &befehl : {QStringLiteral("info"), QStringLiteral("yield")}) {
+      const Lauf l = cli(QStringList{befehl} + dateien);
+      QCOMPARE(l.status, 1);
+      QVERIFY2(l.fehler.startsWith(meldung), qPrintable(l.fehler));
+      QCOMPARE(l.fehler.count(QLatin1Char('\n')), 1);
+    }
+  }
+
+  // A definition file over the size limit is read by neither the plug-in
+  // nor the program, and the tool says so.
+  void anOversizedDefinitionIsSkippedWithAWarning() {
+    const QString gross = tmp.path() + QStringLiteral("/gross.bin");
+    QFile::remove(gross);
+    QVERIFY(QFile::copy(definition101, gross));
+    {
+      QFile f(gross);
+      QVERIFY(f.open(QIODevice::Append));
+      QVERIFY(f.write(QByteArray(4 * 1024 * 1024, '#')) > 0);
+    }
+    const Lauf l = cli(QStringList{"info", "-d", gross} + dateien101);
+    QCOMPARE(l.status, 0);
+    QCOMPARE(l.fehler,
+             QStringLiteral("heliada-cli: warning: the definition file is larger than 4 MiB and was "
+                            "not read: %1\n")
+                 .arg(gross));
+    QVERIFY2(l.aus.contains(QStringLiteral("\n0\tKanal 0\t")), qPrintable(l.aus));
+  }
+
+  // A FIFO named like a logging is refused without waiting for a writer.
+  void aFifoIsRefusedAtOnce() {
+    const QString fifo = tmp.path() + QStringLiteral("/fifo-logging/S230601.dlf");
+    QVERIFY(QDir().mkpath(QFileInfo(fifo).path()));
+    QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {fifo}), 0);
+    const Lauf l = cli({QStringLiteral("accept"), fifo});
+    QCOMPARE(l.status, 1);
+    QVERIFY2(l.fehler.startsWith(QStringLiteral("heliada-cli: no file accepted")), qPrintable(l.fehler));
+  }
+
+  // Records the reader leaves out are counted: info lists them, the other
+  // commands warn once on stderr and still succeed.
+  void recordsLeftOutAreReported() {
+    const QString ordner = tmp.path() + QStringLiteral("/ausgelassen");
+    QVERIFY(QDir().mkpath(ordner));
+    dlfbau::Kopf k;
+    k.kanaele = 2;
+    k.intervall = 3600;
+    QByteArray bytes = dlfbau::kopf(k);
+    for (int stunde = 0; stunde < 24; ++stunde)
+      bytes +=
+          dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1), stunde), {qint16(stunde), 5}, true, stunde == 7);
+    const QString datei = ordner + QStringLiteral("/S230601.dlf");
+    QVERIFY(dlfbau::schreibe(datei, bytes));
+
+    const Lauf info = cli({QStringLiteral("info"), datei});
+    QCOMPARE(info.status, 0);
+    QVERIFY2(info.aus.contains(QStringLiteral("\nnote: Ausgelassene Datensätze: 1 mit falscher Prüfsumme\n")),
+             qPrintable(info.aus));
+    const Lauf ertrag = cli({QStringLiteral("yield"), datei});
+    QCOMPARE(ertrag.status, 0);
+    QVERIFY2(ertrag.fehler.startsWith(QStringLiteral("heliada-cli: warning: not every record was read")),
+             qPrintable(ertrag.fehler));
+    QCOMPARE(ertrag.fehler.count(QLatin1Char('\n')), 1);
   }
 
   void help() {

@@ -25,6 +25,7 @@
 #include <QtTest>
 
 #include "datei.h"
+#include "definition.h"
 #include "dllverwaltung.h"
 #include "element.h"
 #include "scriptedresponder.h"
@@ -82,7 +83,7 @@ private slots:
     QDir().mkpath(definitionen);
     QVERIFY(QFile::copy(qEnvironmentVariable("TP_PLUGIN"), formate + QStringLiteral("/QX100.so")));
     for (const char *v : {"TP_KANAELE", "TP_START", "TP_SCHRITT", "TP_DRUCKTEXT", "TP_OPENLOG", "TP_DEFPFAD",
-                          "TP_OHNE_REGLER"})
+                          "TP_OHNE_REGLER", "TP_HINWEISE", "TP_LESEFEHLER"})
       qunsetenv(v);
     qputenv("TP_KANAELE", "1,2,3|4,5,6");
   }
@@ -210,6 +211,36 @@ private slots:
              QStringLiteral("Es ist beim einlesen des Dozuzivgings ein Fehler aufgetreten."));
     QCOMPARE(d->getSchritt(), 0);
     QVERIFY(d->getKanaele().isEmpty());
+  }
+
+  // The plug-in's reason for delivering nothing is part of the message.
+  void readFailureNamesThePluginsReason() {
+    definition(QStringLiteral("a"), QStringLiteral("Erste"));
+    qputenv("TP_KANAELE", "");
+    qputenv("TP_LESEFEHLER", "zuGross|Das Logging ist zu groß.");
+    ScriptedResponder r;
+    std::unique_ptr<Datei> d(neu());
+    QSignalSpy schliessen(d.get(), &Datei::closeRequest);
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(schliessen.size(), 1);
+    QCOMPARE(r.requests.size(), 1);
+    QCOMPARE(r.requests[0]["text"].toString(),
+             QStringLiteral("Es ist beim einlesen des Dozuzivgings ein Fehler aufgetreten.\n"
+                            "Das Logging ist zu groß."));
+  }
+
+  // What the reader left out is listed below the controller texts.
+  void notesFollowTheControllerInformation() {
+    definition(QStringLiteral("a"), QStringLiteral("Erste"));
+    qputenv("TP_HINWEISE", "Ausgelassene Datensätze: 3 mit falscher Prüfsumme|Nicht gelesene Dateien: 1");
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    const QString text = d->findChild<QTextEdit *>(QStringLiteral("textEdit_ReglerInfo"))->toPlainText();
+    QVERIFY2(text.startsWith(QStringLiteral("Software: Testregler")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("\nAusgelassene Datensätze: 3 mit falscher Prüfsumme\n"
+                                          "Nicht gelesene Dateien: 1")),
+             qPrintable(text));
   }
 
   void shortLoggingHas3DDisabled_data() {

@@ -29,10 +29,13 @@
 //   TP_DRUCKTEXT the print text of Informationen()
 //   TP_OPENLOG   "0" lets OpenLog() fail
 //   TP_OHNE_REGLER "1" leaves the controller texts out of Informationen()
+//   TP_HINWEISE  lines separated by "|" for the list "Hinweise" of Informationen()
+//   TP_LESEFEHLER code and text separated by "|" for the list "Lesefehler"
 // OpenFile() accepts a non-empty list of names all ending in ".tst". The path
 // last given to setDefPfad() is published as TP_DEFPFAD.
 
 #include "dozuzivging.h"
+#include "informationen.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -98,17 +101,19 @@ public:
     return daten;
   }
   QList<QStringList> Informationen() override {
-    if (qgetenv("TP_OHNE_REGLER") == "1")
-      return {{QStringLiteral("Version 1.02")},
-              {QStringLiteral("DruckText"), QString::fromUtf8(qgetenv("TP_DRUCKTEXT"))},
-              { QStringLiteral("Datei"),
-                QStringLiteral(" test.tst") }};
-    return {{QStringLiteral("Version 1.02")},
-            {QStringLiteral("ReglerInfo"), QStringLiteral("Software: Testregler")},
-            {QStringLiteral("Bezeichnung"), QStringLiteral("Testregler 1.0")},
-            {QStringLiteral("DruckText"), QString::fromUtf8(qgetenv("TP_DRUCKTEXT"))},
-            { QStringLiteral("Datei"),
-              QStringLiteral(" test.tst") }};
+    QList<QStringList> listen{{ QStringLiteral("Version 1.02") }};
+    if (qgetenv("TP_OHNE_REGLER") != "1")
+      listen << QStringList{QStringLiteral("ReglerInfo"), QStringLiteral("Software: Testregler")}
+             << QStringList{QStringLiteral("Bezeichnung"), QStringLiteral("Testregler 1.0")};
+    listen << QStringList{QStringLiteral("DruckText"), QString::fromUtf8(qgetenv("TP_DRUCKTEXT"))};
+    listen << QStringList{QStringLiteral("Datei"), QStringLiteral(" test.tst")};
+    const QString hinweise = QString::fromUtf8(qgetenv("TP_HINWEISE"));
+    if (!hinweise.isEmpty())
+      listen << QStringList{QString::fromLatin1(INFORMATION_HINWEISE)} + hinweise.split(QLatin1Char('|'));
+    const QString lesefehler = QString::fromUtf8(qgetenv("TP_LESEFEHLER"));
+    if (!lesefehler.isEmpty())
+      listen << QStringList{QString::fromLatin1(INFORMATION_LESEFEHLER)} + lesefehler.split(QLatin1Char('|'));
+    return listen;
   }
 #else
   void setDefPfad(QString) override {}
