@@ -214,6 +214,10 @@ void TestDefinition::anwenden_data() {
       << crlf("KANAL\n\tID\t0\n\tBEZEICHNUNG\n\tEINHEIT\n/KANAL\n") << 1 << QStringList{"|aus|aus|1|1|||"};
   QTest::newRow("LF and CR line ends")
       << QByteArray("KANAL\n\tID\t0\r\tBEZEICHNUNG\tA\n/KANAL") << 1 << QStringList{"A|aus|aus|1|1|||"};
+  QTest::newRow("tabs and other control characters in names, units and value texts become blanks")
+      << crlf("KANAL\n\tID\t0\n\tBEZEICHNUNG\tKol\tlek\x01tor\n\tEINHEIT\tk\x7fWh\nAktiveFunktion\n1=A\tn\n"
+              "/AktiveFunktion\n/KANAL\n")
+      << 1 << QStringList{"Kol lek tor|aus|aus|1|1|k Wh||1=A n"};
   QTest::newRow("no file") << QByteArray() << 2
                            << QStringList{"Kanal 0|an|ein|1|1|||", "Kanal 1|an|ein|1|1|||"};
 }
