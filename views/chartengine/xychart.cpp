@@ -21,6 +21,27 @@ QPen linePen(unsigned color, int width, bool dotted, const QColor &fallback = Qt
   pen.setCapStyle(Qt::FlatCap);
   return pen;
 }
+
+// The points of a fast line column by column. Inside one pixel column the
+// line only runs up and down, so it covers the rows from its lowest to its
+// highest point there: vertical(x, lo, hi) gets that run, stroke(x0, y0, x1,
+// y1) the segment on to the first point of the next column.
+template <typename Vertical, typename Stroke>
+void walkColumns(const PixelPoint *pts, qsizetype n, Vertical &&vertical, Stroke &&stroke) {
+  for (qsizetype i = 0; i < n;) {
+    qsizetype j = i;
+    int lo = pts[i].y, hi = pts[i].y;
+    while (j + 1 < n && pts[j + 1].x == pts[i].x) {
+      ++j;
+      lo = qMin(lo, pts[j].y);
+      hi = qMax(hi, pts[j].y);
+    }
+    vertical(pts[i].x, lo, hi);
+    if (j + 1 < n)
+      stroke(pts[j].x, pts[j].y, pts[j + 1].x, pts[j + 1].y);
+    i = j + 1;
+  }
+}
 } // namespace
 
 DataSet &Layer::addDataSet(const double *values, qsizetype count, unsigned color, const QString &name) {
@@ -407,25 +428,17 @@ void XYChart::drawLayers(QPainter &p) {
           continue;
         }
         if (!step && layer.fastLineMode() && layer.lineWidth() <= 1) {
-          // Inside a pixel column the line only runs up and down: one
-          // vertical stroke from its lowest to its highest row covers the
-          // same pixels with a fraction of the work, and the strokes
-          // between columns stay as they are.
+          // One vertical stroke per pixel column covers the same pixels
+          // as the line's ups and downs there with a fraction of the work;
+          // the strokes between columns stay as they are.
           segments.resize(0);
-          for (qsizetype i = 0; i < n;) {
-            qsizetype j = i;
-            int lo = pts[i].y, hi = pts[i].y;
-            while (j + 1 < n && pts[j + 1].x == pts[i].x) {
-              ++j;
-              lo = qMin(lo, pts[j].y);
-              hi = qMax(hi, pts[j].y);
-            }
-            if (lo != hi)
-              segments.append(QLine(pts[i].x, lo, pts[i].x, hi));
-            if (j + 1 < n)
-              segments.append(QLine(pts[j].x, pts[j].y, pts[j + 1].x, pts[j + 1].y));
-            i = j + 1;
-          }
+          walkColumns(
+              pts, n,
+              [&segments](int x, int lo, int hi) {
+                if (lo != hi)
+                  segments.append(QLine(x, lo, x, hi));
+              },
+              [&segments](int x0, int y0, int x1, int y1) { segments.append(QLine(x0, y0, x1, y1)); });
           p.drawLines(segments.constData(), int(segments.size()));
           continue;
         }
@@ -470,22 +483,9 @@ void XYChart::drawRaster(QImage &image, const QRect &clip, QRgb color, const Red
         r.vertical(pts[i].x, pts[i - 1].y, pts[i].y);
       }
     } else if (fast) {
-      // A line inside one pixel column covers the rows from its lowest to
-      // its highest point: one vertical run, then the stroke to the next
-      // column.
-      for (qsizetype i = 0; i < n;) {
-        qsizetype j = i;
-        int lo = pts[i].y, hi = pts[i].y;
-        while (j + 1 < n && pts[j + 1].x == pts[i].x) {
-          ++j;
-          lo = qMin(lo, pts[j].y);
-          hi = qMax(hi, pts[j].y);
-        }
-        r.vertical(pts[i].x, lo, hi);
-        if (j + 1 < n)
-          r.line(pts[j].x, pts[j].y, pts[j + 1].x, pts[j + 1].y);
-        i = j + 1;
-      }
+      walkColumns(
+          pts, n, [&r](int x, int lo, int hi) { r.vertical(x, lo, hi); },
+          [&r](int x0, int y0, int x1, int y1) { r.line(x0, y0, x1, y1); });
     } else {
       for (qsizetype i = 1; i < n; ++i)
         r.line(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
