@@ -271,8 +271,10 @@ void Axis::layout(double dataMin, double dataMax, double pixels) {
     if (m_fixedStep > 0) {
       lin.step = m_fixedStep;
       lin.values.clear();
+      // A step far too fine for the range, or too small to move its values
+      // at all, stops at the bound.
       for (double v = std::ceil(lin.min / m_fixedStep - 1e-9) * m_fixedStep;
-           v <= lin.max + 1e-9 * m_fixedStep; v += m_fixedStep)
+           v <= lin.max + 1e-9 * m_fixedStep && lin.values.size() < ChartTicks::MaxTicks; v += m_fixedStep)
         lin.values.append(v);
     }
   } else {
