@@ -52,7 +52,7 @@ void Ladevorgang::zeitachseBerechnen() {
   // others only share the pointer.
   auto *achse = new double[size_t(qMax(daten.anzahl, 1))];
   if (daten.zeitstempel != nullptr)
-    ChartTime::fromDateTimes(daten.zeitstempel, daten.anzahl, achse);
+    chart::ChartTime::fromDateTimes(daten.zeitstempel, daten.anzahl, achse);
   erster->setZeitachse(achse);
   for (int k = 1; k < kanaele.size(); ++k) {
     kanaele[k]->setZeitachse(achse);

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+using namespace chart;
+
 namespace {
 const QString DayBold = QStringLiteral("<*font=bold*>{value|hh:nn<*br*>mmm dd}");
 const QString MonthBold = QStringLiteral("<*font=bold*>{value|mmm dd<*br*>yyyy}");

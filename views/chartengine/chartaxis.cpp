@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <cmath>
 
+namespace chart {
+
 namespace ChartTicks {
 
 double niceStep(double rough) {
@@ -285,3 +287,5 @@ void Axis::layout(double dataMin, double dataMax, double pixels) {
   for (double v : std::as_const(lin.values))
     m_ticks.append(Tick{v, labelFor(v, false, lin.step)});
 }
+
+} // namespace chart

@@ -11,6 +11,8 @@
 #include <QString>
 #include <memory>
 
+namespace chart {
+
 namespace ChartTicks {
 
 // Far more ticks than any axis can show: multiples() and dateTicks() stop
@@ -162,5 +164,7 @@ private:
   double m_min = 0, m_max = 0;
   QList<Tick> m_ticks;
 };
+
+} // namespace chart
 
 #endif // CHARTAXIS_H

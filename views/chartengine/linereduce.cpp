@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace chart {
+
 bool isAscending(const double *x, qsizetype n) {
   for (qsizetype i = 1; i < n; ++i)
     if (x[i] < x[i - 1])
@@ -374,3 +376,5 @@ void reduceLine(const double *x, const double *y, qsizetype first, qsizetype las
     reduceAll(x, y, first, last, pixels, scale, offset, out);
   }
 }
+
+} // namespace chart

@@ -18,6 +18,8 @@
 #include <functional>
 #include <numeric>
 
+namespace chart {
+
 namespace {
 
 constexpr double DegToRad = M_PI / 180.0;
@@ -861,3 +863,5 @@ void SurfaceChart::drawColorAxis(QPainter *p) {
                 Qt::AlignCenter, t.text);
   }
 }
+
+} // namespace chart

@@ -7,6 +7,8 @@
 #include <QFontMetricsF>
 #include <cmath>
 
+namespace chart {
+
 namespace {
 constexpr int TickLength = 4;
 constexpr int LabelGap = 3;
@@ -155,8 +157,8 @@ XYChart::Visible XYChart::visibleRange(Layer &layer, const DataSet &set) {
     return v;
   }
   const double widen = layer.m_stepBack;
-  v.any =
-      ::visibleRange(layer.m_x, n, m_xAxis.minValue() - widen, m_xAxis.maxValue() + widen, v.first, v.last);
+  v.any = chart::visibleRange(layer.m_x, n, m_xAxis.minValue() - widen, m_xAxis.maxValue() + widen, v.first,
+                              v.last);
   return v;
 }
 
@@ -168,7 +170,8 @@ void XYChart::layout() {
       for (const auto &set : layer->m_sets) {
         if (layer->m_x) {
           double lo, hi;
-          if (::valueRange(nullptr, layer->m_x, 0, qMin(layer->m_xCount, set->count()) - 1, 0, 0, lo, hi)) {
+          if (chart::valueRange(nullptr, layer->m_x, 0, qMin(layer->m_xCount, set->count()) - 1, 0, 0, lo,
+                                hi)) {
             xLo = qMin(xLo, lo);
             xHi = qMax(xHi, hi);
           }
@@ -210,7 +213,7 @@ void XYChart::layout() {
         longest = qMax(longest, qMin(layer->m_xCount, set->count()));
       const double widen = layer->m_stepBack;
       qsizetype first = 0, last = -1;
-      if (::visibleRange(x, longest, xScale.xMin - widen, xScale.xMax + widen, first, last)) {
+      if (chart::visibleRange(x, longest, xScale.xMin - widen, xScale.xMax + widen, first, last)) {
         steps.clear();
         if (layer->ascending() || stepsBack(x, first, last, MaxStepsBack, steps))
           columnSpans(x, first, last, xScale, spans, &steps);
@@ -246,7 +249,8 @@ void XYChart::layout() {
         }
       } else if (autoY) {
         double lo, hi;
-        if (::valueRange(windowed ? x : nullptr, y, vis.first, vis.last, xScale.xMin, xScale.xMax, lo, hi)) {
+        if (chart::valueRange(windowed ? x : nullptr, y, vis.first, vis.last, xScale.xMin, xScale.xMax, lo,
+                              hi)) {
           lo = lo * set->scale() + set->offset();
           hi = hi * set->scale() + set->offset();
           yLo = qMin(yLo, qMin(lo, hi));
@@ -649,3 +653,5 @@ ChartMetrics XYChart::metrics() {
   m.yMax = m_yAxis.maxValue();
   return m;
 }
+
+} // namespace chart
