@@ -105,13 +105,17 @@ struct Extremes {
 };
 
 // The hot loop of both reductions: widens e by y[from, end) up to the first
-// missing value; returns where it stopped (end when none is missing).
-qsizetype widenExtremes(const double *y, qsizetype from, qsizetype end, Extremes &e) {
+// missing value or, when Bounded, the first x not below `high`; returns where
+// it stopped. Without a summary a column's values are read anyway, and
+// reading x beside them costs less than searching x for the column's end.
+template <bool Bounded>
+qsizetype widenExtremes(const double *y, qsizetype from, qsizetype end, Extremes &e,
+                        const double *x = nullptr, double high = 0) {
   double lo = e.low, hi = e.high;
   qsizetype jLo = e.lowest, jHi = e.highest, j = from;
   for (; j < end; ++j) {
     const double w = y[j];
-    if (isMissingValue(w))
+    if ((Bounded && !(x[j] < high)) || isMissingValue(w))
       break;
     if (w < lo) {
       lo = w;
@@ -222,15 +226,15 @@ void reduceColumns(const double *x, const double *y, qsizetype first, qsizetype 
     iLast = i++;
     if (!boundaryShortcut)
       continue;
-    // x ascends over [i - 1, limit]: the points before `end` surely share
+    // x ascends over [i - 1, limit]: the points below `high` surely share
     // the column.
     while (nextBreak < breaks.size() && breaks[nextBreak] < i)
       ++nextBreak;
     const qsizetype limit = nextBreak < breaks.size() ? breaks[nextBreak] - 1 : last;
-    const qsizetype end = columnEnd(x, i, limit, high);
-    if (end == i)
-      continue;
     if (summary) {
+      const qsizetype end = columnEnd(x, i, limit, high);
+      if (end == i)
+        continue;
       // Without a gap among them the summary gives their extremes.
       const LineSummary::Range r = summary->query(i, end - 1);
       if (!r.gap) {
@@ -248,7 +252,7 @@ void reduceColumns(const double *x, const double *y, qsizetype first, qsizetype 
         continue;
       }
     }
-    const qsizetype j = widenExtremes(y, i, end, ext);
+    const qsizetype j = widenExtremes<true>(y, i, limit + 1, ext, x, high);
     if (j > i) {
       iLast = j - 1;
       vLast = y[iLast];
@@ -344,7 +348,7 @@ void reduceSpans(const std::vector<ColumnSpan> &spans, const double *y, qsizetyp
         continue;
       }
       Extremes e{v, v, j, j};
-      const qsizetype end = widenExtremes(y, j + 1, b + 1, e);
+      const qsizetype end = widenExtremes<false>(y, j + 1, b + 1, e);
       emit(span.column, j, v, e, end - 1, y[end - 1]);
       inRun = true;
       j = end;
