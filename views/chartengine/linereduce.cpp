@@ -104,16 +104,17 @@ struct Extremes {
   qsizetype lowest, highest;
 };
 
-// The hot loop of both reductions: widens e by y[from, end) up to the first
+// The hot loop of both reductions: widens e by y[from, last] up to the first
 // missing value or, when Bounded, the first x not below `high`; returns where
-// it stopped. Without a summary a column's values are read anyway, and
-// reading x beside them costs less than searching x for the column's end.
+// it stopped (last + 1 when it went through). Without a summary a column's
+// values are read anyway, and reading x beside them costs less than
+// searching x for the column's end.
 template <bool Bounded>
-qsizetype widenExtremes(const double *y, qsizetype from, qsizetype end, Extremes &e,
+qsizetype widenExtremes(const double *y, qsizetype from, qsizetype last, Extremes &e,
                         const double *x = nullptr, double high = 0) {
   double lo = e.low, hi = e.high;
   qsizetype jLo = e.lowest, jHi = e.highest, j = from;
-  for (; j < end; ++j) {
+  for (; j <= last; ++j) {
     const double w = y[j];
     if ((Bounded && !(x[j] < high)) || isMissingValue(w))
       break;
@@ -252,7 +253,7 @@ void reduceColumns(const double *x, const double *y, qsizetype first, qsizetype 
         continue;
       }
     }
-    const qsizetype j = widenExtremes<true>(y, i, limit + 1, ext, x, high);
+    const qsizetype j = widenExtremes<true>(y, i, limit, ext, x, high);
     if (j > i) {
       iLast = j - 1;
       vLast = y[iLast];
@@ -336,23 +337,33 @@ void reduceSpans(const std::vector<ColumnSpan> &spans, const double *y, qsizetyp
         continue;
       }
     }
-    // A column with a gap (or without summary): every value in turn, one
-    // unbroken piece after the other.
-    for (qsizetype j = a; j <= b;) {
+    // A column with a gap (or without summary): every value in turn.
+    bool open = false;
+    qsizetype iF = 0;
+    double vF = 0;
+    Extremes e{0, 0, 0, 0};
+    for (qsizetype j = a; j <= b; ++j) {
+      if (open) {
+        j = widenExtremes<false>(y, j, b, e);
+        emit(span.column, iF, vF, e, j - 1, y[j - 1]);
+        open = false;
+        if (j > b)
+          break;
+      }
       const double v = y[j];
       if (isMissingValue(v)) {
         if (inRun)
           out.runEnds.push_back(qsizetype(out.points.size()));
         inRun = false;
-        ++j;
         continue;
       }
-      Extremes e{v, v, j, j};
-      const qsizetype end = widenExtremes<false>(y, j + 1, b + 1, e);
-      emit(span.column, j, v, e, end - 1, y[end - 1]);
-      inRun = true;
-      j = end;
+      open = inRun = true;
+      iF = j;
+      vF = v;
+      e = Extremes{v, v, j, j};
     }
+    if (open)
+      emit(span.column, iF, vF, e, b, y[b]);
   }
   if (inRun)
     out.runEnds.push_back(qsizetype(out.points.size()));
