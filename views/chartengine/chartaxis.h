@@ -15,8 +15,8 @@ namespace chart {
 
 namespace ChartTicks {
 
-// Far more ticks than any axis can show: multiples() and dateTicks() stop
-// there.
+// Far more ticks than any axis can show: multiples(), dateTicks() and the
+// fixed step of an Axis list no more.
 constexpr int MaxTicks = 2000;
 
 // The whole multiples of step within [lo, hi], a hair of rounding allowed at
