@@ -74,7 +74,7 @@ bool Ladevorgang::zeitachseBerechnen() {
     return false;
   }
   if (daten.zeitstempel != nullptr)
-    ChartTime::fromDateTimes(daten.zeitstempel, daten.anzahl, achse);
+    chart::ChartTime::fromDateTimes(daten.zeitstempel, daten.anzahl, achse);
   erster->setZeitachse(achse);
   for (int k = 1; k < kanaele.size(); ++k) {
     kanaele[k]->setZeitachse(achse);

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <ctime>
 
+using namespace chart;
+
 namespace {
 
 // Process CPU time: the figures stay comparable while other programs load the

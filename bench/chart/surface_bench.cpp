@@ -15,6 +15,8 @@
 #include <cmath>
 #include <cstdio>
 
+using namespace chart;
+
 namespace {
 
 constexpr int Days = 365;

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+using namespace chart;
+
 namespace {
 const QString DayBold = QStringLiteral("<*font=bold*>{value|hh:nn<*br*>mmm dd}");
 const QString MonthBold = QStringLiteral("<*font=bold*>{value|mmm dd<*br*>yyyy}");
@@ -19,6 +21,8 @@ private slots:
   void dateLabels();
   void linearTicks_data();
   void linearTicks();
+  void fixedStepStaysBounded_data();
+  void fixedStepStaysBounded();
   void chartRangeAfterLayout_data();
   void chartRangeAfterLayout();
   void labelLanguage_data();
@@ -126,6 +130,27 @@ void TestChartAxes::linearTicks() {
     QVERIFY(v >= t.min - 1e-9 && v <= t.max + 1e-9);
     QCOMPARE(std::round(v / step) * step, v);
   }
+}
+
+void TestChartAxes::fixedStepStaysBounded_data() {
+  QTest::addColumn<double>("lower");
+  QTest::addColumn<double>("upper");
+  QTest::addColumn<double>("step");
+  QTest::newRow("a step far too fine for its range") << 0.0 << 1e9 << 1e-3;
+  QTest::newRow("a step lost in the rounding of the values") << 1e20 << 2e20 << 1.0;
+}
+
+void TestChartAxes::fixedStepStaysBounded() {
+  QFETCH(double, lower);
+  QFETCH(double, upper);
+  QFETCH(double, step);
+  Axis axis;
+  axis.setLinearScale(lower, upper, step);
+  axis.layout(0, 0, 300);
+  QCOMPARE(axis.minValue(), lower);
+  QCOMPARE(axis.maxValue(), upper);
+  QVERIFY(!axis.ticks().isEmpty());
+  QVERIFY(axis.ticks().size() <= ChartTicks::MaxTicks);
 }
 
 void TestChartAxes::chartRangeAfterLayout_data() {

@@ -8,6 +8,8 @@
 #include <QtTest>
 #include <cmath>
 
+using namespace chart;
+
 namespace {
 constexpr double Missing = 1.7e308;
 

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace chart;
+
 namespace {
 // Plot area 400 x 200 at (100, 50).
 ViewPortManager manager(double left, double width, double top = 0, double height = 1) {

@@ -96,7 +96,7 @@ private slots:
     QCOMPARE(l.alleKanaele.size(), 3);
     const double *achse = l.kanaele[0]->getZeitachse();
     QVERIFY(achse != nullptr);
-    QCOMPARE(achse[0], ChartTime::fromDateTime(QDate(2024, 5, 1), QTime(12, 0)) + 0.5);
+    QCOMPARE(achse[0], chart::ChartTime::fromDateTime(QDate(2024, 5, 1), QTime(12, 0)) + 0.5);
     QCOMPARE(achse[1] - achse[0], 899.5);
     for (int k = 0; k < 3; ++k) {
       const Element *e = l.kanaele[k];

@@ -11,6 +11,8 @@
 #include <QRandomGenerator>
 #include <cmath>
 
+using namespace chart;
+
 namespace {
 
 constexpr double Missing = 1.7e308;

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+using namespace chart;
+
 namespace {
 
 struct SurfaceData {

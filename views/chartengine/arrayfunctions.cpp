@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace chart {
+
 namespace ChartArray {
 
 QVector<double> selectRegularSpacing(int count, int step, int offset) {
@@ -139,3 +141,5 @@ ArrayMath &ArrayMath::aggregate(const QVector<double> &values, ChartArray::Aggre
   m_values = ChartArray::aggregate(values, m_values, method, param);
   return *this;
 }
+
+} // namespace chart

@@ -9,6 +9,8 @@
 
 #include <QVector>
 
+namespace chart {
+
 namespace ChartArray {
 
 // A sample without reading.
@@ -71,5 +73,7 @@ public:
 private:
   QVector<double> m_values;
 };
+
+} // namespace chart
 
 #endif // ARRAYFUNCTIONS_H

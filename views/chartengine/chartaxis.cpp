@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <cmath>
 
+namespace chart {
+
 namespace ChartTicks {
 
 double niceStep(double rough) {
@@ -17,6 +19,19 @@ double niceStep(double rough) {
     if (m * magnitude >= rough * (1 - 1e-9))
       return m * magnitude;
   return 10 * magnitude;
+}
+
+QList<double> multiples(double lo, double hi, double step) {
+  QList<double> values;
+  if (!(step > 0) || !(hi >= lo))
+    return values;
+  for (double k = std::ceil(lo / step - 1e-9);; k += 1) {
+    const double v = k * step;
+    if (v > hi + step * 1e-9 || values.size() >= MaxTicks)
+      break;
+    values.append(std::abs(v) < step * 1e-9 ? 0.0 : v); // no "-0" or 1e-17 labels
+  }
+  return values;
 }
 
 Linear linear(double dataMin, double dataMax, double pixels, double density, bool roundLower,
@@ -95,19 +110,19 @@ QList<double> dateTicks(double t0, double t1, DateStep step) {
   // Beyond some 300,000 years from 1970 there is no calendar to label.
   if (!(t1 >= t0) || !(std::abs(t0) < 1e13) || !(std::abs(t1) < 1e13) || step.count <= 0)
     return ticks;
-  const int limit = 2000; // far more labels than any axis can show
   if (step.unit == DateStep::Seconds) {
-    // Steps divide a day, and days start at multiples of 86400.
+    // Days start at multiples of 86400: steps that divide a day begin each
+    // day on a tick, steps of whole days count them from 1970.
     double t = std::ceil(t0 / step.count) * step.count;
-    for (; t <= t1 && ticks.size() < limit; t += step.count)
+    for (; t <= t1 && ticks.size() < MaxTicks; t += step.count)
       ticks.append(t);
   } else if (step.unit == DateStep::Days) {
     // Counted from each month's first day, so that months start on a tick;
     // a tick too close to the next month's first day is left out.
     double month = ChartTime::startOfMonth(t0);
-    while (month <= t1 && ticks.size() < limit) {
+    while (month <= t1 && ticks.size() < MaxTicks) {
       const double next = ChartTime::addMonths(month, 1);
-      for (double t = month; t < next && ticks.size() < limit; t += step.count * 86400.0) {
+      for (double t = month; t < next && ticks.size() < MaxTicks; t += step.count * 86400.0) {
         if (t != month && next - t < step.count * 86400.0 * 0.5)
           break;
         if (t >= t0 && t <= t1)
@@ -123,7 +138,7 @@ QList<double> dateTicks(double t0, double t1, DateStep step) {
       index += step.count;
     for (;; index += step.count) {
       const double t = ChartTime::fromDateTime(QDate(index / 12, index % 12 + 1, 1));
-      if (t > t1 || ticks.size() >= limit)
+      if (t > t1 || ticks.size() >= MaxTicks)
         break;
       if (t >= t0)
         ticks.append(t);
@@ -258,8 +273,10 @@ void Axis::layout(double dataMin, double dataMax, double pixels) {
     if (m_fixedStep > 0) {
       lin.step = m_fixedStep;
       lin.values.clear();
+      // A step far too fine for the range, or too small to move its values
+      // at all, stops at the bound.
       for (double v = std::ceil(lin.min / m_fixedStep - 1e-9) * m_fixedStep;
-           v <= lin.max + 1e-9 * m_fixedStep; v += m_fixedStep)
+           v <= lin.max + 1e-9 * m_fixedStep && lin.values.size() < ChartTicks::MaxTicks; v += m_fixedStep)
         lin.values.append(v);
     }
   } else {
@@ -270,3 +287,5 @@ void Axis::layout(double dataMin, double dataMax, double pixels) {
   for (double v : std::as_const(lin.values))
     m_ticks.append(Tick{v, labelFor(v, false, lin.step)});
 }
+
+} // namespace chart

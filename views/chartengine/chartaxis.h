@@ -11,7 +11,18 @@
 #include <QString>
 #include <memory>
 
+namespace chart {
+
 namespace ChartTicks {
+
+// Far more ticks than any axis can show: multiples(), dateTicks() and the
+// fixed step of an Axis list no more.
+constexpr int MaxTicks = 2000;
+
+// The whole multiples of step within [lo, hi], a hair of rounding allowed at
+// both ends. Each is k * step, so that rounding does not add up along the
+// axis, and zero is exactly zero. Empty for a step that is not positive.
+QList<double> multiples(double lo, double hi, double step);
 
 struct Linear {
   double min = 0;
@@ -28,8 +39,9 @@ Linear linear(double dataMin, double dataMax, double pixels, double density, boo
 // A "nice" step (1, 2 or 5 times a power of ten) of at least rough.
 double niceStep(double rough);
 
-// Date steps: seconds below a day, then days (counted from each month's
-// first day), then months (counted from January).
+// Date steps: seconds (multiples of the count since 1970, so that a step
+// of whole days counts days from 1970), days (counted from each month's
+// first day), months (counted from January).
 struct DateStep {
   enum Unit { Seconds, Days, Months } unit = Seconds;
   int count = 3600;
@@ -152,5 +164,7 @@ private:
   double m_min = 0, m_max = 0;
   QList<Tick> m_ticks;
 };
+
+} // namespace chart
 
 #endif // CHARTAXIS_H

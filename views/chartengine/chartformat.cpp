@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <cmath>
 
+namespace chart {
+
 namespace ChartFormat {
 
 namespace {
@@ -237,3 +239,5 @@ void RichText::draw(QPainter &p, QPointF topLeft, Qt::Alignment lineAlignment) c
     y += l.height;
   }
 }
+
+} // namespace chart

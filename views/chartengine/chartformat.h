@@ -19,6 +19,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace chart {
+
 namespace ChartFormat {
 
 // Short month names used by "mmm"; German by default.
@@ -66,5 +68,7 @@ private:
   QList<Line> m_lines;
   QSizeF m_size;
 };
+
+} // namespace chart
 
 #endif // CHARTFORMAT_H

@@ -1,5 +1,7 @@
 #include "chartstyle.h"
 
+namespace chart {
+
 namespace ChartColor {
 
 bool isTransparent(unsigned c) {
@@ -44,3 +46,5 @@ QFont chartFont(const QString &name, double points) {
   f.setPixelSize(qMax(1, qRound(points * 4.0 / 3.0)));
   return f;
 }
+
+} // namespace chart

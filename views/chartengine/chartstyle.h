@@ -10,6 +10,8 @@
 #include <QFont>
 #include <QString>
 
+namespace chart {
+
 namespace ChartColor {
 constexpr unsigned Transparent = 0xff000000u;
 constexpr unsigned Default = 0xffffffffu; // -1: the engine chooses
@@ -38,5 +40,7 @@ struct TextStyle {
 
   QFont qfont() const { return chartFont(font, size); }
 };
+
+} // namespace chart
 
 #endif // CHARTSTYLE_H

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace chart {
+
 namespace ChartTime {
 
 namespace {
@@ -79,3 +81,5 @@ double addMonths(double t, int months) {
 }
 
 } // namespace ChartTime
+
+} // namespace chart

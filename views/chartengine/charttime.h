@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QTime>
 
+namespace chart {
+
 namespace ChartTime {
 
 constexpr double SecondsPerDay = 86400.0;
@@ -43,5 +45,7 @@ double startOfMonth(double t);
 double addMonths(double t, int months);
 
 } // namespace ChartTime
+
+} // namespace chart
 
 #endif // CHARTTIME_H

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+namespace chart {
+
 void ImageMap::add(const QRect &rect, const QList<QPair<QString, QString>> &values) {
   m_spots.append(HotSpot{rect, rect.center(), values});
   m_indexed = false;
@@ -130,3 +132,5 @@ ImageMap ImageMap::fromHtml(const QString &html) {
   }
   return map;
 }
+
+} // namespace chart

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QString>
 
+namespace chart {
+
 class ImageMap {
 public:
   struct HotSpot {
@@ -45,5 +47,7 @@ private:
   mutable int m_maxWidth = 0;
   mutable bool m_indexed = false;
 };
+
+} // namespace chart
 
 #endif // IMAGEMAP_H

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace chart {
+
 bool isAscending(const double *x, qsizetype n) {
   for (qsizetype i = 1; i < n; ++i)
     if (x[i] < x[i - 1])
@@ -67,6 +69,68 @@ bool valueRange(const double *x, const double *y, qsizetype first, qsizetype las
 
 namespace {
 
+// The first index in [from, limit + 1] whose x is not below `high`, for x
+// ascending over [from, limit]. Columns are short against the whole array,
+// so the search gallops from `from` before it bisects.
+qsizetype columnEnd(const double *x, qsizetype from, qsizetype limit, double high) {
+  qsizetype step = 1, below = from - 1, end = from;
+  while (end <= limit && x[end] < high) {
+    below = end;
+    end = from + step;
+    step *= 2;
+  }
+  return std::lower_bound(x + below + 1, x + qMin(end, limit + 1), high) - x;
+}
+
+// Below high(c) a point surely lies in column c (x ascending and the column
+// formula monotonic); at or above it PixelScale::column() decides. The safety
+// margin keeps rounding from ever moving a point to another column than
+// PixelScale::column() gives it.
+struct ColumnBound {
+  explicit ColumnBound(const PixelScale &s)
+      : xMin(s.xMin), left(s.left), kx(s.xMax - s.xMin > 0 ? (s.width - 1) / (s.xMax - s.xMin) : 0),
+        margin(1e-12 * (std::abs(s.xMin) + std::abs(s.xMax - s.xMin)) + 1e-300) {}
+  double high(int c) const { return xMin + (c - left + 0.5) / kx - margin; }
+
+  double xMin;
+  int left;
+  double kx; // columns per x unit; 0 for an empty x range
+  double margin;
+};
+
+// The lowest and highest value of a column so far, with their indices.
+struct Extremes {
+  double low, high;
+  qsizetype lowest, highest;
+};
+
+// The hot loop of both reductions: widens e by y[from, last] up to the first
+// missing value or, when Bounded, the first x not below `high`; returns where
+// it stopped (last + 1 when it went through). Without a summary a column's
+// values are read anyway, and reading x beside them costs less than
+// searching x for the column's end.
+template <bool Bounded>
+qsizetype widenExtremes(const double *y, qsizetype from, qsizetype last, Extremes &e,
+                        const double *x = nullptr, double high = 0) {
+  double lo = e.low, hi = e.high;
+  qsizetype jLo = e.lowest, jHi = e.highest, j = from;
+  for (; j <= last; ++j) {
+    const double w = y[j];
+    if ((Bounded && !(x[j] < high)) || isMissingValue(w))
+      break;
+    if (w < lo) {
+      lo = w;
+      jLo = j;
+    }
+    if (w > hi) {
+      hi = w;
+      jHi = j;
+    }
+  }
+  e = Extremes{lo, hi, jLo, jHi};
+  return j;
+}
+
 // Every point, snapped to its pixel.
 void reduceAll(const double *x, const double *y, qsizetype first, qsizetype last, const PixelScale &s,
                double scale, double offset, ReducedLine &out) {
@@ -95,14 +159,8 @@ void reduceColumns(const double *x, const double *y, qsizetype first, qsizetype 
   out.clear();
   if (!y || first > last)
     return;
-  const double xSpan = s.xMax - s.xMin;
-  const double kx = xSpan > 0 ? (s.width - 1) / xSpan : 0;
-  // Below `high` a point surely lies in the current column (x ascending and
-  // the column formula monotonic); at or above it the formula decides. The
-  // safety margin keeps rounding from ever moving a point to another column
-  // than PixelScale::column() gives it.
-  const double margin = 1e-12 * (std::abs(s.xMin) + std::abs(xSpan)) + 1e-300;
-  bool boundaryShortcut = x && kx > 0;
+  const ColumnBound bound(s);
+  bool boundaryShortcut = x && bound.kx > 0;
   // x that steps back now and then (the hour repeated when the clock is
   // turned back) ascends between the steps: the shortcut is taken there.
   // The places where x does not ascend; x of no order at all goes without.
@@ -114,14 +172,15 @@ void reduceColumns(const double *x, const double *y, qsizetype first, qsizetype 
   bool inRun = false;
   int col = 0;
   double high = 0;
-  qsizetype iFirst = 0, iMin = 0, iMax = 0, iLast = 0;
-  double vFirst = 0, vMin = 0, vMax = 0, vLast = 0;
+  qsizetype iFirst = 0, iLast = 0;
+  double vFirst = 0, vLast = 0;
+  Extremes ext{0, 0, 0, 0};
 
   // The values travel with the indices: reading them back from y later would
   // miss the cache once per point.
   const auto flushColumn = [&]() {
-    qsizetype idx[4] = {iFirst, iMin, iMax, iLast};
-    double val[4] = {vFirst, vMin, vMax, vLast};
+    qsizetype idx[4] = {iFirst, ext.lowest, ext.highest, iLast};
+    double val[4] = {vFirst, ext.low, ext.high, vLast};
     if (idx[1] > idx[2]) { // lowest and highest in the order they occur
       std::swap(idx[1], idx[2]);
       std::swap(val[1], val[2]);
@@ -147,79 +206,54 @@ void reduceColumns(const double *x, const double *y, qsizetype first, qsizetype 
     }
     const int c = s.column(x ? x[i] : double(i));
     if (inRun && c == col) {
-      if (v < vMin) {
-        vMin = v;
-        iMin = i;
-      } else if (v > vMax) {
-        vMax = v;
-        iMax = i;
+      if (v < ext.low) {
+        ext.low = v;
+        ext.lowest = i;
+      } else if (v > ext.high) {
+        ext.high = v;
+        ext.highest = i;
       }
     } else {
       if (inRun)
         flushColumn();
       inRun = true;
       col = c;
-      high = kx > 0 ? s.xMin + (c - s.left + 0.5) / kx - margin : 0;
-      iFirst = iMin = iMax = i;
-      vFirst = vMin = vMax = v;
+      high = bound.kx > 0 ? bound.high(c) : 0;
+      iFirst = i;
+      vFirst = v;
+      ext = Extremes{v, v, i, i};
     }
     vLast = v;
     iLast = i++;
     if (!boundaryShortcut)
       continue;
-    // x ascends over [i - 1, limit].
+    // x ascends over [i - 1, limit]: the points below `high` surely share
+    // the column.
     while (nextBreak < breaks.size() && breaks[nextBreak] < i)
       ++nextBreak;
     const qsizetype limit = nextBreak < breaks.size() ? breaks[nextBreak] - 1 : last;
-    double lo = vMin, hi = vMax;
-    qsizetype jLo = iMin, jHi = iMax, j = i;
-    if (summary && i <= limit) {
-      // Points before `end` surely share the column; without a gap among
-      // them the summary gives their extremes.
-      // Galloping search: the column ends close to i, so probe near it first.
-      qsizetype step = 1, below = i - 1, end = i;
-      while (end <= limit && x[end] < high) {
-        below = end;
-        end = i + step;
-        step *= 2;
-      }
-      end = std::lower_bound(x + below + 1, x + qMin(end, limit + 1), high) - x;
-      if (end > i) {
-        const LineSummary::Range r = summary->query(i, end - 1);
-        if (!r.gap) {
-          if (r.low < vMin) {
-            vMin = r.low;
-            iMin = r.lowest;
-          }
-          if (r.high > vMax) {
-            vMax = r.high;
-            iMax = r.highest;
-          }
-          iLast = end - 1;
-          vLast = y[iLast];
-          i = end;
-          continue;
+    if (summary) {
+      const qsizetype end = columnEnd(x, i, limit, high);
+      if (end == i)
+        continue;
+      // Without a gap among them the summary gives their extremes.
+      const LineSummary::Range r = summary->query(i, end - 1);
+      if (!r.gap) {
+        if (r.low < ext.low) {
+          ext.low = r.low;
+          ext.lowest = r.lowest;
         }
+        if (r.high > ext.high) {
+          ext.high = r.high;
+          ext.highest = r.highest;
+        }
+        iLast = end - 1;
+        vLast = y[iLast];
+        i = end;
+        continue;
       }
     }
-    // The hot loop: points that surely share the column, until a gap.
-    for (; j <= limit; ++j) {
-      const double w = y[j];
-      if (!(x[j] < high) || isMissingValue(w))
-        break;
-      if (w < lo) {
-        lo = w;
-        jLo = j;
-      }
-      if (w > hi) {
-        hi = w;
-        jHi = j;
-      }
-    }
-    vMin = lo;
-    vMax = hi;
-    iMin = jLo;
-    iMax = jHi;
+    const qsizetype j = widenExtremes<true>(y, i, limit, ext, x, high);
     if (j > i) {
       iLast = j - 1;
       vLast = y[iLast];
@@ -237,27 +271,17 @@ void columnSpans(const double *x, qsizetype first, qsizetype last, const PixelSc
   out.clear();
   if (!x || first > last)
     return;
-  const double xSpan = s.xMax - s.xMin;
-  const double kx = xSpan > 0 ? (s.width - 1) / xSpan : 0;
-  const double margin = 1e-12 * (std::abs(s.xMin) + std::abs(xSpan)) + 1e-300;
+  const ColumnBound bound(s);
   size_t nextStep = 0;
   for (qsizetype i = first; i <= last;) {
     const int c = s.column(x[i]);
     qsizetype end = i + 1;
-    if (kx > 0) {
+    if (bound.kx > 0) {
       // x ascends over [i, limit].
       while (steps && nextStep < steps->size() && (*steps)[nextStep] <= i)
         ++nextStep;
       const qsizetype limit = steps && nextStep < steps->size() ? (*steps)[nextStep] - 1 : last;
-      // Below `high` the column is surely c (see reduceColumns); gallop
-      // there, as columns are short against the whole array.
-      const double high = s.xMin + (c - s.left + 0.5) / kx - margin;
-      qsizetype step = 1, below = i;
-      while (end <= limit && x[end] < high) {
-        below = end;
-        end = i + (step *= 2);
-      }
-      end = std::lower_bound(x + below + 1, x + qMin(end, limit + 1), high) - x;
+      end = columnEnd(x, i + 1, limit, bound.high(c));
     }
     while (end <= last && s.column(x[end]) == c)
       ++end;
@@ -274,18 +298,18 @@ void reduceSpans(const std::vector<ColumnSpan> &spans, const double *y, qsizetyp
   if (summary && (summary->values() != y || summary->count() < count))
     summary = nullptr;
   bool inRun = false;
-  const auto emit = [&out](int col, qsizetype iF, double vF, qsizetype iLo, double vLo, qsizetype iHi,
-                           double vHi, qsizetype iL, double vL) {
-    if (iLo > iHi) { // lowest and highest in the order they occur
-      std::swap(iLo, iHi);
-      std::swap(vLo, vHi);
+  // First, lowest, highest and last point of an unbroken piece of a column.
+  const auto emit = [&out](int col, qsizetype iF, double vF, Extremes e, qsizetype iL, double vL) {
+    if (e.lowest > e.highest) { // lowest and highest in the order they occur
+      std::swap(e.lowest, e.highest);
+      std::swap(e.low, e.high);
     }
     out.points.push_back(PixelPoint{col, 0, iF, vF});
-    if (iLo != iF)
-      out.points.push_back(PixelPoint{col, 0, iLo, vLo});
-    if (iHi != iLo)
-      out.points.push_back(PixelPoint{col, 0, iHi, vHi});
-    if (iL != iHi)
+    if (e.lowest != iF)
+      out.points.push_back(PixelPoint{col, 0, e.lowest, e.low});
+    if (e.highest != e.lowest)
+      out.points.push_back(PixelPoint{col, 0, e.highest, e.high});
+    if (iL != e.highest)
       out.points.push_back(PixelPoint{col, 0, iL, vL});
   };
   // The summary's reads land far apart: the columns ahead are announced
@@ -309,70 +333,37 @@ void reduceSpans(const std::vector<ColumnSpan> &spans, const double *y, qsizetyp
       const LineSummary::Range r = summary->query(a, b);
       if (!r.gap) {
         inRun = true;
-        emit(span.column, a, y[a], r.lowest, r.low, r.highest, r.high, b, y[b]);
+        emit(span.column, a, y[a], Extremes{r.low, r.high, r.lowest, r.highest}, b, y[b]);
         continue;
       }
     }
     // A column with a gap (or without summary): every value in turn.
     bool open = false;
-    qsizetype iF = 0, iLo = 0, iHi = 0, iL = 0;
-    double vF = 0, vLo = 0, vHi = 0, vL = 0;
+    qsizetype iF = 0;
+    double vF = 0;
+    Extremes e{0, 0, 0, 0};
     for (qsizetype j = a; j <= b; ++j) {
       if (open) {
-        // The hot loop: extremes up to the next gap or the column's end.
-        double lo = vLo, hi = vHi;
-        qsizetype jLo = iLo, jHi = iHi;
-        for (; j <= b; ++j) {
-          const double w = y[j];
-          if (isMissingValue(w))
-            break;
-          if (w < lo) {
-            lo = w;
-            jLo = j;
-          }
-          if (w > hi) {
-            hi = w;
-            jHi = j;
-          }
-        }
-        vLo = lo;
-        vHi = hi;
-        iLo = jLo;
-        iHi = jHi;
-        iL = j - 1;
-        vL = y[iL];
+        j = widenExtremes<false>(y, j, b, e);
+        emit(span.column, iF, vF, e, j - 1, y[j - 1]);
+        open = false;
         if (j > b)
           break;
       }
       const double v = y[j];
       if (isMissingValue(v)) {
-        if (open)
-          emit(span.column, iF, vF, iLo, vLo, iHi, vHi, iL, vL);
-        open = false;
         if (inRun)
           out.runEnds.push_back(qsizetype(out.points.size()));
         inRun = false;
         continue;
       }
-      if (!open) {
-        open = inRun = true;
-        iF = iLo = iHi = iL = j;
-        vF = vLo = vHi = vL = v;
-        continue;
-      }
-      if (v < vLo) {
-        vLo = v;
-        iLo = j;
-      }
-      if (v > vHi) {
-        vHi = v;
-        iHi = j;
-      }
-      iL = j;
-      vL = v;
+      open = inRun = true;
+      iF = j;
+      vF = v;
+      e = Extremes{v, v, j, j};
     }
     if (open)
-      emit(span.column, iF, vF, iLo, vLo, iHi, vHi, iL, vL);
+      emit(span.column, iF, vF, e, b, y[b]);
   }
   if (inRun)
     out.runEnds.push_back(qsizetype(out.points.size()));
@@ -400,3 +391,5 @@ void reduceLine(const double *x, const double *y, qsizetype first, qsizetype las
     reduceAll(x, y, first, last, pixels, scale, offset, out);
   }
 }
+
+} // namespace chart

@@ -13,6 +13,8 @@
 #include <QtGlobal>
 #include <vector>
 
+namespace chart {
+
 struct PixelScale {
   double xMin = 0, xMax = 1; // data range of the x axis
   int left = 0, width = 1;   // first pixel column and number of columns
@@ -125,5 +127,7 @@ void reduceLine(const double *x, const double *y, qsizetype first, qsizetype las
 // [xMin, xMax] (all indices when x is null); false when there is none.
 bool valueRange(const double *x, const double *y, qsizetype first, qsizetype last, double xMin, double xMax,
                 double &lo, double &hi);
+
+} // namespace chart
 
 #endif // LINEREDUCE_H

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace chart {
+
 namespace {
 
 // The running extremes of a query or of a block being built. Values are
@@ -169,3 +171,5 @@ void LineSummary::prefetch(qsizetype first, qsizetype last) const {
   Q_UNUSED(last);
 #endif
 }
+
+} // namespace chart

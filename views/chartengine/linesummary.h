@@ -12,6 +12,8 @@
 #include <QtGlobal>
 #include <vector>
 
+namespace chart {
+
 class LineSummary {
 public:
   LineSummary(const double *values, qsizetype count);
@@ -49,5 +51,7 @@ private:
   qsizetype m_count;
   std::vector<Block> m_small, m_large;
 };
+
+} // namespace chart
 
 #endif // LINESUMMARY_H

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace chart {
+
 namespace {
 // floor(a / b) for b > 0.
 inline qint64 floorDiv(qint64 a, qint64 b) {
@@ -57,3 +59,5 @@ void LineRaster::line(int x0, int y0, int x1, int y1) {
       put(int(x0 + floorDiv(2 * (y - qint64(y0)) * sdx + run, 2 * run)), y);
   }
 }
+
+} // namespace chart

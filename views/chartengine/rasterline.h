@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QRect>
 
+namespace chart {
+
 class LineRaster {
 public:
   // image must be Format_ARGB32_Premultiplied or Format_RGB32/ARGB32; only
@@ -31,5 +33,7 @@ private:
   QRect m_clip;
   QRgb m_color;
 };
+
+} // namespace chart
 
 #endif // RASTERLINE_H

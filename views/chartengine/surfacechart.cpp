@@ -1,6 +1,7 @@
 #include "surfacechart.h"
 
 #include "arrayfunctions.h"
+#include "chartaxis.h"
 #include "chartformat.h"
 #include "chartstyle.h"
 #include "charttime.h"
@@ -16,6 +17,8 @@
 #include <cmath>
 #include <functional>
 #include <numeric>
+
+namespace chart {
 
 namespace {
 
@@ -75,60 +78,19 @@ QString formatLabel(const QString &format, double v, double step) {
 
 // ---- scales ----------------------------------------------------------------
 
-// The smallest of 1, 2, 5 × 10^k not below raw.
-double niceStep(double raw) {
-  if (!(raw > 0) || !std::isfinite(raw))
-    return 1;
-  const double mag = std::pow(10.0, std::floor(std::log10(raw)));
-  for (double m : {1.0, 2.0, 5.0, 10.0})
-    if (m * mag >= raw * (1 - 1e-9))
-      return m * mag;
-  return 10 * mag;
-}
-
-QVector<double> linearTicks(double lo, double hi, double step) {
-  QVector<double> out;
-  if (!(step > 0) || !(hi >= lo))
-    return out;
-  const double first = std::ceil(lo / step - 1e-9);
-  for (double k = first;; k += 1) {
-    const double v = k * step; // from k, so steps do not add up rounding
-    if (v > hi + step * 1e-9 || out.size() > 1000)
-      break;
-    out.append(std::fabs(v) < step * 1e-9 ? 0.0 : v);
-  }
-  return out;
-}
-
-// Ticks at the starts of hours, days or months of chart time numbers, the
-// smallest step whose ticks lie at least minSpacing units apart.
-QVector<double> dateTicks(double lo, double hi, double minSpacing) {
-  const double H = 3600, D = ChartTime::SecondsPerDay;
-  const double steps[] = {H, 2 * H, 3 * H, 6 * H, 12 * H, D, 2 * D, 7 * D, 14 * D};
-  QVector<double> out;
-  if (!(std::fabs(lo) < 1e13 && std::fabs(hi) < 1e13))
-    return out; // hundreds of thousands of years away: not a calendar date
-  for (double s : steps) {
-    if (s < minSpacing)
-      continue;
-    for (double t = std::ceil(lo / s - 1e-9) * s; t <= hi + 1e-6 && out.size() <= 1000; t += s)
-      out.append(t);
-    return out;
-  }
-  for (int months : {1, 2, 3, 6, 12, 24, 60, 120}) {
-    if (months * 30.4 * D < minSpacing && months < 120)
-      continue;
-    double t = ChartTime::startOfMonth(lo);
-    if (t < lo - 1e-6)
-      t = ChartTime::addMonths(lo, 1);
-    for (; t <= hi + 1e-6 && out.size() <= 1000; t = ChartTime::addMonths(t, 1)) {
-      const QDate d = ChartTime::toDate(t);
-      if ((d.year() * 12 + d.month() - 1) % months == 0)
-        out.append(t);
-    }
-    return out;
-  }
-  return out;
+// The steps of the 3-D date axes: hours, then days and weeks counted from
+// 1970, then months (taken as 30.4 days long here). The smallest whose ticks
+// lie at least minSpacing seconds apart.
+ChartTicks::DateStep dateStep(double minSpacing) {
+  using ChartTicks::DateStep;
+  const int H = 3600, D = int(ChartTime::SecondsPerDay);
+  for (int s : {H, 2 * H, 3 * H, 6 * H, 12 * H, D, 2 * D, 7 * D, 14 * D})
+    if (s >= minSpacing)
+      return {DateStep::Seconds, s};
+  for (int months : {1, 2, 3, 6, 12, 24, 60})
+    if (months * 30.4 * D >= minSpacing)
+      return {DateStep::Months, months};
+  return {DateStep::Months, 120};
 }
 
 // ---- resampling ------------------------------------------------------------
@@ -484,7 +446,7 @@ void SurfaceChart::layoutAxes() {
       hi = std::max(0.0, v) + (v >= 0 ? pad : 0);
     }
     const int density = az.m_tickDensity > 0 ? az.m_tickDensity : 30;
-    const double step = niceStep((hi - lo) / std::max(1.0, std::floor(m_extent[2] / density)));
+    const double step = ChartTicks::niceStep((hi - lo) / std::max(1.0, std::floor(m_extent[2] / density)));
     az.m_min = std::floor(lo / step + 1e-9) * step;
     az.m_max = std::ceil(hi / step - 1e-9) * step;
     if (!(az.m_max > az.m_min))
@@ -526,12 +488,13 @@ void SurfaceChart::layoutAxes() {
       // A format without a time of day labels day starts only.
       const bool timeOfDay =
           valuePattern(ax.m_format).contains(QRegularExpression(QStringLiteral("[hHnNsS]")));
-      values =
-          dateTicks(lo, hi, std::max(minPixels * unitsPerPixel, timeOfDay ? 0.0 : ChartTime::SecondsPerDay));
+      values = ChartTicks::dateTicks(
+          lo, hi, dateStep(std::max(minPixels * unitsPerPixel, timeOfDay ? 0.0 : ChartTime::SecondsPerDay)));
       step = values.size() > 1 ? values[1] - values[0] : hi - lo;
     } else {
-      step = ax.m_fixed && ax.m_fixedStep > 0 ? ax.m_fixedStep : niceStep(minPixels * unitsPerPixel);
-      values = linearTicks(lo, hi, step);
+      step =
+          ax.m_fixed && ax.m_fixedStep > 0 ? ax.m_fixedStep : ChartTicks::niceStep(minPixels * unitsPerPixel);
+      values = ChartTicks::multiples(lo, hi, step);
     }
     for (double v : values)
       ax.m_ticks.append({v, formatLabel(ax.m_format, v, step)});
@@ -900,3 +863,5 @@ void SurfaceChart::drawColorAxis(QPainter *p) {
                 Qt::AlignCenter, t.text);
   }
 }
+
+} // namespace chart

@@ -24,6 +24,8 @@
 
 class QPainter;
 
+namespace chart {
+
 class SurfaceChart {
 public:
   // Anchor points and sides, numbered like a keypad (7 8 9 / 4 5 6 / 1 2 3).
@@ -174,5 +176,7 @@ private:
   QVector<double> m_gx, m_gy, m_gz; // resampled grid, m_gz[i + j * m_gx.size()]
   QVector<QRgb> m_lut;              // colour scale in 1024 steps
 };
+
+} // namespace chart
 
 #endif // SURFACECHART_H

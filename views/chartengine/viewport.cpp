@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace chart {
+
 namespace {
 bool differs(double a, double b) {
   return std::abs(a - b) > 1e-12;
@@ -117,3 +119,5 @@ bool ViewPortManager::zoomTo(Direction direction, int x1, int y1, int x2, int y2
   }
   return changeTo(left, top, width, height);
 }
+
+} // namespace chart

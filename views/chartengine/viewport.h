@@ -8,6 +8,8 @@
 
 #include "xychart.h"
 
+namespace chart {
+
 class ViewPortManager {
 public:
   enum Direction { Horizontal = 0, Vertical = 1, Both = 2 };
@@ -56,5 +58,7 @@ private:
   double m_minWidth = 0.0001, m_minHeight = 0.0001, m_maxWidth = 1, m_maxHeight = 1;
   double m_dragLeft = 0, m_dragTop = 0;
 };
+
+} // namespace chart
 
 #endif // VIEWPORT_H

@@ -7,6 +7,8 @@
 #include <QFontMetricsF>
 #include <cmath>
 
+namespace chart {
+
 namespace {
 constexpr int TickLength = 4;
 constexpr int LabelGap = 3;
@@ -20,6 +22,27 @@ QPen linePen(unsigned color, int width, bool dotted, const QColor &fallback = Qt
   }
   pen.setCapStyle(Qt::FlatCap);
   return pen;
+}
+
+// The points of a fast line column by column. Inside one pixel column the
+// line only runs up and down, so it covers the rows from its lowest to its
+// highest point there: vertical(x, lo, hi) gets that run, stroke(x0, y0, x1,
+// y1) the segment on to the first point of the next column.
+template <typename Vertical, typename Stroke>
+void walkColumns(const PixelPoint *pts, qsizetype n, Vertical &&vertical, Stroke &&stroke) {
+  for (qsizetype i = 0; i < n;) {
+    qsizetype j = i;
+    int lo = pts[i].y, hi = pts[i].y;
+    while (j + 1 < n && pts[j + 1].x == pts[i].x) {
+      ++j;
+      lo = qMin(lo, pts[j].y);
+      hi = qMax(hi, pts[j].y);
+    }
+    vertical(pts[i].x, lo, hi);
+    if (j + 1 < n)
+      stroke(pts[j].x, pts[j].y, pts[j + 1].x, pts[j + 1].y);
+    i = j + 1;
+  }
 }
 } // namespace
 
@@ -134,8 +157,8 @@ XYChart::Visible XYChart::visibleRange(Layer &layer, const DataSet &set) {
     return v;
   }
   const double widen = layer.m_stepBack;
-  v.any =
-      ::visibleRange(layer.m_x, n, m_xAxis.minValue() - widen, m_xAxis.maxValue() + widen, v.first, v.last);
+  v.any = chart::visibleRange(layer.m_x, n, m_xAxis.minValue() - widen, m_xAxis.maxValue() + widen, v.first,
+                              v.last);
   return v;
 }
 
@@ -147,7 +170,8 @@ void XYChart::layout() {
       for (const auto &set : layer->m_sets) {
         if (layer->m_x) {
           double lo, hi;
-          if (::valueRange(nullptr, layer->m_x, 0, qMin(layer->m_xCount, set->count()) - 1, 0, 0, lo, hi)) {
+          if (chart::valueRange(nullptr, layer->m_x, 0, qMin(layer->m_xCount, set->count()) - 1, 0, 0, lo,
+                                hi)) {
             xLo = qMin(xLo, lo);
             xHi = qMax(xHi, hi);
           }
@@ -189,7 +213,7 @@ void XYChart::layout() {
         longest = qMax(longest, qMin(layer->m_xCount, set->count()));
       const double widen = layer->m_stepBack;
       qsizetype first = 0, last = -1;
-      if (::visibleRange(x, longest, xScale.xMin - widen, xScale.xMax + widen, first, last)) {
+      if (chart::visibleRange(x, longest, xScale.xMin - widen, xScale.xMax + widen, first, last)) {
         steps.clear();
         if (layer->ascending() || stepsBack(x, first, last, MaxStepsBack, steps))
           columnSpans(x, first, last, xScale, spans, &steps);
@@ -225,7 +249,8 @@ void XYChart::layout() {
         }
       } else if (autoY) {
         double lo, hi;
-        if (::valueRange(windowed ? x : nullptr, y, vis.first, vis.last, xScale.xMin, xScale.xMax, lo, hi)) {
+        if (chart::valueRange(windowed ? x : nullptr, y, vis.first, vis.last, xScale.xMin, xScale.xMax, lo,
+                              hi)) {
           lo = lo * set->scale() + set->offset();
           hi = hi * set->scale() + set->offset();
           yLo = qMin(yLo, qMin(lo, hi));
@@ -407,25 +432,17 @@ void XYChart::drawLayers(QPainter &p) {
           continue;
         }
         if (!step && layer.fastLineMode() && layer.lineWidth() <= 1) {
-          // Inside a pixel column the line only runs up and down: one
-          // vertical stroke from its lowest to its highest row covers the
-          // same pixels with a fraction of the work, and the strokes
-          // between columns stay as they are.
+          // One vertical stroke per pixel column covers the same pixels
+          // as the line's ups and downs there with a fraction of the work;
+          // the strokes between columns stay as they are.
           segments.resize(0);
-          for (qsizetype i = 0; i < n;) {
-            qsizetype j = i;
-            int lo = pts[i].y, hi = pts[i].y;
-            while (j + 1 < n && pts[j + 1].x == pts[i].x) {
-              ++j;
-              lo = qMin(lo, pts[j].y);
-              hi = qMax(hi, pts[j].y);
-            }
-            if (lo != hi)
-              segments.append(QLine(pts[i].x, lo, pts[i].x, hi));
-            if (j + 1 < n)
-              segments.append(QLine(pts[j].x, pts[j].y, pts[j + 1].x, pts[j + 1].y));
-            i = j + 1;
-          }
+          walkColumns(
+              pts, n,
+              [&segments](int x, int lo, int hi) {
+                if (lo != hi)
+                  segments.append(QLine(x, lo, x, hi));
+              },
+              [&segments](int x0, int y0, int x1, int y1) { segments.append(QLine(x0, y0, x1, y1)); });
           p.drawLines(segments.constData(), int(segments.size()));
           continue;
         }
@@ -470,22 +487,9 @@ void XYChart::drawRaster(QImage &image, const QRect &clip, QRgb color, const Red
         r.vertical(pts[i].x, pts[i - 1].y, pts[i].y);
       }
     } else if (fast) {
-      // A line inside one pixel column covers the rows from its lowest to
-      // its highest point: one vertical run, then the stroke to the next
-      // column.
-      for (qsizetype i = 0; i < n;) {
-        qsizetype j = i;
-        int lo = pts[i].y, hi = pts[i].y;
-        while (j + 1 < n && pts[j + 1].x == pts[i].x) {
-          ++j;
-          lo = qMin(lo, pts[j].y);
-          hi = qMax(hi, pts[j].y);
-        }
-        r.vertical(pts[i].x, lo, hi);
-        if (j + 1 < n)
-          r.line(pts[j].x, pts[j].y, pts[j + 1].x, pts[j + 1].y);
-        i = j + 1;
-      }
+      walkColumns(
+          pts, n, [&r](int x, int lo, int hi) { r.vertical(x, lo, hi); },
+          [&r](int x0, int y0, int x1, int y1) { r.line(x0, y0, x1, y1); });
     } else {
       for (qsizetype i = 1; i < n; ++i)
         r.line(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
@@ -649,3 +653,5 @@ ChartMetrics XYChart::metrics() {
   m.yMax = m_yAxis.maxValue();
   return m;
 }
+
+} // namespace chart

@@ -21,6 +21,8 @@
 #include <QVector>
 #include <memory>
 
+namespace chart {
+
 class XYChart;
 
 class PlotArea {
@@ -256,5 +258,7 @@ private:
   // Fast-mode lines reduced in x at layout, one per data set (in layer order).
   std::vector<ReducedLine> m_reduced;
 };
+
+} // namespace chart
 
 #endif // XYCHART_H

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace chart;
+
 using Values = QVector<double>;
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace chart;
+
 using ChartArray::Aggregation;
 using ChartArray::NoValue;
 
