@@ -31,8 +31,12 @@ QString cliPfad() {
   return qEnvironmentVariable("HELIADA_BUILD_DIR") + QStringLiteral("/heliada-cli");
 }
 
-Lauf cli(const QStringList &args, const QString &zone = QString()) {
+// Runs the tool; `ausgabe` names a file (such as /dev/full) for its standard
+// output instead of a pipe.
+Lauf cli(const QStringList &args, const QString &zone = QString(), const QString &ausgabe = QString()) {
   QProcess p;
+  if (!ausgabe.isEmpty())
+    p.setStandardOutputFile(ausgabe);
   if (!zone.isEmpty()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TZ"), zone);
@@ -51,19 +55,6 @@ Lauf cli(const QStringList &args, const QString &zone = QString()) {
 QByteArray lies(const QString &pfad) {
   QFile f(pfad);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Standard output into a file (such as /dev/full) instead of a pipe.
-Lauf cliNach(const QStringList &args, const QString &ausgabe) {
-  QProcess p;
-  p.setStandardOutputFile(ausgabe);
-  p.start(cliPfad(), args);
-  Lauf l;
-  if (!p.waitForFinished(60000))
-    return l;
-  l.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-  l.fehler = QString::fromUtf8(p.readAllStandardError());
-  return l;
 }
 
 // A definition file with one block per entry of `typen` (channel index and
@@ -433,7 +424,7 @@ private slots:
     if (befehl == QLatin1String("export"))
       args << "-o"
            << "-";
-    const Lauf l = cliNach(args + dateien300, QStringLiteral("/dev/full"));
+    const Lauf l = cli(args + dateien300, QString(), QStringLiteral("/dev/full"));
     QCOMPARE(l.status, 1);
     QVERIFY2(l.fehler.startsWith(QStringLiteral("heliada-cli: cannot write")), qPrintable(l.fehler));
   }

@@ -197,9 +197,23 @@ private slots:
     QCOMPARE(r.requests[0]["text"].toString(), QStringLiteral("Die Dateien konnte nicht geladen werden."));
   }
 
+  // A reading without channels closes the page with a message; the
+  // plug-in's reason, when it gives one, is part of it.
+  void readWithoutChannels_data() {
+    QTest::addColumn<QByteArray>("lesefehler");
+    QTest::addColumn<QString>("text");
+    const QString allgemein = QStringLiteral("Es ist beim einlesen des Dozuzivgings ein Fehler aufgetreten.");
+    QTest::newRow("no reason given") << QByteArray() << allgemein;
+    QTest::newRow("the plug-in's reason") << QByteArray("zuGross|Das Logging ist zu groß.")
+                                          << allgemein + QStringLiteral("\nDas Logging ist zu groß.");
+  }
+
   void readWithoutChannels() {
+    QFETCH(QByteArray, lesefehler);
+    QFETCH(QString, text);
     definition(QStringLiteral("a"), QStringLiteral("Erste"));
     qputenv("TP_KANAELE", "");
+    qputenv("TP_LESEFEHLER", lesefehler);
     ScriptedResponder r;
     std::unique_ptr<Datei> d(neu());
     QSignalSpy schliessen(d.get(), &Datei::closeRequest);
@@ -207,26 +221,9 @@ private slots:
     QTRY_COMPARE(schliessen.size(), 1);
     QCOMPARE(r.requests.size(), 1);
     QCOMPARE(r.requests[0]["title"].toString(), QStringLiteral("Fehler beim Einlesen"));
-    QCOMPARE(r.requests[0]["text"].toString(),
-             QStringLiteral("Es ist beim einlesen des Dozuzivgings ein Fehler aufgetreten."));
+    QCOMPARE(r.requests[0]["text"].toString(), text);
     QCOMPARE(d->getSchritt(), 0);
     QVERIFY(d->getKanaele().isEmpty());
-  }
-
-  // The plug-in's reason for delivering nothing is part of the message.
-  void readFailureNamesThePluginsReason() {
-    definition(QStringLiteral("a"), QStringLiteral("Erste"));
-    qputenv("TP_KANAELE", "");
-    qputenv("TP_LESEFEHLER", "zuGross|Das Logging ist zu groß.");
-    ScriptedResponder r;
-    std::unique_ptr<Datei> d(neu());
-    QSignalSpy schliessen(d.get(), &Datei::closeRequest);
-    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
-    QTRY_COMPARE(schliessen.size(), 1);
-    QCOMPARE(r.requests.size(), 1);
-    QCOMPARE(r.requests[0]["text"].toString(),
-             QStringLiteral("Es ist beim einlesen des Dozuzivgings ein Fehler aufgetreten.\n"
-                            "Das Logging ist zu groß."));
   }
 
   // What the reader left out is listed below the controller texts.
