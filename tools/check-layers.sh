@@ -4,7 +4,7 @@
 # including the page or the plug-in host including the model.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-layers=(plugin_api views/chartengine dialogseam pluginhost formats/qx230 document reports page app)
+layers=(plugin_api views/chartengine dialogseam pluginhost formats/qx230 document reports views page app)
 fail=0
 for ((i = 0; i < ${#layers[@]}; i++)); do
   low="${layers[$i]}"
@@ -16,7 +16,7 @@ for ((i = 0; i < ${#layers[@]}; i++)); do
       if hits=$(git grep -n -F "#include \"$name\"" -- "$low" 2>/dev/null); then
         echo "$low includes $name of $high:"; echo "$hits"; fail=1
       fi
-    done < <(git ls-files "$high" | grep -E '\.h$')
+    done < <(git ls-files "$high" | grep -E '\.h$' | grep -v '^views/chartengine/')
     if [ "$high" = page ] && git grep -n -F '#include "ui_datei.h"' -- "$low" >/dev/null 2>&1; then
       echo "$low includes the page's form"; fail=1
     fi

@@ -1,0 +1,99 @@
+#ifndef CHARTVIEWER_H
+#define CHARTVIEWER_H
+
+// Paints the two charts of the 2-D view stacked (the upper "Eingänge" chart,
+// the lower "Ausgänge" chart directly below it) and draws its own cross-hair,
+// zoom rectangle and value label on top. Mouse and wheel become signals; the
+// view (Diagramm) moves its window in answer. Only pixmaps and image maps are
+// kept: the charts belong to the caller and may go once setCharts returns.
+
+#include <QDateTime>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include "chartgeometrie.h"
+#include "imagemap.h"
+
+class Element;
+namespace chart {
+class XYChart;
+}
+
+class ChartViewer : public QWidget {
+  Q_OBJECT
+public:
+  explicit ChartViewer(QWidget *parent = nullptr);
+
+  // Renders both charts into the pixmaps and repaints.
+  void setCharts(chart::XYChart &oben, const ChartGeometrie &geoOben, chart::XYChart &unten,
+                 const ChartGeometrie &geoUnten);
+  // The hot spots of the upper (oben) or lower chart; an empty map has none.
+  void setImageMap(const chart::ImageMap &map, bool oben);
+  // The drawn channels, in the view's order, and how many are outputs (to
+  // take the band offsets off the values under the mouse).
+  void setKanaele(const QVector<Element *> &kanaele);
+  void setAusgangAnzahl(int anzahl);
+  // 3 cross-hair (default), 1 hand scroll.
+  void setModus(int modus);
+  int modus() const { return mode; }
+  void clearPixmaps();
+
+  // The label beside the cross-hair for a hot-spot title, as the tests and
+  // the readout need it: "%1:  %3 %4\n\n%2" (name, time text, value or value
+  // text, unit), or "" for an unknown data set or a status value without text.
+  // Sets the hot-spot time, channel index and channel type as a side effect.
+  QString labelText(const QString &titel, bool obenChart);
+
+  QString getLabelText() const { return label; }
+  QDateTime hotSpotZeit() const { return spotZeit; }
+  int hotSpotKanal() const { return spotKanal; }
+
+signals:
+  void ChartMouseScroll(qint32 DirectionX, qint32 DirectionY, double ScrollPercentX, double ScrollPercentY);
+  void ChartZoomDrag(double ProzentYOben, double ProzentXUnten, double StartPosition, double Resolution);
+  void Kanalausblenden(int index);
+  void dataPoint(QDateTime zeit);
+  void MouseLocation(double x);
+  void WheelScroll(double x);
+  void MouseDateChanged(QDateTime zeit);
+
+public slots:
+  void onEscapePresst();
+  void onKanalAusblenden();
+  void onInTabelleAnzeigen();
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void wheelEvent(QWheelEvent *event) override;
+  void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+  bool imOberenPlot(const QPoint &p) const;
+  bool imUnterenPlot(const QPoint &p) const;
+
+  QPixmap pixOben, pixUnten;
+  ChartGeometrie gOben, gUnten;
+  chart::ImageMap mapOben, mapUnten;
+  int spotOben = 0, spotUnten = 0;
+  int mode = 3;
+  QVector<Element *> kanaele;
+  int ausgaenge = 0;
+  QString label;
+  QString spotZeitText;
+  QDateTime spotZeit;
+  int spotKanal = -1;
+  int spotTyp = -1;
+  QPoint maus, druck;
+  bool gedrueckt = false;
+  bool zoomZiehen = false;
+  bool zoomUnten = false;
+  bool menueOffen = false;
+};
+
+#endif // CHARTVIEWER_H

@@ -1,0 +1,116 @@
+#ifndef DIAGRAMM_H
+#define DIAGRAMM_H
+
+// The "Diagramm" tab of an opened logging: the selected inputs as lines in an
+// upper chart, the outputs as step lines in bands of their own in a lower
+// chart, over a time window the user moves and sizes (DiagrammFenster), with
+// a cross-hair readout, the live panel and the value-text line. Builds are
+// coalesced by a 27 ms timer; the charts come from diagrammbau::baue().
+
+#include <QDateTime>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+#include "diagrammbau.h"
+#include "diagrammfenster.h"
+#include "zeitraum.h"
+
+class Element;
+class LiveView;
+class QTimer;
+
+namespace Ui {
+class Diagramm;
+}
+
+class Diagramm : public QWidget {
+  Q_OBJECT
+public:
+  explicit Diagramm(QWidget *parent = nullptr);
+  ~Diagramm() override;
+
+  // The channels to show. An empty vector is refused with a message (the
+  // chart keeps what it had); types 3 are left out, types 2 and 4 go to the
+  // live panel, the rest is drawn. Requests a build.
+  bool setKanaele(const QVector<Element *> &kanaele);
+  // The time range and the shared time axis of the logging. The first call
+  // after neuesLogging() sets up the window; every call requests a build.
+  void setZeitraum(const Zeitraum &zeitraum, const double *zeitachse);
+  // Forgets the logging: window, channels, pictures and the line summaries.
+  void neuesLogging();
+  // A time handed over from the value table: its day, with a red marker.
+  void zeigeDatenpunkt(const QDateTime &zeit);
+  void setSpeicherPfad(const QString &pfad) { speicherPfad = pfad; }
+  void setDruckBild(const QPixmap &bild) { druckBild = bild; }
+  void retranslate();
+
+  // For tests and benchmarks.
+  DiagrammFenster &fenster() { return zeitfenster; }
+  int bauAnzahl() const { return baue; }
+  bool bauAusstehend() const { return ausstehend; }
+  const QVector<Element *> &gezeichneteKanaele() const { return gezeichnet; }
+
+signals:
+  void Kanalausblenden(int index, bool letzter);
+  void DataPoint(QDateTime zeit);
+  void fileSavePathChanged(QString pfad);
+
+public slots:
+  void on_Button_Datum_Last_clicked();
+  void on_Butto_Datum_Next_clicked();
+  void on_Button_Zoom_IN_clicked();
+  void on_Button_Zoom_Out_clicked();
+  void on_Button_Fadenkreuz_clicked(bool checked);
+  void on_Button_HandScroll_clicked(bool checked);
+  void on_ScrollBarDiagramm_sliderMoved(int position);
+  void on_comboBox_currentIndexChanged(int index);
+  void on_comboBox_activated(int index);
+  void onChartMouseScroll(qint32 DirectionX, qint32 DirectionY, double ScrollPercentX, double ScrollPercentY);
+  void onChartZoomDrag(double ProzentYOben, double ProzentXUnten, double StartPosition, double Resolution);
+  void onMouseLocationChanged(double x);
+  void onMouseDateChanged(QDateTime zeit);
+  void onWheelScroll(double x);
+  void onDatapoint(QDateTime zeit);
+  void onKanalAusblenden(int position);
+  void on_comboBox_XAchse_currentIndexChanged(int index);
+  void on_comboBox_XAchse_activated(int index);
+  void on_ScrollBarDiagramm_valueChanged(int value);
+  // Printing and PDF of chart and table come with the print support.
+  void onTabellePDF() {}
+  void onTabelleDrucken() {}
+  void onDiagrammPDF() {}
+  void onDiagrammDrucken() {}
+
+protected:
+  void resizeEvent(QResizeEvent *event) override;
+
+private:
+  void bauAnfordern();
+  void bauen();
+  void zoomKnoepfe();
+  void bereichListeFuellen();
+  void kanaeleSortieren();
+  void zeigeAuslesung(const QDateTime &zeit);
+
+  Ui::Diagramm *ui;
+  LiveView *live = nullptr;
+  QTimer *bauTimer = nullptr;
+  DiagrammFenster zeitfenster;
+  diagrammbau::Zusammenfassungen zusammenfassungen;
+  QVector<Element *> kanaele;    // as handed over
+  QVector<Element *> gezeichnet; // drawn: without types 2, 3, 4
+  Zeitraum zeitraum;
+  const double *zeitachse = nullptr;
+  int ausgaenge = 0;
+  bool wertTexte = false;
+  bool keineDaten = true;
+  bool ausstehend = false;
+  int baue = 0;
+  QString speicherPfad;
+  QPixmap druckBild;
+};
+
+#endif // DIAGRAMM_H

@@ -1,0 +1,106 @@
+#ifndef DIAGRAMMBAU_H
+#define DIAGRAMMBAU_H
+
+// Builds the two charts of the 2-D view for one time window: inputs as lines
+// in the upper chart ("Eingänge"), outputs as step lines in the lower chart
+// ("Ausgänge"), each output in a band of its own. No widgets: the screen, the
+// printouts, the PDF and heliada-cli png call the same function, and tests
+// call it without a window.
+
+#include <QHash>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QVector>
+#include <memory>
+
+#include "chartgeometrie.h"
+#include "imagemap.h"
+#include "linesummary.h"
+#include "xychart.h"
+
+class Element;
+
+namespace diagrammbau {
+
+// Position of the record at or after t (erster) or at or before t (letzter)
+// in the ascending time axis: 0 below the first and n - 1 at or after the
+// last entry. Scans in blocks: the whole array below 500 records, blocks of
+// 200 up to 9,999, of 1,000 up to 99,999, of 5,000 above.
+int suche(const double *zeitachse, int n, double t, bool erster);
+
+// The records of the window [t0, t1]: the first at or after t0 up to the
+// last at or before t1 + 60 seconds. anzahl 0 when the window holds none.
+struct Satzbereich {
+  int erster = 0;
+  int anzahl = 0;
+};
+Satzbereich satzbereich(const double *zeitachse, int n, double t0, double t1);
+
+// One LineSummary per channel's value array, built on first use and reused
+// by every later build of the same logging; leeren() when the logging goes.
+class Zusammenfassungen {
+public:
+  std::shared_ptr<const chart::LineSummary> fuer(const double *werte, qsizetype anzahl);
+  void leeren() { liste.clear(); }
+  int groesse() const { return int(liste.size()); }
+
+private:
+  QHash<const double *, std::shared_ptr<const chart::LineSummary>> liste;
+};
+
+// Sizes of lines and texts: the screen's, or heavier ones for printing.
+struct Stil {
+  int linienBreite = 1;
+  double legendenSchrift = 10; // points
+  double titelSchrift = 11;    // axis titles, bold
+  double markenSchrift = 8;    // band marks of the outputs
+  double achsenSchrift = 8;    // axis labels
+  static Stil bildschirm() { return Stil(); }
+  static Stil druck();
+};
+
+struct Eingabe {
+  // The channels to draw, in the view's order, types 2, 3 and 4 already
+  // removed. Their datenSatzIndex is written.
+  QVector<Element *> kanaele;
+  const double *zeitachse = nullptr; // the shared time axis (chart time), one entry per record
+  int anzahl = 0;                    // records
+  double t0 = 0, t1 = 0;             // the window, chart time
+  QSize groesse;                     // both charts together: upper W x (H div 3 x 2), lower W x (H div 3)
+  bool liveEintraege = false;        // the live panel has channels: legends up to 170 wide
+  bool markerAn = false;             // a red mark at markerZeit on both x axes
+  double markerZeit = 0;
+  bool yManuell = false; // the upper y axis runs exactly yMin .. yMax
+  double yMin = 0, yMax = 0;
+  Stil stil;
+  Zusammenfassungen *zusammenfassungen = nullptr; // may be null (no summaries)
+};
+
+struct Ergebnis {
+  std::unique_ptr<chart::XYChart> oben;  // laid out, ready to render
+  std::unique_ptr<chart::XYChart> unten; // laid out, ready to render
+  ChartGeometrie geoOben, geoUnten;
+  Satzbereich saetze;        // records drawn
+  int ausgaenge = 0;         // outputs drawn (bands)
+  int legendenBreite = 0;    // the upper legend's width, which fixes both plot widths
+  QRect liveBereich;         // the legend column between the two legends, in the coordinates of
+                             // both charts stacked (for the live panel)
+  double yMin = 0, yMax = 0; // the upper y axis as drawn
+};
+
+// Steps 5 to 12 of a build: charts, data sets, legends, plot areas, axes,
+// band marks, marker and y range.
+Ergebnis baue(const Eingabe &e);
+
+// The hot spots of a built chart, each "clickable" with the title
+// "{value|2}\n{x|hh:nn:ss  dd.mm.yy}\n$${dataSet}".
+chart::ImageMap imageMap(chart::XYChart &chart);
+
+// The upper y range after a zoom rectangle: the values at the rectangle's
+// bottom and top edge of the last range [min, max].
+void yNachRechteck(double *min, double *max, double prozentYOben, double prozentXUnten);
+
+} // namespace diagrammbau
+
+#endif // DIAGRAMMBAU_H
