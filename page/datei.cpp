@@ -8,6 +8,7 @@
 
 #include "auswahlpanels.h"
 #include "definition.h"
+#include "diagramm.h"
 #include "dialogseam.h"
 #include "dllverwaltung.h"
 #include "dozuzivging.h"
@@ -30,8 +31,9 @@ Datei::Datei(const Orte &orte, QWidget *parent)
   ui->frame_gruppen_button->hide();
   ui->frame_Help->hide();
   connect(this, &Datei::menue_waehlen, this, &Datei::menue_gewaehlt);
-  // The views' signals (hide a channel, pass a time, save directory) are
-  // connected here when the views are attached.
+  connect(diagramm(), &Diagramm::Kanalausblenden, this, &Datei::onKanalAusblenden);
+  connect(diagramm(), &Diagramm::DataPoint, this, &Datei::onDataPointDiagrammDateTime);
+  connect(diagramm(), &Diagramm::fileSavePathChanged, this, &Datei::onfileSavePathChanged);
   setSchritt(0);
 }
 
@@ -488,15 +490,28 @@ void Datei::onfileSavePathChanged(QString path) {
 
 // --- hand-off to the views ------------------------------------------------
 
-void Datei::diagrammNeuesLogging() {}
-
-bool Datei::diagrammKanaeleSetzen(const QVector<Element *> &) {
-  return true;
+Diagramm *Datei::diagramm() const {
+  return ui->Widget_Diagramm;
 }
 
-void Datei::diagrammBildUndZeitraum() {}
+void Datei::diagrammNeuesLogging() {
+  diagramm()->neuesLogging();
+}
 
-void Datei::diagrammZeigeZeitpunkt(const QDateTime &) {}
+bool Datei::diagrammKanaeleSetzen(const QVector<Element *> &kanaele) {
+  return diagramm()->setKanaele(kanaele);
+}
+
+void Datei::diagrammBildUndZeitraum() {
+  diagramm()->setDruckBild(druckBild);
+  // Every channel shares the time axis of the first one.
+  const Element *erster = lader.alleKanaele.value(0);
+  diagramm()->setZeitraum(lader.zeitraum, erster ? erster->getZeitachse() : nullptr);
+}
+
+void Datei::diagrammZeigeZeitpunkt(const QDateTime &dt) {
+  diagramm()->zeigeDatenpunkt(dt);
+}
 
 bool Datei::tabelleKanaeleSetzen(const QVector<Element *> &) {
   return true;
@@ -506,8 +521,12 @@ void Datei::tabelleZeigeZeitpunkt(const QDateTime &, bool) {}
 
 void Datei::chart3DKanaeleSetzen(bool) {}
 
-void Datei::ansichtenSpeicherPfad() {}
+void Datei::ansichtenSpeicherPfad() {
+  diagramm()->setSpeicherPfad(speicherPfad);
+}
 
 void Datei::ansichtenInfo() {}
 
-void Datei::ansichtenLeeren() {}
+void Datei::ansichtenLeeren() {
+  diagramm()->neuesLogging();
+}

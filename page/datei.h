@@ -14,6 +14,7 @@
 #include "zeitraum.h"
 
 class AuswahlPanels;
+class Diagramm;
 class DLLVerwaltung;
 class Dozuzivging;
 class Element;
@@ -117,6 +118,7 @@ private:
 
   // Hand-off to the views. The 2-D chart, the table and the 3-D chart attach
   // here; without them the document behaves as if each accepted its channels.
+  Diagramm *diagramm() const;
   void diagrammNeuesLogging();
   bool diagrammKanaeleSetzen(const QVector<Element *> &kanaele);
   void diagrammBildUndZeitraum();

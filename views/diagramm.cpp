@@ -1,56 +1,423 @@
 #include "diagramm.h"
 #include "ui_diagramm.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QResizeEvent>
 #include <QTimer>
+#include <cmath>
 
+#include "charttime.h"
+#include "chartviewer.h"
+#include "dialogseam.h"
 #include "element.h"
 #include "liveview.h"
+
+namespace {
+
+const char *const MenueStil = "QMenu {background-color: white; border: 1px solid rgb(6, 89, 105);}"
+                              "QMenu::item:selected {background: rgba(100, 100, 100, 150)}";
+
+// Rebuilds after a burst of scroll, wheel or resize events come together.
+constexpr int BauVerzoegerungMs = 27;
+
+} // namespace
 
 Diagramm::Diagramm(QWidget *parent) : QWidget(parent), ui(new Ui::Diagramm) {
   ui->setupUi(this);
   live = ui->LiveView_Widget;
+  live->clear();
+  live->hide();
+  ui->lineEdit->hide();
+
+  bauTimer = new QTimer(this);
+  bauTimer->setSingleShot(true);
+  bauTimer->setInterval(BauVerzoegerungMs);
+  connect(bauTimer, &QTimer::timeout, this, &Diagramm::bauen);
+
+  ChartViewer *viewer = ui->frame;
+  connect(viewer, &ChartViewer::ChartMouseScroll, this, &Diagramm::onChartMouseScroll);
+  connect(viewer, &ChartViewer::ChartZoomDrag, this, &Diagramm::onChartZoomDrag);
+  connect(viewer, &ChartViewer::Kanalausblenden, this, &Diagramm::onKanalAusblenden);
+  connect(viewer, &ChartViewer::dataPoint, this, &Diagramm::onDatapoint);
+  connect(viewer, &ChartViewer::MouseLocation, this, &Diagramm::onMouseLocationChanged);
+  connect(viewer, &ChartViewer::MouseDateChanged, this, &Diagramm::onMouseDateChanged);
+  connect(viewer, &ChartViewer::WheelScroll, this, &Diagramm::onWheelScroll);
+
+  druckMenueBauen();
+  zoomKnoepfe();
 }
 
 Diagramm::~Diagramm() {
   delete ui;
 }
 
-bool Diagramm::setKanaele(const QVector<Element *> &k) {
-  kanaele = k;
-  return !k.isEmpty();
+void Diagramm::druckMenueBauen() {
+  delete ui->toolButton->menu();
+  auto *menue = new QMenu(this);
+  menue->setStyleSheet(QString::fromLatin1(MenueStil));
+  QMenu *diagramm = menue->addMenu(QIcon(QStringLiteral(":/bilder/Heliada.png")), tr("Diagramm"));
+  diagramm->setStyleSheet(QString::fromLatin1(MenueStil));
+  connect(diagramm->addAction(QIcon(QStringLiteral(":/bilder/linguist-fileprint.png")), tr("Drucken")),
+          &QAction::triggered, this, &Diagramm::onDiagrammDrucken);
+  connect(diagramm->addAction(QIcon(QStringLiteral(":/bilder/exportpdf.png")), tr("PDF erstellen")),
+          &QAction::triggered, this, &Diagramm::onDiagrammPDF);
+  QMenu *tabelle = menue->addMenu(QIcon(QStringLiteral(":/bilder/profileGroupIcon.png")), tr("Tabelle"));
+  tabelle->setStyleSheet(QString::fromLatin1(MenueStil));
+  connect(tabelle->addAction(QIcon(QStringLiteral(":/bilder/linguist-fileprint.png")), tr("Drucken")),
+          &QAction::triggered, this, &Diagramm::onTabelleDrucken);
+  connect(tabelle->addAction(QIcon(QStringLiteral(":/bilder/exportpdf.png")), tr("PDF erstellen")),
+          &QAction::triggered, this, &Diagramm::onTabellePDF);
+  ui->toolButton->setMenu(menue);
 }
+
+bool Diagramm::setKanaele(const QVector<Element *> &neu) {
+  if (neu.isEmpty()) {
+    DialogSeam::information(this, tr("Kein Kanal ausgewählt"),
+                            tr("Es ist aktuell kein Kanal aktiviert, Sie müssen unter Auswahl mindenstens "
+                               "einen Kanal aktivieren."));
+    return false;
+  }
+  kanaele = neu;
+  kanaeleSortieren();
+  bauAnfordern();
+  return true;
+}
+
+void Diagramm::kanaeleSortieren() {
+  gezeichnet.clear();
+  QList<Element *> status, bilanz;
+  for (Element *e : std::as_const(kanaele)) {
+    switch (e->getTyp()) {
+    case 3: // information channels are not drawn
+      break;
+    case 2:
+      bilanz.append(e);
+      break;
+    case 4:
+      status.append(e);
+      break;
+    default:
+      gezeichnet.append(e);
+    }
+  }
+  live->clear();
+  live->setStatusChannels(status);
+  live->setBalanceChannels(bilanz);
+  ausgaenge = 0;
+  wertTexte = false;
+  for (const Element *e : std::as_const(gezeichnet)) {
+    if (!e->getEingang())
+      ++ausgaenge;
+    if (!e->getWertTexte().isEmpty())
+      wertTexte = true;
+  }
+  // The viewer maps hot spots back to these channels by their data-set
+  // index, so it gets the drawn ones only.
+  ui->frame->setKanaele(gezeichnet);
+  ui->frame->setAusgangAnzahl(ausgaenge);
+  ui->lineEdit->setVisible(wertTexte);
+}
+
 void Diagramm::setZeitraum(const Zeitraum &z, const double *achse) {
   zeitraum = z;
   zeitachse = achse;
+  if (!zeitfenster.hatLogging() && !z.tage.isEmpty()) {
+    // The days of the runs, each once and in order (a date that comes back
+    // after the clock was turned back is listed once).
+    QList<QDate> tage;
+    for (const TagBereich &b : z.tage)
+      if (tage.isEmpty() || tage.last() < b.datum)
+        tage.append(b.datum);
+    zeitfenster.setzeLogging(tage, z.start, z.ende);
+    bereichListeFuellen();
+    listeFuellen = true;
+    ui->comboBox->clear();
+    for (const QDate &d : std::as_const(tage))
+      ui->comboBox->addItem(d.toString(QStringLiteral("dd.MM.yyyy")));
+    listeFuellen = false;
+    keineDaten = false;
+    zoomKnoepfe();
+  }
+  bauAnfordern();
 }
-void Diagramm::neuesLogging() {}
-void Diagramm::zeigeDatenpunkt(const QDateTime &) {}
+
+void Diagramm::bereichListeFuellen() {
+  const int gewaehlt = ui->comboBox_XAchse->count() > 0 ? ui->comboBox_XAchse->currentIndex()
+                                                        : qMin(7, zeitfenster.bereichAnzahl() - 1);
+  listeFuellen = true;
+  ui->comboBox_XAchse->clear();
+  const QStringList texte = zeitfenster.bereichTexte();
+  for (const QString &t : texte)
+    ui->comboBox_XAchse->addItem(QCoreApplication::translate("Diagramm", t.toUtf8().constData()));
+  ui->comboBox_XAchse->setCurrentIndex(qBound(0, gewaehlt, int(texte.size()) - 1));
+  listeFuellen = false;
+}
+
+void Diagramm::neuesLogging() {
+  bauTimer->stop();
+  ausstehend = false;
+  keineDaten = true;
+  zeitfenster = DiagrammFenster();
+  zusammenfassungen.leeren();
+  kanaele.clear();
+  gezeichnet.clear();
+  zeitraum = Zeitraum();
+  zeitachse = nullptr;
+  ui->frame->setKanaele({});
+  ui->frame->clearPixmaps();
+  live->clear();
+  live->hide();
+  listeFuellen = true;
+  ui->comboBox->clear();
+  ui->comboBox_XAchse->clear();
+  listeFuellen = false;
+  ui->lineEdit->hide();
+}
+
+void Diagramm::zeigeDatenpunkt(const QDateTime &zeit) {
+  if (!zeitfenster.hatLogging())
+    return;
+  zeitfenster.zeigeZeitpunkt(zeit);
+  zoomKnoepfe();
+  bauAnfordern();
+}
+
 void Diagramm::retranslate() {
   ui->retranslateUi(this);
+  if (zeitfenster.hatLogging())
+    bereichListeFuellen();
+  druckMenueBauen();
+  live->retranslate();
+  bauAnfordern();
 }
-void Diagramm::on_Button_Datum_Last_clicked() {}
-void Diagramm::on_Butto_Datum_Next_clicked() {}
-void Diagramm::on_Button_Zoom_IN_clicked() {}
-void Diagramm::on_Button_Zoom_Out_clicked() {}
-void Diagramm::on_Button_Fadenkreuz_clicked(bool) {}
-void Diagramm::on_Button_HandScroll_clicked(bool) {}
-void Diagramm::on_ScrollBarDiagramm_sliderMoved(int) {}
+
+// --- the window -------------------------------------------------------------
+
+void Diagramm::zoomKnoepfe() {
+  ui->Button_Zoom_IN->setEnabled(zeitfenster.hatLogging() && zeitfenster.zoomInMoeglich());
+  ui->Button_Zoom_Out->setEnabled(zeitfenster.hatLogging() && zeitfenster.zoomOutMoeglich());
+}
+
+void Diagramm::on_Button_Datum_Last_clicked() {
+  zeitfenster.vorherigerTag();
+  bauAnfordern();
+}
+
+void Diagramm::on_Butto_Datum_Next_clicked() {
+  zeitfenster.naechsterTag();
+  bauAnfordern();
+}
+
+void Diagramm::on_Button_Zoom_IN_clicked() {
+  zeitfenster.zoomIn();
+  zoomKnoepfe();
+  bauAnfordern();
+}
+
+void Diagramm::on_Button_Zoom_Out_clicked() {
+  zeitfenster.zoomOut();
+  zoomKnoepfe();
+  bauAnfordern();
+}
+
+void Diagramm::on_Button_Fadenkreuz_clicked(bool) {
+  ui->frame->setModus(3);
+}
+
+void Diagramm::on_Button_HandScroll_clicked(bool) {
+  ui->frame->setModus(1);
+}
+
+void Diagramm::on_ScrollBarDiagramm_sliderMoved(int position) {
+  zeitfenster.scrollBewegt(position);
+  bauAnfordern();
+}
+
+void Diagramm::on_ScrollBarDiagramm_valueChanged(int value) {
+  // The build sets the bar itself; that is no move of the user's.
+  if (setztScrollbar)
+    return;
+  zeitfenster.scrollWert(value);
+  bauAnfordern();
+}
+
 void Diagramm::on_comboBox_currentIndexChanged(int) {}
-void Diagramm::on_comboBox_activated(int) {}
-void Diagramm::onChartMouseScroll(qint32, qint32, double, double) {}
-void Diagramm::onChartZoomDrag(double, double, double, double) {}
-void Diagramm::onMouseLocationChanged(double) {}
-void Diagramm::onMouseDateChanged(QDateTime) {}
-void Diagramm::onWheelScroll(double) {}
-void Diagramm::onDatapoint(QDateTime) {}
-void Diagramm::onKanalAusblenden(int) {}
-void Diagramm::on_comboBox_XAchse_currentIndexChanged(int) {}
-void Diagramm::on_comboBox_XAchse_activated(int) {}
-void Diagramm::on_ScrollBarDiagramm_valueChanged(int) {}
-void Diagramm::resizeEvent(QResizeEvent *) {}
-void Diagramm::bauAnfordern() {}
-void Diagramm::bauen() {}
-void Diagramm::zoomKnoepfe() {}
-void Diagramm::bereichListeFuellen() {}
-void Diagramm::kanaeleSortieren() {}
-void Diagramm::zeigeAuslesung(const QDateTime &) {}
+
+void Diagramm::on_comboBox_activated(int index) {
+  if (listeFuellen)
+    return;
+  zeitfenster.waehleTag(QDate::fromString(ui->comboBox->itemText(index), QStringLiteral("dd.MM.yyyy")));
+  bauAnfordern();
+}
+
+void Diagramm::on_comboBox_XAchse_currentIndexChanged(int index) {
+  if (listeFuellen || index < 0)
+    return;
+  zeitfenster.waehleBereich(index);
+  zoomKnoepfe();
+  bauAnfordern();
+}
+
+void Diagramm::on_comboBox_XAchse_activated(int index) {
+  on_comboBox_XAchse_currentIndexChanged(index);
+}
+
+void Diagramm::onChartMouseScroll(qint32 DirectionX, qint32 DirectionY, double ScrollPercentX,
+                                  double ScrollPercentY) {
+  zeitfenster.handScroll(DirectionX, DirectionY, ScrollPercentX, ScrollPercentY);
+  bauAnfordern();
+}
+
+void Diagramm::onChartZoomDrag(double ProzentYOben, double ProzentXUnten, double StartPosition,
+                               double Resolution) {
+  zeitfenster.zoomRechteck(ProzentYOben, ProzentXUnten, StartPosition, Resolution);
+  zoomKnoepfe();
+  bauAnfordern();
+}
+
+void Diagramm::onWheelScroll(double x) {
+  zeitfenster.rad(x);
+  bauAnfordern();
+}
+
+void Diagramm::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  bauAnfordern();
+}
+
+// --- readout ----------------------------------------------------------------
+
+void Diagramm::onMouseLocationChanged(double x) {
+  if (zeitfenster.hatLogging())
+    zeigeAuslesung(zeitfenster.zeitBeiMaus(x));
+}
+
+void Diagramm::onMouseDateChanged(QDateTime zeit) {
+  zeigeAuslesung(zeit);
+}
+
+int Diagramm::satzBei(const QDateTime &zeit) const {
+  const int n = zeitraum.anzahl;
+  if (!zeitachse || n <= 0 || !zeit.isValid())
+    return -1;
+  const double t = chart::ChartTime::fromDateTime(zeit);
+  const int i = diagrammbau::suche(zeitachse, n, t, false);
+  if (zeitachse[i] > t)
+    return -1;
+  // A time in a gap of the records has none: the record before it must lie
+  // within one step of the grid.
+  const double schritt = n > 1 ? qMax(1.0, zeitachse[qMin(i + 1, n - 1)] - zeitachse[qMax(0, i - 1)]) : 60.0;
+  return t - zeitachse[i] <= schritt ? i : -1;
+}
+
+void Diagramm::zeigeAuslesung(const QDateTime &zeit) {
+  const int satz = satzBei(zeit);
+  if (wertTexte) {
+    QStringList eintraege;
+    if (satz >= 0) {
+      for (const Element *e : std::as_const(kanaele)) {
+        if (e->getTyp() == 3 || e->getWertTexte().isEmpty() || !e->getRohwerte())
+          continue;
+        const double wert = e->getRohwerte()[satz];
+        for (const WertText &w : e->getWertTexte()) {
+          if (w.wert == wert) {
+            eintraege << e->getBezeichnung() + QStringLiteral(": ") + w.text;
+            break;
+          }
+        }
+      }
+      ui->lineEdit->setText(tr("Aktive Funktionen: ") + eintraege.join(QStringLiteral(" | ")));
+    } else {
+      ui->lineEdit->clear();
+    }
+  }
+  if (satz >= 0)
+    live->showValues(satz);
+}
+
+// --- channels and hand-over -------------------------------------------------
+
+void Diagramm::onKanalAusblenden(int position) {
+  if (position < 0 || position >= gezeichnet.size())
+    return;
+  Element *e = gezeichnet[position];
+  if (gezeichnet.size() <= 1) {
+    emit Kanalausblenden(e->getIndex(), true);
+    return;
+  }
+  emit Kanalausblenden(e->getIndex(), false);
+  kanaele.removeAll(e);
+  kanaeleSortieren();
+  zeitfenster.yZuruecksetzen();
+  bauAnfordern();
+}
+
+void Diagramm::onDatapoint(QDateTime zeit) {
+  emit DataPoint(zeit);
+}
+
+// --- building ---------------------------------------------------------------
+
+void Diagramm::bauAnfordern() {
+  if (keineDaten || ausstehend)
+    return;
+  ausstehend = true;
+  bauTimer->start();
+}
+
+void Diagramm::bauen() {
+  if (keineDaten || !zeitfenster.hatLogging()) {
+    ausstehend = false;
+    return;
+  }
+  ChartViewer *viewer = ui->frame;
+  const QSize groesse = viewer->size();
+
+  setztScrollbar = true;
+  ui->ScrollBarDiagramm->setMaximum(int(qMin<qint64>(zeitfenster.scrollMaximum(), INT_MAX)));
+  ui->ScrollBarDiagramm->setPageStep(int(qMin<qint64>(zeitfenster.spanne, INT_MAX)));
+  ui->ScrollBarDiagramm->setValue(int(qMin<qint64>(zeitfenster.start, INT_MAX)));
+  setztScrollbar = false;
+
+  const int tagIndex =
+      ui->comboBox->findText(zeitfenster.tagDesStarts().toString(QStringLiteral("dd.MM.yyyy")));
+  if (tagIndex >= 0) {
+    listeFuellen = true;
+    ui->comboBox->setCurrentIndex(tagIndex);
+    listeFuellen = false;
+  }
+
+  diagrammbau::Eingabe e;
+  e.kanaele = gezeichnet;
+  e.zeitachse = zeitachse;
+  e.anzahl = zeitraum.anzahl;
+  e.t0 = zeitfenster.t0();
+  e.t1 = zeitfenster.t1();
+  e.groesse = groesse;
+  e.liveEintraege = live->hatKanaele();
+  e.markerAn = zeitfenster.markerAn;
+  if (zeitfenster.markerAn)
+    e.markerZeit = chart::ChartTime::fromDateTime(zeitfenster.markerZeit);
+  e.yManuell = zeitfenster.yFuerBau(&e.yMin, &e.yMax);
+  e.zusammenfassungen = &zusammenfassungen;
+  diagrammbau::Ergebnis r = diagrammbau::baue(e);
+
+  if (r.oben && r.unten) {
+    viewer->setCharts(*r.oben, r.geoOben, *r.unten, r.geoUnten);
+    viewer->setImageMap(diagrammbau::imageMap(*r.oben), true);
+    viewer->setImageMap(diagrammbau::imageMap(*r.unten), false);
+  }
+  if (!e.yManuell)
+    zeitfenster.yGelesen(r.yMin, r.yMax);
+  if (live->hatKanaele() && r.liveBereich.isValid()) {
+    live->setGeometry(r.liveBereich);
+    live->show();
+    live->raise();
+  } else {
+    live->hide();
+  }
+  ++baue;
+  ausstehend = false;
+}

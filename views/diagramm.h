@@ -94,6 +94,9 @@ private:
   void bereichListeFuellen();
   void kanaeleSortieren();
   void zeigeAuslesung(const QDateTime &zeit);
+  // The record at a time, -1 when the time falls into a gap.
+  int satzBei(const QDateTime &zeit) const;
+  void druckMenueBauen();
 
   Ui::Diagramm *ui;
   LiveView *live = nullptr;
@@ -108,6 +111,8 @@ private:
   bool wertTexte = false;
   bool keineDaten = true;
   bool ausstehend = false;
+  bool listeFuellen = false;   // the lists are being filled: their signals are no choice
+  bool setztScrollbar = false; // the build sets the scroll bar
   int baue = 0;
   QString speicherPfad;
   QPixmap druckBild;
