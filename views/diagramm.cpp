@@ -367,6 +367,12 @@ void Diagramm::bauAnfordern() {
   bauTimer->start();
 }
 
+void Diagramm::bauenSofort() {
+  bauTimer->stop();
+  ausstehend = true;
+  bauen();
+}
+
 void Diagramm::bauen() {
   if (keineDaten || !zeitfenster.hatLogging()) {
     ausstehend = false;

@@ -47,11 +47,17 @@ public:
   void setDruckBild(const QPixmap &bild) { druckBild = bild; }
   void retranslate();
 
+  // Builds at once instead of after the coalescing delay (benchmarks,
+  // printing).
+  void bauenSofort();
+
   // For tests and benchmarks.
   DiagrammFenster &fenster() { return zeitfenster; }
   int bauAnzahl() const { return baue; }
   bool bauAusstehend() const { return ausstehend; }
   const QVector<Element *> &gezeichneteKanaele() const { return gezeichnet; }
+  int satzAnzahl() const { return zeitraum.anzahl; }
+  const double *zeitAchse() const { return zeitachse; }
 
 signals:
   void Kanalausblenden(int index, bool letzter);
