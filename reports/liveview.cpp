@@ -51,6 +51,8 @@ void LiveView::clear() {
   balanceChannels.clear();
 }
 
+// The column is narrow: names wrap and give way to the values (the form lets
+// them shrink); a name cut short is shown whole as the row's tool tip.
 void LiveView::setStatusChannels(const QList<Element *> &kanaele) {
   statusChannels = kanaele;
   if (kanaele.isEmpty())
@@ -60,6 +62,7 @@ void LiveView::setStatusChannels(const QList<Element *> &kanaele) {
     return;
   for (int i = 0; i < kanaele.size(); ++i) {
     statusName(i)->setText(kanaele.at(i)->getBezeichnung() + QLatin1Char(':'));
+    statusName(i)->setToolTip(kanaele.at(i)->getBezeichnung());
     statusName(i)->show();
     statusWert(i)->show();
   }
@@ -74,6 +77,7 @@ void LiveView::setBalanceChannels(const QList<Element *> &kanaele) {
     return;
   for (int i = 0; i < kanaele.size(); ++i) {
     bilanzName(i)->setText(kanaele.at(i)->getBezeichnung() + QLatin1Char(':'));
+    bilanzName(i)->setToolTip(kanaele.at(i)->getBezeichnung());
     bilanzName(i)->show();
     bilanzWert(i)->show();
   }
