@@ -233,6 +233,8 @@ void DiagrammFenster::zoomRechteck(double yOben, double xUnten, double startPosi
 void DiagrammFenster::zeigeZeitpunkt(const QDateTime &zeit) {
   if (!hatLogging() || !zeit.isValid())
     return;
+  // One day, or the longest entry of a list that does not reach "1 Tag"
+  // (entries up to "1 Tag" are always offered, so today that is one day).
   spanne = anzahlBereiche < 8 && anzahlBereiche > 0 ? bereichSekunden(anzahlBereiche - 1) : Tag;
   start = tagOffset(zeit.date()) * Tag;
   klemmen();
