@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class Element;
+class QLabel;
 
 namespace Ui {
 class LiveView;
@@ -28,7 +29,9 @@ public:
   // channels; an empty list changes nothing.
   void setStatusChannels(const QList<Element *> &kanaele);
   void setBalanceChannels(const QList<Element *> &kanaele);
-  // The values of record `satz` (a position in the channels' value arrays).
+  // The values of record `satz`, a position in the channels' value arrays
+  // below the logging's record count; a negative one (no record under the
+  // cross-hair) shows "n.V.".
   void showValues(int satz);
   void retranslate();
   bool hatKanaele() const { return !statusChannels.isEmpty() || !balanceChannels.isEmpty(); }
@@ -42,6 +45,11 @@ public:
   static QString bilanzText(const Element *kanal, int satz);
 
 private:
+  QLabel *statusName(int i) const;
+  QLabel *statusWert(int i) const;
+  QLabel *bilanzName(int i) const;
+  QLabel *bilanzWert(int i) const;
+
   Ui::LiveView *ui;
   QList<Element *> statusChannels;
   QList<Element *> balanceChannels;

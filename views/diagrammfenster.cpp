@@ -1,47 +1,305 @@
 #include "diagrammfenster.h"
 
-// Placeholder until the window arithmetic lands.
+#include <QCoreApplication>
+#include <QTime>
+#include <algorithm>
+#include <cmath>
 
-void DiagrammFenster::setzeLogging(const QList<QDate> &t, const QDateTime &, const QDateTime &) {
-  tage = t;
-  tag = t.value(0);
-  ursprung = QDateTime(tag, QTime(0, 0));
+#include "charttime.h"
+
+namespace {
+
+constexpr qint64 Tag = 86400;
+constexpr qint64 ZoomInProzent = 20;
+constexpr qint64 ZoomOutProzent = 40;
+
+struct Bereich {
+  const char *text;
+  qint64 sekunden; // 0: months counted by the calendar
+  int monate;
+  qint64 angebotenAb; // offered when the logging is longer; -1 always
+};
+
+// clang-format off
+const Bereich Bereiche[DiagrammFenster::MaxBereiche] = {
+    {QT_TRANSLATE_NOOP("Diagramm", "5 Minuten"), 300, 0, -1},
+    {QT_TRANSLATE_NOOP("Diagramm", "15 Minuten"), 900, 0, -1},
+    {QT_TRANSLATE_NOOP("Diagramm", "30 Minuten"), 1800, 0, -1},
+    {QT_TRANSLATE_NOOP("Diagramm", "1 Stunde"), 3600, 0, -1},
+    {QT_TRANSLATE_NOOP("Diagramm", "2 Stunden"), 7200, 0, -1},
+    {QT_TRANSLATE_NOOP("Diagramm", "4 Stunden"), 14400, 0, -1},
+    {QT_TRANSLATE_NOOP("Diagramm", "12 Stunden"), 43200, 0, -1},
+    {QT_TRANSLATE_NOOP("Diagramm", "1 Tag"), 86400, 0, -1},
+    {QT_TRANSLATE_NOOP("Diagramm", "2 Tage"), 172800, 0, 86400},
+    {QT_TRANSLATE_NOOP("Diagramm", "4 Tage"), 345600, 0, 172800},
+    {QT_TRANSLATE_NOOP("Diagramm", "1 Woche"), 604800, 0, 345600},
+    {QT_TRANSLATE_NOOP("Diagramm", "2 Wochen"), 1209600, 0, 604800},
+    {QT_TRANSLATE_NOOP("Diagramm", "1 Monat"), 0, 1, 1209600},
+    {QT_TRANSLATE_NOOP("Diagramm", "2 Monate"), 0, 2, 2505600},
+    {QT_TRANSLATE_NOOP("Diagramm", "6 Monate"), 0, 6, 5011200},
+    {QT_TRANSLATE_NOOP("Diagramm", "1 Jahr"), 0, 12, 15033600},
+    {QT_TRANSLATE_NOOP("Diagramm", "2 Jahre"), 0, 24, 31536000},
+};
+// clang-format on
+
+double chartZeit(const QDateTime &dt) {
+  return chart::ChartTime::fromDateTime(dt);
+}
+
+} // namespace
+
+void DiagrammFenster::setzeLogging(const QList<QDate> &neueTage, const QDateTime &erster,
+                                   const QDateTime &letzter) {
+  // A date that comes back after another date has a run of its own in the
+  // logging's day list; the day list here shows each date once, in order.
+  tage.clear();
+  for (const QDate &d : neueTage)
+    if (d.isValid())
+      tage.append(d);
+  std::sort(tage.begin(), tage.end());
+  tage.erase(std::unique(tage.begin(), tage.end()), tage.end());
+
+  start = 0;
+  spanne = Tag;
+  markerAn = false;
+  markerZeit = QDateTime();
+  handRest = 0;
+  yMin = yMax = -1;
+  prozentYOben = prozentXUnten = 1;
+  yZuruecksetzen();
+
+  if (tage.isEmpty()) {
+    ersterTag = QDate();
+    ursprung = QDateTime();
+    gesamt = Tag;
+    logginglaenge = 0;
+    anzahlBereiche = 0;
+    return;
+  }
+  ersterTag = tage.first();
+  // Midnight may fall into a skipped hour; the chart time knows what the
+  // clock showed instead.
+  ursprung = chart::ChartTime::toDateTime(chart::ChartTime::fromDateTime(ersterTag));
+  gesamt = (ersterTag.daysTo(tage.last()) + 1) * Tag;
+
+  logginglaenge = 0;
+  if (erster.isValid() && letzter.isValid())
+    logginglaenge = qMax<qint64>(0, qint64(std::llround(chartZeit(letzter) - chartZeit(erster))));
+  // Each entry is offered only when the logging is longer than the one
+  // before it, so the list never has holes.
+  anzahlBereiche = 0;
+  while (anzahlBereiche < MaxBereiche &&
+         (Bereiche[anzahlBereiche].angebotenAb < 0 || logginglaenge > Bereiche[anzahlBereiche].angebotenAb))
+    ++anzahlBereiche;
+  klemmen();
 }
 
 QStringList DiagrammFenster::bereichTexte() const {
-  return {};
+  QStringList texte;
+  for (int i = 0; i < anzahlBereiche; ++i)
+    texte << QCoreApplication::translate("Diagramm", Bereiche[i].text);
+  return texte;
 }
 
-qint64 DiagrammFenster::bereichSekunden(int) const {
-  return 86400;
+qint64 DiagrammFenster::bereichSekunden(int index) const {
+  if (index < 0 || index >= MaxBereiche)
+    return Tag;
+  const Bereich &b = Bereiche[index];
+  if (b.monate == 0)
+    return b.sekunden;
+  const QDate von = aktuellerTag().isValid() ? aktuellerTag() : QDate::currentDate();
+  return von.daysTo(von.addMonths(b.monate)) * Tag;
 }
 
-void DiagrammFenster::waehleBereich(int) {}
-void DiagrammFenster::vorherigerTag() {}
-void DiagrammFenster::naechsterTag() {}
-void DiagrammFenster::waehleTag(const QDate &) {}
+void DiagrammFenster::waehleBereich(int index) {
+  if (!hatLogging())
+    return;
+  start = tagOffset(aktuellerTag()) * Tag;
+  spanne = bereichSekunden(index);
+  if (spanne > gesamt) {
+    start = 0;
+    spanne = gesamt;
+  }
+  klemmen();
+  yZuruecksetzen();
+}
+
+void DiagrammFenster::zumTag(const QDate &d) {
+  start = qMin(tagOffset(d) * Tag, gesamt - spanne);
+  klemmen();
+}
+
+void DiagrammFenster::vorherigerTag() {
+  yZuruecksetzen();
+  if (!hatLogging())
+    return;
+  const int i = int(tage.indexOf(aktuellerTag()));
+  zumTag(tage.at(qMax(0, i - 1)));
+}
+
+void DiagrammFenster::naechsterTag() {
+  yZuruecksetzen();
+  if (!hatLogging())
+    return;
+  const int i = int(tage.indexOf(aktuellerTag()));
+  zumTag(tage.at(qMin(int(tage.size()) - 1, i + 1)));
+}
+
+void DiagrammFenster::waehleTag(const QDate &d) {
+  if (!hatLogging() || !d.isValid())
+    return;
+  zumTag(d);
+}
+
 QDate DiagrammFenster::tagDesStarts() const {
-  return tag;
+  if (!hatLogging())
+    return QDate();
+  const QDate d = ersterTag.addDays(start / Tag);
+  // The last listed day not after d; the first listed day is the origin's.
+  const auto it = std::upper_bound(tage.begin(), tage.end(), d);
+  return it == tage.begin() ? tage.first() : *(it - 1);
 }
-void DiagrammFenster::zoomIn() {}
-void DiagrammFenster::zoomOut() {}
-void DiagrammFenster::scrollBewegt(int) {}
-void DiagrammFenster::scrollWert(int) {}
-void DiagrammFenster::rad(double) {}
-void DiagrammFenster::handScroll(int, int, double, double) {}
-void DiagrammFenster::zoomRechteck(double, double, double, double) {}
-void DiagrammFenster::zeigeZeitpunkt(const QDateTime &) {}
+
+void DiagrammFenster::zoomIn() {
+  const qint64 neu = spanne > MinSpanne ? spanne * (100 - ZoomInProzent) / 100 : MinSpanne;
+  start = start + spanne / 2 - neu / 2;
+  spanne = neu;
+  klemmen();
+}
+
+void DiagrammFenster::zoomOut() {
+  const qint64 neu = spanne * (100 + ZoomOutProzent) / 100;
+  start = start + spanne / 2 - neu / 2;
+  spanne = neu;
+  yZuruecksetzen();
+  if (spanne > gesamt) {
+    start = 0;
+    spanne = gesamt;
+  }
+  klemmen();
+}
+
+void DiagrammFenster::scrollBewegt(int position) {
+  start = position;
+  klemmen();
+}
+
+void DiagrammFenster::scrollWert(int wert) {
+  start = qMin<qint64>(wert, gesamt - spanne);
+  klemmen();
+}
+
+void DiagrammFenster::rad(double x) {
+  if (!std::isfinite(x))
+    return;
+  start -= qint64(std::llround(x * double(spanne / 8)));
+  klemmen();
+}
+
+void DiagrammFenster::handScroll(int richtungX, int richtungY, double prozentX, double prozentY) {
+  if (prozentX != 0 && std::isfinite(prozentX) && (richtungX == 2 || richtungX == 3)) {
+    const double d = double(spanne) / prozentX;
+    handRest += richtungX == 2 ? d : -d;
+    const double ganz = std::trunc(handRest);
+    handRest -= ganz;
+    start += qint64(ganz);
+  }
+  if (prozentY != 0 && std::isfinite(prozentY) && (richtungY == 0 || richtungY == 1)) {
+    const double f = (yMax - yMin) / prozentY;
+    if (std::isfinite(f)) {
+      yMin += richtungY == 1 ? f : -f;
+      yMax += richtungY == 1 ? f : -f;
+    }
+  }
+  klemmen();
+}
+
+void DiagrammFenster::zoomRechteck(double yOben, double xUnten, double startPosition, double aufloesung) {
+  // A second rectangle before the build zooms into the first one's range.
+  rechteckAnwenden();
+  yManuell = true;
+  yNeuBerechnen = true;
+  prozentYOben = yOben;
+  prozentXUnten = xUnten;
+
+  // StartPosition is infinite for a rectangle at the plot's left edge: no move.
+  if (std::isfinite(startPosition) && startPosition > 0)
+    start += qint64(std::llround(double(spanne) / startPosition));
+  if (std::isfinite(aufloesung) && aufloesung > 0)
+    spanne = qMax(MinSpanne, qint64(std::llround(double(spanne) / aufloesung)));
+  klemmen();
+}
+
+void DiagrammFenster::zeigeZeitpunkt(const QDateTime &zeit) {
+  if (!hatLogging() || !zeit.isValid())
+    return;
+  // One day, or the longest entry of a list that does not reach "1 Tag"
+  // (entries up to "1 Tag" are always offered, so today that is one day).
+  spanne = anzahlBereiche < 8 && anzahlBereiche > 0 ? bereichSekunden(anzahlBereiche - 1) : Tag;
+  start = tagOffset(zeit.date()) * Tag;
+  klemmen();
+  markerZeit = zeit;
+  markerAn = true;
+}
+
+void DiagrammFenster::yZuruecksetzen() {
+  yManuell = false;
+  yNeuBerechnen = false;
+}
+
 double DiagrammFenster::t0() const {
-  return 0;
+  return chart::ChartTime::fromDateTime(ersterTag) + double(start);
 }
+
 double DiagrammFenster::t1() const {
-  return 0;
+  return t0() + double(spanne);
 }
-QDateTime DiagrammFenster::zeitBeiMaus(double) const {
-  return {};
+
+QDateTime DiagrammFenster::zeitBeiMaus(double x) const {
+  if (!hatLogging() || !(x > 0))
+    return QDateTime();
+  // At the plot's left edge x is infinite and the offset 0.
+  return chart::ChartTime::toDateTime(t0() + std::round(double(spanne) / x));
 }
-bool DiagrammFenster::yFuerBau(double *, double *) {
-  return false;
+
+void DiagrammFenster::rechteckAnwenden() {
+  if (!yNeuBerechnen)
+    return;
+  yNeuBerechnen = false;
+  // The values at the rectangle's bottom and top edge in the last range.
+  const double neuMin = yMax - (yMax - yMin) / prozentYOben;
+  const double neuMax = yMax - (yMax - yMin) / prozentXUnten;
+  // A rectangle with no height (or a range never read) keeps the last range:
+  // an empty or reversed axis shows nothing.
+  if (std::isfinite(neuMin) && std::isfinite(neuMax) && neuMin < neuMax) {
+    yMin = neuMin;
+    yMax = neuMax;
+  }
 }
-void DiagrammFenster::yGelesen(double, double) {}
-void DiagrammFenster::klemmen() {}
+
+bool DiagrammFenster::yFuerBau(double *min, double *max) {
+  if (!yManuell)
+    return false;
+  rechteckAnwenden();
+  if (min)
+    *min = yMin;
+  if (max)
+    *max = yMax;
+  return true;
+}
+
+void DiagrammFenster::yGelesen(double min, double max) {
+  // While the manual range is on, the axis shows it: nothing to learn.
+  if (yManuell)
+    return;
+  yMin = min;
+  yMax = max;
+}
+
+void DiagrammFenster::klemmen() {
+  if (spanne > gesamt)
+    spanne = gesamt;
+  if (spanne < 1)
+    spanne = 1;
+  start = qBound<qint64>(0, start, gesamt - spanne);
+}

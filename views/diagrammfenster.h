@@ -8,7 +8,9 @@
 //
 // The time axis starts at 00:00 of the logging's first day (the origin) and
 // covers `gesamt` seconds: the calendar days from the first to the last
-// listed day, inclusive. The window is [start, start + spanne).
+// listed day, inclusive. The window is [start, start + spanne). Seconds are
+// wall-clock seconds (chart time): every day is 86400 long, clock changes
+// included.
 
 #include <QDate>
 #include <QDateTime>
@@ -18,73 +20,92 @@
 
 class DiagrammFenster {
 public:
-  // The entries of the range list, at most 17 (see bereiche()).
+  // The entries of the range list, at most 17 (see bereichTexte()).
   static constexpr int MaxBereiche = 17;
   static constexpr qint64 MinSpanne = 300;
 
-  // The first logging: days of its records (ascending, each once), its first
-  // and last time stamp. Sets gesamt, start 0, spanne 86400 (at most gesamt),
-  // the current day to the first, fills the range list (index 7 chosen, or
-  // the last offered when fewer) and drops the manual y range.
+  // The first logging: days of its records, its first and last time stamp.
+  // The days are sorted and each kept once. Sets gesamt, start 0, spanne
+  // 86400, fills the range list (entry 7, "1 Tag", is always offered),
+  // clears the marker and drops the manual y range. No days: no logging.
   void setzeLogging(const QList<QDate> &tage, const QDateTime &erster, const QDateTime &letzter);
   bool hatLogging() const { return !tage.isEmpty(); }
 
-  // The range list: texts (German source texts, translated by the view in
-  // context "Diagramm") of the entries offered for this logging.
+  // The range list: texts of the entries offered for this logging, translated
+  // in context "Diagramm" (the German source texts are the keys).
   QStringList bereichTexte() const;
   int bereichAnzahl() const { return anzahlBereiche; }
+  // The index of the entry chosen after filling: 7, "1 Tag".
+  static constexpr int StartBereich = 7;
   // Seconds of entry `index` counted from the current day (months and years
-  // by the calendar); an index outside the list counts as 86400.
+  // by the calendar); an index below 0 or above 16 counts as 86400.
   qint64 bereichSekunden(int index) const;
-  // Choosing a range: start at the current day, spanne = its seconds (the
-  // whole logging when longer), drops the manual y range.
+  // Choosing a range: start at the current day's midnight, spanne = its
+  // seconds (the whole logging from its start when longer); drops the manual
+  // y range.
   void waehleBereich(int index);
 
-  // Day navigation. vorherigerTag/naechsterTag also drop the manual y range.
+  // Day navigation: to 00:00 of the previous or next listed day (unchanged
+  // at the first or last), never past the end of the axis. Both drop the
+  // manual y range.
   void vorherigerTag();
   void naechsterTag();
-  void waehleTag(const QDate &tag); // as chosen in the day list
-  QDate aktuellerTag() const { return tag; }
-  const QList<QDate> &tagListe() const { return tage; }
-  // The listed day that contains the window's start (or the last before it).
+  // As chosen in the day list: that day, never past the end of the axis;
+  // keeps the manual y range. An invalid date changes nothing.
+  void waehleTag(const QDate &tag);
+  // The current day is the one the day list shows: the listed day that
+  // contains the window's start, or the last listed day before it when the
+  // start lies in a gap of days without records. Day navigation and the range
+  // list count from it.
+  QDate aktuellerTag() const { return tagDesStarts(); }
   QDate tagDesStarts() const;
+  const QList<QDate> &tagListe() const { return tage; }
 
-  // Zoom buttons: keep the window's centre; in by 20 % down to MinSpanne,
-  // out by 40 % (drops the manual y range; the whole logging at most).
+  // Zoom buttons: keep the window's centre; in by 20 % (from MinSpanne or
+  // below to MinSpanne), out by 40 % (drops the manual y range; past the
+  // total the whole logging from its start).
   void zoomIn();
   void zoomOut();
   bool zoomInMoeglich() const { return MinSpanne < spanne; }
   bool zoomOutMoeglich() const { return spanne < gesamt; }
 
-  // Scroll bar: maximum, page step and value as the build sets them.
+  // Scroll bar: maximum as the build sets it (value = start, page = spanne).
   qint64 scrollMaximum() const { return gesamt - spanne; }
   void scrollBewegt(int position); // slider moved: start = position
   void scrollWert(int wert);       // value changed: start = min(value, gesamt - spanne)
 
-  // Wheel: x = +1 forward, -1 back; moves by spanne div 8.
+  // Wheel as the viewer emits it (1.0 for a forward turn, -1.0 otherwise):
+  // start moves by -x times spanne div 8.
   void rad(double x);
-  // Hand scroll of the viewer (directions and percentages as it emits them).
+  // Hand scroll of the viewer: directionX 2 moves the window later by
+  // spanne / prozentX, 3 earlier; directionY 1 raises the upper chart's
+  // y range by (max - min) / prozentY, 0 lowers it (seen only while the
+  // manual y range is on). A percentage of 0 moves nothing on its axis.
   void handScroll(int richtungX, int richtungY, double prozentX, double prozentY);
-  // Zoom rectangle of the viewer: the new window and the manual y range, to
-  // be computed at the next build from the last one (see yFuerBau()).
+  // Zoom rectangle of the viewer: start + spanne / startPosition, spanne /
+  // aufloesung (at least MinSpanne) and the manual y range, computed from the
+  // last range at the next build (see yFuerBau()).
   void zoomRechteck(double prozentYOben, double prozentXUnten, double startPosition, double aufloesung);
-  // Shows the day of a time from the value table with a red marker there.
+  // Shows the day of a time from the value table, one day long (or the
+  // longest entry of a shorter range list), with a red marker at the time.
   void zeigeZeitpunkt(const QDateTime &zeit);
   // Drops the manual y range (hiding a channel, a new channel set).
-  void yZuruecksetzen() { yManuell = false; }
+  void yZuruecksetzen();
 
   // The window in chart time (seconds since the engine's epoch, wall clock).
   double t0() const;
   double t1() const;
-  // Seconds from the origin to a time, and the time at a position of the
-  // window (x as the viewer's MouseLocation gives: plot width / (x - left)).
+  // The time at a position of the window, x as the viewer's MouseLocation
+  // gives it (plot width / (mouse x - plot left)): t0 + round(spanne / x).
+  // Invalid for x <= 0 or not a number.
   QDateTime zeitBeiMaus(double x) const;
 
   // For a build: whether the upper y axis is fixed, and to which range. A
-  // pending zoom rectangle is turned into its range here (once).
+  // pending zoom rectangle is turned into its range here, once.
   bool yFuerBau(double *min, double *max);
   // After a build without fixed range: the automatic range it drew.
   void yGelesen(double min, double max);
+  bool yManuellAn() const { return yManuell; }
 
   bool markerAn = false;
   QDateTime markerZeit;
@@ -92,20 +113,27 @@ public:
   qint64 start = 0;      // seconds from the origin to the window's left edge
   qint64 spanne = 86400; // seconds shown
   qint64 gesamt = 86400; // seconds of the time axis
-  QDateTime ursprung;    // 00:00 of the first day
+  QDateTime ursprung;    // 00:00 of the first day (on the clock)
 
 private:
-  void klemmen(); // start into [0, gesamt - spanne]
-  qint64 tagOffset(const QDate &d) const { return ursprung.date().daysTo(d); }
+  void klemmen(); // spanne at most gesamt, start into [0, gesamt - spanne]
+  qint64 tagOffset(const QDate &d) const { return ersterTag.daysTo(d); }
+  // Moves the window to 00:00 of a day, never past the end of the axis.
+  void zumTag(const QDate &d);
+  // Turns a pending zoom rectangle into yMin / yMax.
+  void rechteckAnwenden();
 
   QList<QDate> tage;
-  QDate tag;
+  QDate ersterTag;
   qint64 logginglaenge = 0; // seconds from the first to the last time stamp
   int anzahlBereiche = 0;
   bool yManuell = false;
   bool yNeuBerechnen = false;
   double yMin = -1, yMax = -1;
   double prozentYOben = 1, prozentXUnten = 1;
+  // Hand scroll moves by fractions of a second per mouse step on short
+  // windows; what is left below a whole second is carried to the next step.
+  double handRest = 0;
 };
 
 #endif // DIAGRAMMFENSTER_H
