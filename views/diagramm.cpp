@@ -180,6 +180,11 @@ void Diagramm::zeigeDatenpunkt(const QDateTime &zeit) {
   if (!zeitfenster.hatLogging())
     return;
   zeitfenster.zeigeZeitpunkt(zeit);
+  // The window is a day (or the whole of a shorter logging) again.
+  listeFuellen = true;
+  ui->comboBox_XAchse->setCurrentIndex(
+      qMin(int(DiagrammFenster::StartBereich), ui->comboBox_XAchse->count() - 1));
+  listeFuellen = false;
   zoomKnoepfe();
   bauAnfordern();
 }
