@@ -37,16 +37,16 @@ void pfeilWaagrecht(QPainter &p, bool maske) {
   stift(p, 1, maske);
   p.setBrush(Qt::color1);
   p.drawLine(5, 15, 25, 15);
-  p.drawPolygon(QPolygon({QPoint(3, 15), QPoint(8, 10), QPoint(8, 20)}));
-  p.drawPolygon(QPolygon({QPoint(27, 15), QPoint(22, 10), QPoint(22, 20)}));
+  p.drawPolygon(QPolygon({QPoint(3, 15), QPoint(7, 11), QPoint(7, 19)}));
+  p.drawPolygon(QPolygon({QPoint(27, 15), QPoint(23, 11), QPoint(23, 19)}));
 }
 
 void pfeilSenkrecht(QPainter &p, bool maske) {
   stift(p, 1, maske);
   p.setBrush(Qt::color1);
   p.drawLine(15, 5, 15, 25);
-  p.drawPolygon(QPolygon({QPoint(15, 3), QPoint(10, 8), QPoint(20, 8)}));
-  p.drawPolygon(QPolygon({QPoint(15, 27), QPoint(10, 22), QPoint(20, 22)}));
+  p.drawPolygon(QPolygon({QPoint(15, 3), QPoint(11, 7), QPoint(19, 7)}));
+  p.drawPolygon(QPolygon({QPoint(15, 27), QPoint(11, 23), QPoint(19, 23)}));
 }
 
 void pfeileBeide(QPainter &p, bool maske) {
