@@ -36,7 +36,10 @@ public:
   // The hot spots of the upper (oben) or lower chart; an empty map has none.
   void setImageMap(const chart::ImageMap &map, bool oben);
   // The drawn channels, in the view's order, and how many are outputs (to
-  // take the band offsets off the values under the mouse).
+  // take the band offsets off the values under the mouse). A hot spot
+  // belongs to the channel with its data-set index in its chart (inputs
+  // above, outputs below), so channels not drawn must not be in the vector:
+  // their data-set index is stale. Kanalausblenden gives a position in it.
   void setKanaele(const QVector<Element *> &kanaele);
   void setAusgangAnzahl(int anzahl);
   // 3 cross-hair (default), 1 hand scroll.
