@@ -1,38 +1,387 @@
 #include "chartviewer.h"
 
-// Placeholder until the viewer lands: paints nothing, emits nothing.
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QWheelEvent>
 
+#include "element.h"
+#include "qchartviewer.h"
 #include "xychart.h"
 
-ChartViewer::ChartViewer(QWidget *parent) : QWidget(parent) {}
-void ChartViewer::setCharts(chart::XYChart &, const ChartGeometrie &, chart::XYChart &,
-                            const ChartGeometrie &) {}
-void ChartViewer::setImageMap(const chart::ImageMap &, bool) {}
+namespace {
+
+const QString kTitel = QStringLiteral("title");
+
+// The label beside the cross-hair; the free metric-compatible fonts stand in
+// for the Windows dialog font the layout was made for.
+QFont labelSchrift() {
+  QFont f;
+  f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  f.setStyleHint(QFont::SansSerif);
+  f.setPointSize(8);
+  return f;
+}
+
+bool strengInnen(const QRect &r, const QPoint &p) {
+  return p.x() > r.left() && p.x() < r.left() + r.width() && p.y() > r.top() && p.y() < r.top() + r.height();
+}
+
+} // namespace
+
+ChartViewer::ChartViewer(QWidget *parent) : QWidget(parent), schrift(labelSchrift()) {
+  setMouseTracking(true);
+  auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(esc, &QShortcut::activated, this, &ChartViewer::onEscapePresst);
+}
+
+void ChartViewer::setCharts(chart::XYChart &oben, const ChartGeometrie &geoOben, chart::XYChart &unten,
+                            const ChartGeometrie &geoUnten) {
+  pixOben = QPixmap::fromImage(oben.makeImage());
+  pixUnten = QPixmap::fromImage(unten.makeImage());
+  gOben = geoOben;
+  gUnten = geoUnten;
+  update();
+}
+
+void ChartViewer::setImageMap(const chart::ImageMap &map, bool oben) {
+  // The values under the mouse are looked up again at its next move.
+  if (oben) {
+    mapOben = map;
+    spotOben = -1;
+  } else {
+    mapUnten = map;
+    spotUnten = -1;
+  }
+}
+
 void ChartViewer::setKanaele(const QVector<Element *> &k) {
   kanaele = k;
+  spotOben = spotUnten = -1;
+  spotKanal = spotTyp = -1;
 }
+
 void ChartViewer::setAusgangAnzahl(int anzahl) {
   ausgaenge = anzahl;
 }
+
 void ChartViewer::setModus(int m) {
-  mode = m;
+  mode = m == 1 ? 1 : 3;
+  gedrueckt = zoomZiehen = false;
+  zeigerSetzen();
+  update();
 }
-void ChartViewer::clearPixmaps() {}
-QString ChartViewer::labelText(const QString &, bool) {
-  return {};
+
+void ChartViewer::clearPixmaps() {
+  // Without a picture its hot spots and plot areas would point at nothing
+  // (and at channels that may be gone with their logging).
+  pixOben = QPixmap();
+  pixUnten = QPixmap();
+  gOben = gUnten = ChartGeometrie();
+  mapOben = mapUnten = chart::ImageMap();
+  spotOben = spotUnten = -1;
+  spotKanal = spotTyp = -1;
+  label.clear();
+  gedrueckt = zoomZiehen = false;
+  update();
 }
-void ChartViewer::onEscapePresst() {}
-void ChartViewer::onKanalAusblenden() {}
-void ChartViewer::onInTabelleAnzeigen() {}
-void ChartViewer::paintEvent(QPaintEvent *) {}
-void ChartViewer::mousePressEvent(QMouseEvent *) {}
-void ChartViewer::mouseMoveEvent(QMouseEvent *) {}
-void ChartViewer::mouseReleaseEvent(QMouseEvent *) {}
-void ChartViewer::wheelEvent(QWheelEvent *) {}
-void ChartViewer::contextMenuEvent(QContextMenuEvent *) {}
-bool ChartViewer::imOberenPlot(const QPoint &) const {
+
+QRect ChartViewer::obererPlot() const {
+  return QRect(gOben.plotLinks, gOben.plotOben, gOben.plotBreite, gOben.plotHoehe);
+}
+
+QRect ChartViewer::untererPlot() const {
+  return QRect(gUnten.plotLinks, gOben.hoehe + gUnten.plotOben, gUnten.plotBreite, gUnten.plotHoehe);
+}
+
+bool ChartViewer::imOberenPlot(const QPoint &p) const {
+  return strengInnen(obererPlot(), p);
+}
+
+bool ChartViewer::imUnterenPlot(const QPoint &p) const {
+  return strengInnen(untererPlot(), p);
+}
+
+QString ChartViewer::labelText(const QString &titel, bool obenChart) {
+  spotKanal = spotTyp = -1;
+  spotZeitText.clear();
+  spotZeit = QDateTime();
+  // "{value|2}\n{x|hh:nn:ss  dd.mm.yy}\n$${dataSet}"
+  const qsizetype umbruch = titel.indexOf(QLatin1Char('\n'));
+  const qsizetype dollar = titel.indexOf(QLatin1String("$$"), umbruch + 1);
+  if (umbruch < 0 || dollar < 0)
+    return QString();
+  bool okWert = false, okSatz = false;
+  double wert = titel.left(umbruch).toDouble(&okWert);
+  const int satz = titel.mid(dollar + 2).trimmed().toInt(&okSatz);
+  if (!okWert || !okSatz)
+    return QString();
+  int position = -1;
+  for (int i = 0; i < kanaele.size(); ++i) {
+    const Element *k = kanaele[i];
+    if (k && k->getDatenSatzIndex() == satz && k->getEingang() == obenChart) {
+      position = i;
+      break;
+    }
+  }
+  if (position < 0)
+    return QString();
+  const Element *k = kanaele[position];
+  // Outputs are drawn in bands of their own, those with divisor 10 ten times
+  // larger; the title holds what was drawn.
+  double skala = 1;
+  if (!obenChart) {
+    wert -= double(100 + 9 * ausgaenge) * satz;
+    if (k->getTeiler() == 10) {
+      skala = 10;
+      wert /= 10;
+    }
+  }
+  spotKanal = position;
+  spotTyp = k->getTyp();
+  spotZeitText = titel.mid(umbruch + 1, 18);
+  spotZeit = leseSpotZeit(spotZeitText);
+
+  QString wertText;
+  if (spotTyp == 4) {
+    // The title has two decimals of what was drawn: a value text matches
+    // within that rounding.
+    const double toleranz = 0.005 / skala + 1e-9;
+    bool gefunden = false;
+    for (const WertText &w : k->getWertTexte()) {
+      if (qAbs(w.wert - wert) <= toleranz) {
+        wertText = w.text;
+        gefunden = true;
+        break;
+      }
+    }
+    if (!gefunden)
+      return QString();
+  } else {
+    wertText = QString::number(wert, 'g', 6);
+  }
+  return QStringLiteral("%1:  %3 %4\n\n%2").arg(k->getBezeichnung(), spotZeitText, wertText, k->getEinheit());
+}
+
+bool ChartViewer::spotSuchen(const QPoint &p) {
+  if (imOberenPlot(p)) {
+    spotUnten = -1;
+    const int id = mapOben.hotSpotAt(p);
+    if (id != spotOben) {
+      spotOben = id;
+      label = id > 0 ? labelText(mapOben.value(id, kTitel), true) : QString();
+    }
+    return id > 0;
+  }
+  if (imUnterenPlot(p)) {
+    spotOben = -1;
+    const int id = mapUnten.hotSpotAt(p - QPoint(0, gOben.hoehe));
+    if (id != spotUnten) {
+      spotUnten = id;
+      label = id > 0 ? labelText(mapUnten.value(id, kTitel), false) : QString();
+    }
+    return id > 0;
+  }
   return false;
 }
-bool ChartViewer::imUnterenPlot(const QPoint &) const {
-  return false;
+
+void ChartViewer::mousePressEvent(QMouseEvent *event) {
+  if (event->button() != Qt::LeftButton)
+    return;
+  menueOffen = false;
+  const QPoint p = event->position().toPoint();
+  const bool unten = imUnterenPlot(p);
+  if (!imOberenPlot(p) && !unten)
+    return;
+  druck = maus = p;
+  gedrueckt = true;
+  if (mode == 3) {
+    zoomZiehen = true;
+    zoomUnten = unten;
+  }
+  zeigerSetzen();
+  update();
+}
+
+void ChartViewer::mouseMoveEvent(QMouseEvent *event) {
+  const QPoint p = event->position().toPoint();
+  maus = p;
+  const bool oben = imOberenPlot(p), unten = imUnterenPlot(p);
+  if (mode == 1 && gedrueckt) {
+    qint32 richtungX = 2, richtungY = 1;
+    double prozentX = 0, prozentY = 0;
+    const int dx = p.x() - druck.x(), dy = p.y() - druck.y();
+    if ((oben || unten) && dx != 0) {
+      richtungX = dx > 0 ? 3 : 2;
+      prozentX = double(oben ? gOben.plotBreite : gUnten.plotBreite) / qAbs(dx);
+    }
+    if (oben && dy != 0) {
+      richtungY = dy > 0 ? 1 : 0;
+      prozentY = double(gOben.plotHoehe) / qAbs(dy);
+    }
+    druck = p;
+    emit ChartMouseScroll(richtungX, richtungY, prozentX, prozentY);
+  } else if (!zoomZiehen) {
+    spotSuchen(p);
+  }
+  if (oben || unten) {
+    if (spotTyp == 4) {
+      if (spotZeit.isValid())
+        emit MouseDateChanged(spotZeit);
+    } else {
+      const QRect plot = oben ? obererPlot() : untererPlot();
+      emit MouseLocation(double(plot.width()) / (p.x() - plot.left()));
+    }
+  }
+  zeigerSetzen();
+  update();
+}
+
+void ChartViewer::mouseReleaseEvent(QMouseEvent *event) {
+  if (event->button() != Qt::LeftButton)
+    return;
+  const QPoint p = event->position().toPoint();
+  maus = p;
+  if (mode == 3 && zoomZiehen && !menueOffen) {
+    const QRect plot = zoomUnten ? untererPlot() : obererPlot();
+    const QRect oben = obererPlot();
+    const int x1 = druck.x();
+    const int x2 = qBound(plot.left(), p.x(), plot.left() + plot.width());
+    // The y range belongs to the upper chart: a rectangle from the lower one
+    // keeps all of it, one dragged out of the upper plot stops at its edge.
+    int y1 = oben.top(), y2 = oben.top() + oben.height();
+    if (!zoomUnten) {
+      y1 = druck.y();
+      y2 = qBound(oben.top(), p.y(), oben.top() + oben.height());
+    }
+    const int links = qMin(x1, x2), breite = qAbs(x2 - x1);
+    const int top = qMin(y1, y2), bottom = qMax(y1, y2);
+    if (breite > 8 && bottom - top > 13)
+      emit ChartZoomDrag(double(oben.height()) / (bottom - oben.top()),
+                         double(oben.height()) / (top - oben.top()),
+                         double(plot.width()) / (links - plot.left()), double(plot.width()) / (breite + 1));
+  }
+  gedrueckt = zoomZiehen = false;
+  menueOffen = false;
+  zeigerSetzen();
+  update();
+}
+
+void ChartViewer::wheelEvent(QWheelEvent *event) {
+  event->accept();
+  const QPoint winkel = event->angleDelta();
+  const int delta = winkel.y() != 0 ? winkel.y() : winkel.x();
+  if (delta != 0)
+    emit WheelScroll(delta > 0 ? 1.0 : -1.0);
+}
+
+void ChartViewer::leaveEvent(QEvent *event) {
+  QWidget::leaveEvent(event);
+  if (gedrueckt)
+    return;
+  // No cross-hair stays behind where the mouse left.
+  maus = QPoint(-1, -1);
+  spotOben = spotUnten = -1;
+  update();
+}
+
+std::unique_ptr<QMenu> ChartViewer::kontextMenue(const QPoint &p) {
+  spotOben = spotUnten = -1; // read the hot spot under p afresh
+  if (!spotSuchen(p) || spotKanal < 0 || spotKanal >= kanaele.size() || !kanaele[spotKanal])
+    return nullptr;
+  auto menue = std::make_unique<QMenu>(this);
+  menue->setStyleSheet(QStringLiteral("QMenu {background-color: white; border: 1px solid rgb(6, 89, 105);}"
+                                      "QMenu::item:selected {background: rgba(100, 100, 100, 150)}"));
+  QAction *ausblenden = menue->addAction(tr("\"%1\" ausblenden").arg(kanaele[spotKanal]->getBezeichnung()),
+                                         this, &ChartViewer::onKanalAusblenden);
+  ausblenden->setEnabled(kanaele.size() > 1);
+  menue->addSeparator();
+  menue->addAction(tr("Wert in Tabelle anzeigen"), this, &ChartViewer::onInTabelleAnzeigen);
+  return menue;
+}
+
+void ChartViewer::contextMenuEvent(QContextMenuEvent *event) {
+  const std::unique_ptr<QMenu> menue = kontextMenue(event->pos());
+  if (!menue)
+    return;
+  menueOffen = true;
+  menue->exec(event->globalPos());
+  update();
+}
+
+void ChartViewer::onEscapePresst() {
+  zoomZiehen = false;
+  update();
+}
+
+void ChartViewer::onKanalAusblenden() {
+  if (spotKanal >= 0 && spotKanal < kanaele.size())
+    emit Kanalausblenden(spotKanal);
+}
+
+void ChartViewer::onInTabelleAnzeigen() {
+  const QDateTime zeit = leseSpotZeit(spotZeitText);
+  if (zeit.isValid())
+    emit dataPoint(zeit);
+}
+
+void ChartViewer::zeigerSetzen() {
+  const bool imPlot = imOberenPlot(maus) || imUnterenPlot(maus);
+  if (mode == 1)
+    setCursor(gedrueckt ? Qt::ClosedHandCursor : imPlot ? Qt::OpenHandCursor : Qt::ArrowCursor);
+  else
+    setCursor(imPlot ? Qt::BlankCursor : Qt::ArrowCursor);
+}
+
+void ChartViewer::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  if (!pixOben.isNull())
+    p.drawPixmap(0, 0, pixOben);
+  if (!pixUnten.isNull())
+    p.drawPixmap(0, gOben.hoehe, pixUnten);
+  if (mode != 3)
+    return;
+
+  const QRect oben = obererPlot(), unten = untererPlot();
+  if (zoomZiehen) {
+    const QRect plot = zoomUnten ? unten : oben;
+    const int x1 = druck.x(), x2 = qBound(plot.left(), maus.x(), plot.left() + plot.width());
+    const int links = qMin(x1, x2), breite = qAbs(x2 - x1);
+    QRect rechteck(links, oben.top(), breite, oben.height());
+    if (!zoomUnten) {
+      const int y2 = qBound(oben.top(), maus.y(), oben.top() + oben.height());
+      rechteck = QRect(links, qMin(druck.y(), y2), breite, qAbs(y2 - druck.y()));
+    }
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(242, 242, 242, 160));
+    p.drawRect(rechteck);
+    p.drawRect(QRect(links, unten.top(), breite, unten.height()));
+  }
+
+  const bool imOben = strengInnen(oben, maus), imUnten = strengInnen(unten, maus);
+  if (!imOben && !imUnten)
+    return;
+  const QRect plot = imOben ? oben : unten;
+  p.setPen(QPen(Qt::red, 1));
+  p.drawLine(plot.left() + 1, maus.y(), plot.left() + plot.width() - 1, maus.y());
+  p.drawLine(maus.x(), oben.top() + 1, maus.x(), unten.top() + unten.height() - 1);
+  if (zoomZiehen || label.isEmpty())
+    return;
+
+  p.setFont(schrift);
+  const QRect text =
+      p.fontMetrics().boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::AlignTop, label);
+  QRect kasten(maus.x() + 15, maus.y() + 15, text.width() + 6, text.height() + 6);
+  // Near the right or bottom edge the label goes to the other side of the
+  // cross-hair instead of being cut off.
+  if (kasten.right() >= width() && maus.x() - 15 - kasten.width() >= 0)
+    kasten.moveRight(maus.x() - 15);
+  if (kasten.bottom() >= height() && maus.y() - 15 - kasten.height() >= 0)
+    kasten.moveBottom(maus.y() - 15);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(QColor(255, 255, 220, 180));
+  p.drawRect(kasten.adjusted(0, 0, -1, -1));
+  p.drawText(kasten.adjusted(3, 3, -3, -3), Qt::AlignLeft | Qt::AlignTop, label);
 }

@@ -8,16 +8,19 @@
 // kept: the charts belong to the caller and may go once setCharts returns.
 
 #include <QDateTime>
+#include <QFont>
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
 #include <QVector>
 #include <QWidget>
+#include <memory>
 
 #include "chartgeometrie.h"
 #include "imagemap.h"
 
 class Element;
+class QMenu;
 namespace chart {
 class XYChart;
 }
@@ -33,7 +36,10 @@ public:
   // The hot spots of the upper (oben) or lower chart; an empty map has none.
   void setImageMap(const chart::ImageMap &map, bool oben);
   // The drawn channels, in the view's order, and how many are outputs (to
-  // take the band offsets off the values under the mouse).
+  // take the band offsets off the values under the mouse). A hot spot
+  // belongs to the channel with its data-set index in its chart (inputs
+  // above, outputs below), so channels not drawn must not be in the vector:
+  // their data-set index is stale. Kanalausblenden gives a position in it.
   void setKanaele(const QVector<Element *> &kanaele);
   void setAusgangAnzahl(int anzahl);
   // 3 cross-hair (default), 1 hand scroll.
@@ -51,8 +57,17 @@ public:
   QDateTime hotSpotZeit() const { return spotZeit; }
   int hotSpotKanal() const { return spotKanal; }
 
+  // The context menu for a hot spot under p (widget coordinates): "\"name\"
+  // ausblenden" (disabled with a single channel), a line, "Wert in Tabelle
+  // anzeigen". Null where there is no hot spot of a known channel. The
+  // context menu event opens it; tests look at it without opening it.
+  std::unique_ptr<QMenu> kontextMenue(const QPoint &p);
+
 signals:
   void ChartMouseScroll(qint32 DirectionX, qint32 DirectionY, double ScrollPercentX, double ScrollPercentY);
+  // The zoom rectangle's numbers are ratios of the plot size to a distance
+  // from the plot's top or left edge; an edge of the rectangle on the plot's
+  // edge gives an infinite ratio (nothing moves on that side).
   void ChartZoomDrag(double ProzentYOben, double ProzentXUnten, double StartPosition, double Resolution);
   void Kanalausblenden(int index);
   void dataPoint(QDateTime zeit);
@@ -72,10 +87,18 @@ protected:
   void mouseReleaseEvent(QMouseEvent *event) override;
   void wheelEvent(QWheelEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
+  void leaveEvent(QEvent *event) override;
 
 private:
   bool imOberenPlot(const QPoint &p) const;
   bool imUnterenPlot(const QPoint &p) const;
+  // The plot areas in widget coordinates (the lower one below the upper chart).
+  QRect obererPlot() const;
+  QRect untererPlot() const;
+  // Looks up the hot spot under p; a new one sets the label. True when p
+  // lies on a hot spot.
+  bool spotSuchen(const QPoint &p);
+  void zeigerSetzen();
 
   QPixmap pixOben, pixUnten;
   ChartGeometrie gOben, gUnten;
@@ -85,6 +108,7 @@ private:
   QVector<Element *> kanaele;
   int ausgaenge = 0;
   QString label;
+  QFont schrift; // of the label
   QString spotZeitText;
   QDateTime spotZeit;
   int spotKanal = -1;

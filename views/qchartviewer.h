@@ -18,6 +18,11 @@ namespace chart {
 class XYChart;
 }
 
+// The time of a hot spot as its title writes it ("hh:mm:ss  dd.MM.yy", the
+// second line of "{value|2}\n{x|hh:nn:ss  dd.mm.yy}\n$${dataSet}"); two-digit
+// years are 2000 to 2099. Invalid for any other text.
+QDateTime leseSpotZeit(const QString &zeitText);
+
 class QChartViewer : public QLabel, public chart::ViewPortManager {
   Q_OBJECT
 public:
@@ -62,6 +67,7 @@ public:
 
   // The 3-D chart turns its surface by dragging: viewChanged(dx, dy, 0).
   void setRotateByDrag(bool an) { drehen = an; }
+  bool getRotateByDrag() const { return drehen; }
 
 signals:
   void viewPortChanged();
@@ -83,6 +89,17 @@ protected:
   void timerEvent(QTimerEvent *event) override;
 
 private:
+  void bildZeigen(const QImage &bild, const chart::ChartMetrics &metrics);
+  // Whether a move of (dx, dy) counts on an axis that direction allows;
+  // `erreicht` accepts a move equal to the minimum drag.
+  bool genugGezogen(int dx, int dy, int richtung, bool erreicht) const;
+  // The zoom rectangle from the press point to p as the zoom direction
+  // allows it (full plot height or width on the other axis).
+  QRect zoomRechteck(const QPoint &p) const;
+  void rechteckZeigen(const QRect &r);
+  void rechteckVerbergen();
+  void spotVerfolgen(const QPoint &p);
+
   chart::XYChart *aktuell = nullptr;
   chart::ImageMap karte;
   QString standardTip;
@@ -97,7 +114,8 @@ private:
   int intervall = 20;
   bool drehen = false;
   QPoint druckPunkt;
-  bool ziehen = false;
+  bool gedrueckt = false; // left button pressed inside the plot area
+  bool ziehen = false;    // the move since the press reached the minimum drag
   bool imPlot = false;
   int spot = -1;
   bool spotKlickbar = false;
