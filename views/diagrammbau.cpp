@@ -1,42 +1,479 @@
 #include "diagrammbau.h"
 
-// Placeholder until the builder lands: charts of the right size without data.
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "chartformat.h"
+#include "element.h"
 
 namespace diagrammbau {
 
-int suche(const double *, int n, double, bool) {
-  return n > 0 ? 0 : 0;
+namespace {
+
+constexpr unsigned Gitter = 0xcccccc;
+constexpr unsigned Rot = 0xff0000;
+constexpr unsigned Schwarz = 0x000000;
+
+// Block length of the record search for n records.
+int blockLaenge(int n) {
+  if (n < 500)
+    return n;
+  if (n <= 9999)
+    return 200;
+  if (n <= 99999)
+    return 1000;
+  return 5000;
 }
 
-Satzbereich satzbereich(const double *, int, double, double) {
-  return {};
+// "100 %1", or 100 / teiler with its unit for outputs logged in tenths.
+QString obenText(const Element *k) {
+  if (k->getTeiler() == 10)
+    return QStringLiteral("%1 %2").arg(chart::ChartFormat::formatNumber(100.0 / k->getTeiler(), -1),
+                                       k->getEinheit());
+  return QStringLiteral("100 %1").arg(k->getEinheit());
 }
 
-std::shared_ptr<const chart::LineSummary> Zusammenfassungen::fuer(const double *, qsizetype) {
-  return nullptr;
+QString datenSatzName(const Element *k) {
+  if (k->getEinheit().isEmpty())
+    return k->getBezeichnung();
+  return k->getBezeichnung() + QStringLiteral(" (") + k->getEinheit() + QStringLiteral(") ");
+}
+
+// One text beside the lower y axis: its band mark's value and the pixel row
+// of its centre.
+struct MarkenText {
+  double wert;
+  QString text;
+  int zeile;
+};
+
+// Spreads texts of height d whose centres want the rows `soll` (ascending)
+// so that no two overlap, each moved as little as possible: overlapping
+// neighbours are pooled and centred on the mean of their wishes. Rows stay
+// within [oben, unten] when they fit; false when they do not.
+bool verteile(QVector<int> &zeilen, int d, double oben, double unten) {
+  const int n = int(zeilen.size());
+  if (n == 0)
+    return true;
+  struct Gruppe {
+    int erster, anzahl;
+    double mitte; // wished row of the group's first text
+  };
+  QVector<Gruppe> gruppen;
+  for (int k = 0; k < n; ++k) {
+    gruppen.append(Gruppe{k, 1, double(zeilen[k])});
+    while (gruppen.size() >= 2) {
+      const Gruppe &a = gruppen[gruppen.size() - 2];
+      const Gruppe &b = gruppen.last();
+      if (a.mitte + a.anzahl * d <= b.mitte)
+        break;
+      Gruppe g{a.erster, a.anzahl + b.anzahl, 0};
+      double summe = 0;
+      for (int j = g.erster; j < g.erster + g.anzahl; ++j)
+        summe += zeilen[j] - (j - g.erster) * d;
+      g.mitte = summe / g.anzahl;
+      gruppen.removeLast();
+      gruppen.last() = g;
+    }
+  }
+  QVector<double> lage(n);
+  for (const Gruppe &g : std::as_const(gruppen))
+    for (int j = 0; j < g.anzahl; ++j)
+      lage[g.erster + j] = g.mitte + j * d;
+  const bool passt = (n - 1) * d <= unten - oben;
+  if (passt) {
+    for (int k = 0; k < n; ++k)
+      lage[k] = qMax(lage[k], oben + k * d);
+    for (int k = n - 1; k >= 0; --k)
+      lage[k] = qMin(lage[k], unten - (n - 1 - k) * d);
+  }
+  // Whole rows, each at least d below the one above.
+  for (int k = 0; k < n; ++k) {
+    zeilen[k] = int(std::lround(lage[k]));
+    if (k > 0)
+      zeilen[k] = qMax(zeilen[k], zeilen[k - 1] + d);
+  }
+  return passt;
+}
+
+// The texts of the band marks. Where the plot is too low for them at their
+// lines (many outputs in a small window) they move apart; when even that
+// leaves no room, a smaller font and then the "0" texts alone are given up.
+// A text that keeps its row stays on its line mark, as at normal sizes.
+// The lower axis runs exactly from yMin to yMax (a fixed scale), so the rows
+// are known before the chart's layout.
+void setzeMarkenTexte(chart::XYChart &c, double yMin, double yMax, const QList<chart::Mark *> &linien,
+                      const QList<MarkenText> &texte, const Stil &stil) {
+  const chart::PlotArea &plot = c.plotArea();
+  chart::PixelScale s;
+  s.yMin = yMin;
+  s.yMax = yMax;
+  s.top = plot.top();
+  s.height = plot.height();
+  const auto hoehe = [](double punkte) {
+    return chart::RichText(QStringLiteral("0"),
+                           chart::TextStyle{QStringLiteral("arial.ttf"), punkte, chart::ChartColor::Text})
+        .size()
+        .height();
+  };
+  // From top to bottom: highest value first.
+  QList<MarkenText> alle = texte;
+  std::sort(alle.begin(), alle.end(),
+            [](const MarkenText &a, const MarkenText &b) { return a.wert > b.wert; });
+  for (MarkenText &t : alle)
+    t.zeile = s.row(t.wert);
+
+  QList<MarkenText> gezeigt = alle;
+  double punkte = stil.markenSchrift;
+  QVector<int> zeilen;
+  const auto versuche = [&](const QList<MarkenText> &auswahl, double groesse) {
+    zeilen.clear();
+    for (const MarkenText &t : auswahl)
+      zeilen.append(t.zeile);
+    if (zeilen.isEmpty())
+      return true;
+    const double h = hoehe(groesse);
+    // A text at its line may stand half out of the plot at the bottom, as
+    // there; at the top it must stay inside the image.
+    const double oben = qMin(double(zeilen.first()), qMax(h / 2, zeilen.first() - h / 2));
+    const double unten = zeilen.last();
+    return verteile(zeilen, int(std::ceil(h)), oben, unten);
+  };
+  const double kleinste = qMin(stil.markenSchrift, 6.0);
+  bool passt = false;
+  for (int stufe = 0; stufe < 2 && !passt; ++stufe) {
+    if (stufe == 1) // without the "0" texts, the bands' lower ends
+      gezeigt.erase(
+          std::remove_if(gezeigt.begin(), gezeigt.end(),
+                         [](const MarkenText &t) { return t.text.startsWith(QLatin1String("0 ")); }),
+          gezeigt.end());
+    for (punkte = stil.markenSchrift; punkte >= kleinste; punkte -= 1) {
+      if ((passt = versuche(gezeigt, punkte)))
+        break;
+    }
+  }
+  if (!passt) {
+    punkte = kleinste;
+    versuche(gezeigt, punkte);
+  }
+
+  const double spanne = s.yMax - s.yMin;
+  for (int k = 0; k < gezeigt.size(); ++k) {
+    const MarkenText &t = gezeigt[k];
+    chart::Mark *m = nullptr;
+    if (zeilen[k] == t.zeile) {
+      for (chart::Mark *linie : std::as_const(linien))
+        if (linie->value() == t.wert && linie->text().isEmpty()) {
+          m = linie;
+          break;
+        }
+    }
+    if (!m) {
+      // Moved: a text of its own without a line, at the value of its row.
+      const double wert = s.yMax - (zeilen[k] - s.top) * spanne / qMax(1, s.height - 1);
+      m = &c.yAxis().addMark(wert, chart::ChartColor::Transparent);
+    }
+    m->setText(t.text);
+    m->setFont(QStringLiteral("arial.ttf"), punkte);
+    m->setFontColor(Schwarz);
+  }
+}
+
+void xAchse(chart::Axis &x, double t0, double t1, const Stil &stil) {
+  using chart::LabelFilter;
+  x.setDateScale(t0, t1);
+  x.setLabelStyle(QStringLiteral("arial.ttf"), stil.achsenSchrift);
+  const double spanne = t1 - t0;
+  if (spanne <= 3600)
+    x.setMultiFormat(LabelFilter::HourStart, QStringLiteral("<*font=bold*>{value|hh:nn<*br*>mmm dd}"),
+                     LabelFilter::Every, QStringLiteral("{value|hh:nn:ss}"));
+  else if (spanne <= 2592000)
+    x.setMultiFormat(LabelFilter::DayStart, QStringLiteral("<*font=bold*>{value|hh:nn<*br*>mmm dd}"),
+                     LabelFilter::Every, QStringLiteral("{value|hh:nn}"));
+  else
+    x.setMultiFormat(LabelFilter::MonthStart, QStringLiteral("<*font=bold*>{value|mmm dd<*br*>yyyy}"),
+                     LabelFilter::Every, QStringLiteral("{value|mmm dd}"));
+}
+
+ChartGeometrie geometrie(chart::XYChart &c) {
+  ChartGeometrie g;
+  g.breite = c.width();
+  g.hoehe = c.height();
+  g.plotBreite = c.plotArea().width();
+  g.plotHoehe = c.plotArea().height();
+  g.plotOben = c.plotArea().top();
+  g.plotLinks = c.plotArea().left();
+  g.randRechts = g.breite - g.plotLinks - g.plotBreite;
+  return g;
+}
+
+} // namespace
+
+int suche(const double *zeitachse, int n, double t, bool erster) {
+  if (n <= 0 || !zeitachse)
+    return 0;
+  if (!(t > zeitachse[0]))
+    return 0;
+  if (!(t < zeitachse[n - 1]))
+    return n - 1;
+  const int block = qMax(1, blockLaenge(n));
+  if (erster) {
+    // The first block whose end reaches t; its predecessor is read too, so
+    // that an hour repeated when the clock goes back is found at its first
+    // pass.
+    int b = 0;
+    while (b + block < n && zeitachse[b + block - 1] < t)
+      b += block;
+    for (int i = qMax(0, b - block); i < n; ++i)
+      if (zeitachse[i] >= t)
+        return i;
+    return n - 1;
+  }
+  // From the end: the last block that starts at or before t, then back from
+  // the end of its successor.
+  int b = (n - 1) / block * block;
+  while (b > 0 && zeitachse[b] > t)
+    b -= block;
+  for (int i = qMin(n - 1, b + 2 * block - 1); i >= 0; --i)
+    if (zeitachse[i] <= t)
+      return i;
+  return 0;
+}
+
+Satzbereich satzbereich(const double *zeitachse, int n, double t0, double t1) {
+  Satzbereich r;
+  if (!zeitachse || n <= 0 || !(t1 >= t0))
+    return r;
+  const double ende = t1 + 60;
+  const int erster = suche(zeitachse, n, t0, true);
+  const int letzter = suche(zeitachse, n, ende, false);
+  // The search answers the first or last record outside the logging's
+  // range too: a window before, after or between the records holds none.
+  if (letzter < erster || zeitachse[erster] < t0 || zeitachse[letzter] > ende)
+    return r;
+  r.erster = erster;
+  r.anzahl = letzter - erster + 1;
+  return r;
+}
+
+std::shared_ptr<const chart::LineSummary> Zusammenfassungen::fuer(const double *werte, qsizetype anzahl) {
+  if (!werte || anzahl <= 0)
+    return nullptr;
+  const auto it = liste.constFind(werte);
+  if (it != liste.constEnd() && it.value()->count() == anzahl)
+    return it.value();
+  auto neu = std::make_shared<const chart::LineSummary>(werte, anzahl);
+  liste.insert(werte, neu);
+  return neu;
 }
 
 Stil Stil::druck() {
-  return Stil();
+  Stil s;
+  s.linienBreite = 2;
+  s.legendenSchrift = 12;
+  s.titelSchrift = 13;
+  s.markenSchrift = 10;
+  s.achsenSchrift = 10;
+  return s;
+}
+
+QVector<Element *> gezeichnet(const QVector<Element *> &kanaele) {
+  QVector<Element *> r;
+  for (Element *k : kanaele)
+    if (k && k->getTyp() != 2 && k->getTyp() != 3 && k->getTyp() != 4)
+      r.append(k);
+  return r;
+}
+
+bool hatLiveEintraege(const QVector<Element *> &kanaele) {
+  return std::any_of(kanaele.cbegin(), kanaele.cend(),
+                     [](const Element *k) { return k && (k->getTyp() == 2 || k->getTyp() == 4); });
 }
 
 Ergebnis baue(const Eingabe &e) {
   Ergebnis r;
   const int w = qMax(1, e.groesse.width());
   const int h = qMax(3, e.groesse.height());
-  r.oben = std::make_unique<chart::XYChart>(w, h / 3 * 2);
-  r.unten = std::make_unique<chart::XYChart>(w, h / 3);
-  r.geoOben.breite = w;
-  r.geoOben.hoehe = h / 3 * 2;
-  r.geoUnten.breite = w;
-  r.geoUnten.hoehe = h / 3;
+  const int hoeheOben = h / 3 * 2;
+  const int hoeheUnten = h / 3;
+  r.oben = std::make_unique<chart::XYChart>(w, hoeheOben, 0xffffff, chart::ChartColor::Transparent);
+  r.unten = std::make_unique<chart::XYChart>(w, hoeheUnten, 0xffffff, chart::ChartColor::Transparent);
+  chart::XYChart &oben = *r.oben;
+  chart::XYChart &unten = *r.unten;
+  chart::Layer &linien = oben.addLineLayer();
+  chart::Layer &stufen = unten.addStepLineLayer();
+  for (chart::Layer *l : {&linien, &stufen}) {
+    l->setFastLineMode();
+    l->setLineWidth(e.stil.linienBreite);
+  }
+
+  const int anzahl = e.zeitachse ? qMax(0, e.anzahl) : 0;
+  r.saetze = satzbereich(e.zeitachse, anzahl, e.t0, e.t1);
+  const int von = r.saetze.erster;
+  const int n = r.saetze.anzahl;
+
+  // Data sets from the last channel to the first; the legends list them in
+  // reverse, so in the channels' order.
+  int ausgaenge = 0;
+  for (const Element *k : e.kanaele)
+    ausgaenge += k->getEingang() ? 0 : 1;
+  const double band = 100 + 9.0 * ausgaenge;
+  // Only the window's records are passed; a line summary is worth its
+  // lookup where many records share a pixel column.
+  const int plotBreiteGrob = qMax(1, w - 60 - 90 - 25);
+  const bool mitZusammenfassung = e.zusammenfassungen && n > 4 * plotBreiteGrob;
+  QList<const Element *> baender;
+  int eingaenge = 0;
+  for (int i = int(e.kanaele.size()) - 1; i >= 0; --i) {
+    Element *k = e.kanaele[i];
+    const double *werte = k->getRohwerte();
+    const double *ab = werte && n > 0 ? werte + von : nullptr;
+    const bool eingang = k->getEingang();
+    chart::Layer &layer = eingang ? linien : stufen;
+    chart::DataSet &satz =
+        layer.addDataSet(ab, ab ? n : 0, unsigned(k->getRgbWert()) & 0xffffffu, datenSatzName(k));
+    if (ab && mitZusammenfassung)
+      satz.setSummary(e.zusammenfassungen->fuer(werte, anzahl));
+    if (eingang) {
+      k->setDatenSatzIndex(eingaenge++);
+      continue;
+    }
+    const int b = int(baender.size());
+    satz.setValueTransform(k->getTeiler() == 10 ? 10 : 1, band * b);
+    k->setDatenSatzIndex(b);
+    baender.append(k);
+  }
+  r.ausgaenge = ausgaenge;
+
+  // Legends, and from them the plot width.
+  chart::Legend &legendeOben = oben.addLegend(0, 0, true, QString(), e.stil.legendenSchrift);
+  chart::Legend &legendeUnten = unten.addLegend(0, 0, true, QString(), e.stil.legendenSchrift);
+  legendeOben.setReverse();
+  legendeUnten.setReverse();
+  oben.layoutLegend();
+  unten.layoutLegend();
+  const int mindestens = e.liveEintraege ? 170 : 90;
+  if (legendeOben.width() < mindestens && legendeUnten.width() < mindestens)
+    legendeOben.setWidth(mindestens);
+  if (legendeOben.width() <= 200 && legendeUnten.width() <= 200) {
+    if (legendeOben.width() < legendeUnten.width())
+      legendeOben.setWidth(legendeUnten.width());
+    else
+      legendeUnten.setWidth(legendeOben.width());
+  } else {
+    // Longer names are shortened at 200 pixels in both legends: a wider
+    // lower legend would run off the chart.
+    legendeOben.setWidth(200);
+    if (legendeUnten.width() > 200)
+      legendeUnten.setWidth(200);
+  }
+  const int legende = legendeOben.width();
+  r.legendenBreite = legende;
+  legendeOben.setPos(w - legende, 10);
+  const int untenLegendeOben = hoeheUnten - 35 - legendeUnten.height();
+  legendeUnten.setPos(w - legende, untenLegendeOben);
+  const int liveOben = 10 + legendeOben.height() + 10;
+  const int liveUnten = hoeheOben + untenLegendeOben - 11;
+  r.liveBereich = QRect(w - legende, liveOben, legende, qMax(0, liveUnten - liveOben));
+
+  // Plot areas.
+  const int plotBreite = w - 60 - legende - 25;
+  oben.setPlotArea(60, 10, plotBreite, hoeheOben - 50, chart::ChartColor::Transparent,
+                   chart::ChartColor::Transparent, Gitter, chart::ChartColor::Transparent);
+  unten.setPlotArea(60, 5, plotBreite, hoeheUnten - 40, chart::ChartColor::Transparent,
+                    chart::ChartColor::Transparent, chart::ChartColor::Transparent, Gitter);
+  for (chart::XYChart *c : {&oben, &unten}) {
+    c->plotArea().setGridDotted(true);
+    c->setClipping(0);
+  }
+  if (n > 0) {
+    linien.setXData(e.zeitachse + von, n);
+    stufen.setXData(e.zeitachse + von, n);
+  }
+
+  // Axes.
+  for (chart::XYChart *c : {&oben, &unten}) {
+    xAchse(c->xAxis(), e.t0, e.t1, e.stil);
+    if (e.markerAn) {
+      chart::Mark &m = c->xAxis().addMark(e.markerZeit, Rot);
+      m.setLineWidth(1);
+      m.setDrawOnTop(true);
+    }
+  }
+  oben.yAxis().setTitle(QStringLiteral("Eingänge"), QStringLiteral("arialbd.ttf"), e.stil.titelSchrift);
+  oben.yAxis().setLabelStyle(QStringLiteral("arial.ttf"), e.stil.achsenSchrift);
+  unten.yAxis().setTitle(QStringLiteral("Ausgänge"), QStringLiteral("arialbd.ttf"), e.stil.titelSchrift);
+  unten.yAxis().setLabelStyle(QStringLiteral("arial.ttf"), 8, chart::ChartColor::Transparent);
+  const double untenMax = band * ausgaenge + 2;
+  unten.yAxis().setLinearScale(-2, untenMax);
+  if (e.yManuell)
+    oben.yAxis().setLinearScale(e.yMin, e.yMax);
+
+  // The band marks, below the data.
+  QList<chart::Mark *> markenLinien;
+  QList<MarkenText> texte;
+  for (int i = 0; i < baender.size(); ++i) {
+    const Element *k = baender[i];
+    for (const auto &[wert, text] : {std::pair{band * i + 100, obenText(k)},
+                                     std::pair{band * i, QStringLiteral("0 ") + k->getEinheit()}}) {
+      chart::Mark &m = unten.yAxis().addMark(wert, Gitter);
+      m.setDotted(true);
+      markenLinien.append(&m);
+      texte.append(MarkenText{wert, text, 0});
+    }
+  }
+  setzeMarkenTexte(unten, -2, untenMax, markenLinien, texte, e.stil);
+
+  oben.layout();
+  unten.layout();
+  r.geoOben = geometrie(oben);
+  r.geoUnten = geometrie(unten);
+  r.yMin = oben.yAxis().minValue();
+  r.yMax = oben.yAxis().maxValue();
   return r;
 }
 
-chart::ImageMap imageMap(chart::XYChart &) {
-  return {};
+QImage bild(Ergebnis &r, const QSize &groesse) {
+  const int hoeheOben = r.oben ? r.oben->height() : 0;
+  const int hoeheUnten = r.unten ? r.unten->height() : 0;
+  const int w = qMax(groesse.width(), qMax(r.oben ? r.oben->width() : 0, r.unten ? r.unten->width() : 0));
+  QImage ziel(qMax(1, w), qMax(1, qMax(groesse.height(), hoeheOben + hoeheUnten)), QImage::Format_RGB32);
+  if (ziel.isNull())
+    return ziel;
+  ziel.fill(Qt::white);
+  // Each chart paints into its own rows of the one image (an image over the
+  // same memory), so the engine's direct line drawing applies.
+  int y = 0;
+  for (chart::XYChart *c : {r.oben.get(), r.unten.get()}) {
+    if (!c)
+      continue;
+    QImage teil(ziel.scanLine(y), ziel.width(), c->height(), ziel.bytesPerLine(), ziel.format());
+    QPainter p(&teil);
+    c->draw(p);
+    p.end();
+    y += c->height();
+  }
+  return ziel;
 }
 
-void yNachRechteck(double *, double *, double, double) {}
+chart::ImageMap imageMap(chart::XYChart &chart) {
+  return chart.imageMap(QStringLiteral("clickable"),
+                        QStringLiteral("title='{value|2}\n{x|hh:nn:ss  dd.mm.yy}\n$${dataSet}'"));
+}
+
+void yNachRechteck(double *min, double *max, double prozentYOben, double prozentXUnten) {
+  if (!min || !max)
+    return;
+  const double spanne = *max - *min;
+  const double neuMin = *max - spanne / prozentYOben;
+  const double neuMax = *max - spanne / prozentXUnten;
+  // A rectangle without height (or fractions that are no numbers) keeps
+  // the last range.
+  if (!std::isfinite(neuMin) || !std::isfinite(neuMax) || neuMin == neuMax)
+    return;
+  *min = qMin(neuMin, neuMax);
+  *max = qMax(neuMin, neuMax);
+}
 
 } // namespace diagrammbau

@@ -8,6 +8,7 @@
 // call it without a window.
 
 #include <QHash>
+#include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -60,6 +61,12 @@ struct Stil {
   static Stil druck();
 };
 
+// The channels the chart draws: all but the balance (2), information (3)
+// and status (4) channels, in the given order.
+QVector<Element *> gezeichnet(const QVector<Element *> &kanaele);
+// Whether the live panel gets entries: some channel of type 2 or 4.
+bool hatLiveEintraege(const QVector<Element *> &kanaele);
+
 struct Eingabe {
   // The channels to draw, in the view's order, types 2, 3 and 4 already
   // removed. Their datenSatzIndex is written.
@@ -89,9 +96,13 @@ struct Ergebnis {
   double yMin = 0, yMax = 0; // the upper y axis as drawn
 };
 
-// Steps 5 to 12 of a build: charts, data sets, legends, plot areas, axes,
-// band marks, marker and y range.
+// The two charts of a window: data sets (only the window's records),
+// legends, plot areas, axes, band marks, marker and y range, laid out.
 Ergebnis baue(const Eingabe &e);
+
+// Both charts drawn one above the other into a white image of `groesse`
+// (at least as large as both charts together), as the viewer shows them.
+QImage bild(Ergebnis &r, const QSize &groesse);
 
 // The hot spots of a built chart, each "clickable" with the title
 // "{value|2}\n{x|hh:nn:ss  dd.mm.yy}\n$${dataSet}".

@@ -21,9 +21,11 @@ QVector<double> minutes(double start, int n) {
 }
 
 // A chart of the given data sets over [t0, t1] with a fixed y range, so that
-// two charts differ only in how their lines are drawn.
+// two charts differ only in how their lines are drawn. The data sets start
+// at index `first` of the arrays (the records of a window); a summary is
+// built over the whole array. An empty image when the chart refuses it.
 QImage render(const QVector<double> &x, const QList<QVector<double>> &sets, double t0, double t1, bool fast,
-              bool step, int lineWidth = 1, bool summary = false) {
+              bool step, int lineWidth = 1, bool summary = false, qsizetype first = 0) {
   XYChart chart(400, 200, 0xffffff);
   chart.setPlotArea(40, 10, 300, 150, ChartColor::Transparent, ChartColor::Transparent,
                     ChartColor::Transparent);
@@ -32,11 +34,15 @@ QImage render(const QVector<double> &x, const QList<QVector<double>> &sets, doub
   layer.setFastLineMode(fast);
   layer.setLineWidth(lineWidth);
   for (int k = 0; k < sets.size(); ++k) {
-    DataSet &set = layer.addDataSet(sets[k].constData(), sets[k].size(), k == 0 ? 0xff0000 : 0x0000ff);
-    if (summary)
+    DataSet &set =
+        layer.addDataSet(sets[k].constData() + first, sets[k].size() - first, k == 0 ? 0xff0000 : 0x0000ff);
+    if (summary) {
       set.setSummary(std::make_shared<LineSummary>(sets[k].constData(), sets[k].size()));
+      if (!set.summary())
+        return QImage();
+    }
   }
-  layer.setXData(x.constData(), x.size());
+  layer.setXData(x.constData() + first, x.size() - first);
   chart.xAxis().setDateScale(t0, t1);
   chart.yAxis().setLinearScale(-50, 150);
   return chart.makeImage();
@@ -52,6 +58,8 @@ private slots:
   void fastModeDrawsSamePixels();
   void summaryMatchesScan_data();
   void summaryMatchesScan();
+  void summaryServesOnlyValuesItCovers_data();
+  void summaryServesOnlyValuesItCovers();
   void missingValuesBreakLineAndStayOutOfRange();
   void hotSpotsFollowTitleFormat();
   void fastHotSpotsAreFewPerColumn();
@@ -161,6 +169,11 @@ void TestChartLines::fastModeDrawsSamePixels() {
   const QImage every = render(x, sets, from, to, false, step, lineWidth);
   QCOMPARE(render(x, sets, from, to, true, step, lineWidth), every);
   QCOMPARE(render(x, sets, from, to, true, step, lineWidth, true), every);
+  // Only the records from inside the window on, with the summary of the
+  // whole arrays.
+  const qsizetype first = std::lower_bound(x.cbegin(), x.cend(), from) - x.cbegin() + 7;
+  const QImage window = render(x, sets, from, to, false, step, lineWidth, false, first);
+  QCOMPARE(render(x, sets, from, to, true, step, lineWidth, true, first), window);
 }
 
 void TestChartLines::summaryMatchesScan_data() {
@@ -216,6 +229,29 @@ void TestChartLines::summaryMatchesScan() {
     QVERIFY2(r.low == values[r.lowest] && r.high == values[r.highest], where);
   }
   QCOMPARE(summary.query(n, n + 5).lowest, -1); // past the end: empty
+}
+
+void TestChartLines::summaryServesOnlyValuesItCovers_data() {
+  QTest::addColumn<int>("first"); // start of the data set in the summary's array; -1: another array
+  QTest::addColumn<int>("count");
+  QTest::addColumn<int>("offset"); // expected summaryOffset()
+  QTest::newRow("the whole array") << 0 << 1000 << 0;
+  QTest::newRow("a window inside") << 250 << 500 << 250;
+  QTest::newRow("a window up to the end") << 999 << 1 << 999;
+  QTest::newRow("a window reaching past the end") << 600 << 401 << -1;
+  QTest::newRow("another array") << -1 << 1000 << -1;
+}
+
+void TestChartLines::summaryServesOnlyValuesItCovers() {
+  QFETCH(int, first);
+  QFETCH(int, count);
+  QFETCH(int, offset);
+  const QVector<double> values(1000, 1.0), other(1000, 1.0);
+  Layer layer(Layer::Kind::Line);
+  DataSet &set = layer.addDataSet(first < 0 ? other.constData() : values.constData() + first, count);
+  set.setSummary(std::make_shared<LineSummary>(values.constData(), values.size()));
+  QCOMPARE(set.summaryOffset(), qsizetype(offset));
+  QCOMPARE(set.summary() != nullptr, offset >= 0);
 }
 
 void TestChartLines::missingValuesBreakLineAndStayOutOfRange() {

@@ -131,6 +131,14 @@ qsizetype widenExtremes(const double *y, qsizetype from, qsizetype last, Extreme
   return j;
 }
 
+// The summary when it covers y[0, count), y starting at `offset` in the
+// summary's array; null otherwise.
+const LineSummary *covering(const LineSummary *summary, const double *y, qsizetype count, qsizetype offset) {
+  if (!summary || !y || offset < 0 || offset > summary->count() || count > summary->count() - offset)
+    return nullptr;
+  return summary->values() + offset == y ? summary : nullptr;
+}
+
 // Every point, snapped to its pixel.
 void reduceAll(const double *x, const double *y, qsizetype first, qsizetype last, const PixelScale &s,
                double scale, double offset, ReducedLine &out) {
@@ -153,9 +161,8 @@ void reduceAll(const double *x, const double *y, qsizetype first, qsizetype last
 } // namespace
 
 void reduceColumns(const double *x, const double *y, qsizetype first, qsizetype last, const PixelScale &s,
-                   bool ascending, ReducedLine &out, const LineSummary *summary) {
-  if (summary && (summary->values() != y || summary->count() <= last))
-    summary = nullptr;
+                   bool ascending, ReducedLine &out, const LineSummary *summary, qsizetype summaryOffset) {
+  summary = covering(summary, y, last + 1, summaryOffset);
   out.clear();
   if (!y || first > last)
     return;
@@ -237,15 +244,15 @@ void reduceColumns(const double *x, const double *y, qsizetype first, qsizetype 
       if (end == i)
         continue;
       // Without a gap among them the summary gives their extremes.
-      const LineSummary::Range r = summary->query(i, end - 1);
+      const LineSummary::Range r = summary->query(i + summaryOffset, end - 1 + summaryOffset);
       if (!r.gap) {
         if (r.low < ext.low) {
           ext.low = r.low;
-          ext.lowest = r.lowest;
+          ext.lowest = r.lowest - summaryOffset;
         }
         if (r.high > ext.high) {
           ext.high = r.high;
-          ext.highest = r.highest;
+          ext.highest = r.highest - summaryOffset;
         }
         iLast = end - 1;
         vLast = y[iLast];
@@ -291,12 +298,12 @@ void columnSpans(const double *x, qsizetype first, qsizetype last, const PixelSc
 }
 
 void reduceSpans(const std::vector<ColumnSpan> &spans, const double *y, qsizetype count,
-                 const LineSummary *summary, ReducedLine &out) {
+                 const LineSummary *summary, ReducedLine &out, qsizetype summaryOffset) {
   out.clear();
   if (!y || count <= 0)
     return;
-  if (summary && (summary->values() != y || summary->count() < count))
-    summary = nullptr;
+  summary = covering(summary, y, count, summaryOffset);
+  const qsizetype off = summaryOffset;
   bool inRun = false;
   // First, lowest, highest and last point of an unbroken piece of a column.
   const auto emit = [&out](int col, qsizetype iF, double vF, Extremes e, qsizetype iL, double vL) {
@@ -317,7 +324,7 @@ void reduceSpans(const std::vector<ColumnSpan> &spans, const double *y, qsizetyp
   constexpr size_t Ahead = 2;
   if (summary)
     for (size_t k = 0; k < Ahead && k < spans.size(); ++k)
-      summary->prefetch(spans[k].first, qMin(spans[k].last, count - 1));
+      summary->prefetch(spans[k].first + off, qMin(spans[k].last, count - 1) + off);
   if (!spans.empty()) { // at most four points per column, and never more than there are values
     const qsizetype values = qMin(spans.back().last, count - 1) - spans.front().first + 1;
     out.points.reserve(size_t(qBound<qsizetype>(0, values, 4 * qsizetype(spans.size()))));
@@ -328,12 +335,12 @@ void reduceSpans(const std::vector<ColumnSpan> &spans, const double *y, qsizetyp
     if (a > b)
       break;
     if (summary && s + Ahead < spans.size())
-      summary->prefetch(spans[s + Ahead].first, qMin(spans[s + Ahead].last, count - 1));
+      summary->prefetch(spans[s + Ahead].first + off, qMin(spans[s + Ahead].last, count - 1) + off);
     if (summary) {
-      const LineSummary::Range r = summary->query(a, b);
+      const LineSummary::Range r = summary->query(a + off, b + off);
       if (!r.gap) {
         inRun = true;
-        emit(span.column, a, y[a], Extremes{r.low, r.high, r.lowest, r.highest}, b, y[b]);
+        emit(span.column, a, y[a], Extremes{r.low, r.high, r.lowest - off, r.highest - off}, b, y[b]);
         continue;
       }
     }

@@ -94,10 +94,12 @@ constexpr size_t MaxStepsBack = 1024;
 // left 0 until assignRows() (the y scale may depend on the reduced values).
 // ascending: x is known to ascend over [first, last]; otherwise the places
 // where it steps back are looked up first.
-// summary (optional, built over y) skips reading every value of a column.
+// summary (optional) skips reading every value of a column; it is built over
+// y, or over a longer array in which y starts at summaryOffset.
 class LineSummary;
 void reduceColumns(const double *x, const double *y, qsizetype first, qsizetype last, const PixelScale &scale,
-                   bool ascending, ReducedLine &out, const LineSummary *summary = nullptr);
+                   bool ascending, ReducedLine &out, const LineSummary *summary = nullptr,
+                   qsizetype summaryOffset = 0);
 // Rows of the values y[index] * scale + offset.
 void assignRows(ReducedLine &line, const PixelScale &pixels, double scale = 1, double offset = 0);
 
@@ -113,9 +115,9 @@ struct ColumnSpan {
 // stepsBack(); null: none).
 void columnSpans(const double *x, qsizetype first, qsizetype last, const PixelScale &scale,
                  std::vector<ColumnSpan> &out, const std::vector<qsizetype> *steps = nullptr);
-// Spans reaching past count are cut short.
+// Spans reaching past count are cut short. summary as for reduceColumns().
 void reduceSpans(const std::vector<ColumnSpan> &spans, const double *y, qsizetype count,
-                 const LineSummary *summary, ReducedLine &out);
+                 const LineSummary *summary, ReducedLine &out, qsizetype summaryOffset = 0);
 
 // Appends the points of data indices [first, last] to out (cleared first).
 // x may be null: then the index is the x value.

@@ -46,6 +46,18 @@ void walkColumns(const PixelPoint *pts, qsizetype n, Vertical &&vertical, Stroke
 }
 } // namespace
 
+qsizetype DataSet::summaryOffset() const {
+  if (!m_summary || !m_values || !m_summary->values())
+    return -1;
+  // Compared as addresses: the values may lie in another array altogether.
+  const auto begin = quintptr(m_summary->values());
+  const auto here = quintptr(m_values);
+  if (here < begin || (here - begin) % sizeof(double) != 0)
+    return -1;
+  const qsizetype offset = qsizetype((here - begin) / sizeof(double));
+  return offset <= m_summary->count() && m_count <= m_summary->count() - offset ? offset : -1;
+}
+
 DataSet &Layer::addDataSet(const double *values, qsizetype count, unsigned color, const QString &name) {
   auto set = std::make_unique<DataSet>();
   set->m_values = values;
@@ -230,9 +242,11 @@ void XYChart::layout() {
       if (layer->fastLineMode()) {
         ReducedLine &line = m_reduced.back();
         if (shared)
-          reduceSpans(spans, y, qMin(layer->m_xCount, set->count()), set->summary(), line);
+          reduceSpans(spans, y, qMin(layer->m_xCount, set->count()), set->summary(), line,
+                      set->summaryOffset());
         else
-          reduceColumns(x, y, vis.first, vis.last, xScale, !x || layer->ascending(), line, set->summary());
+          reduceColumns(x, y, vis.first, vis.last, xScale, !x || layer->ascending(), line, set->summary(),
+                        set->summaryOffset());
         if (!autoY)
           continue;
         // A point in a column strictly inside the plot lies at least half a

@@ -71,13 +71,14 @@ public:
   }
   double scale() const { return m_scale; }
   double offset() const { return m_offset; }
-  // An index over the values that speeds up the fast line mode; ignored when
-  // it was built over another array.
+  // An index over the values that speeds up the fast line mode. It may have
+  // been built over a longer array that holds the values (a time window of a
+  // logging whose summary is built once); one built over another array is
+  // ignored.
   void setSummary(std::shared_ptr<const LineSummary> summary) { m_summary = std::move(summary); }
-  const LineSummary *summary() const {
-    return m_summary && m_summary->values() == m_values && m_summary->count() == m_count ? m_summary.get()
-                                                                                         : nullptr;
-  }
+  const LineSummary *summary() const { return summaryOffset() >= 0 ? m_summary.get() : nullptr; }
+  // Where the values start in the summary's array; -1 without a usable summary.
+  qsizetype summaryOffset() const;
 
 private:
   friend class Layer;
