@@ -7,6 +7,7 @@
 #include "dozuzivging.h"
 #include "formatlibrary.h"
 #include "helplauncher.h"
+#include "languagechooser.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -167,6 +168,7 @@ void MainWindow::setLanguage(const QString &code) {
     help->setLanguage(code);
 
   ui->retranslateUi(this);
+  buildFileFilter();
   if (datei)
     datei->retranslate();
   if (hasMemoPlugFormat && !optionalMenus.isEmpty()) {
@@ -218,15 +220,9 @@ void MainWindow::scanFormats() {
     }
   }
   patterns.removeDuplicates();
-  if (patterns.isEmpty()) {
-    ui->actionLogging_ffnen->setVisible(false);
-  } else {
-    fileFilter = tr("Logging Datei (");
-    for (const QString &pattern : std::as_const(patterns))
-      fileFilter += pattern + u' ';
-    fileFilter += u')';
-    ui->actionLogging_ffnen->setVisible(true);
-  }
+  filePatterns = patterns;
+  buildFileFilter();
+  ui->actionLogging_ffnen->setVisible(!patterns.isEmpty());
   ui->actionMemoPluglesen->setVisible(hasMemoPlugFormat);
   if ((hasMemoPlugFormat || hasFormat110 || hasFormat120) && !extrasMenu) {
     extrasMenu = new QMenu(QStringLiteral("Extras"), ui->menuBar);
@@ -234,6 +230,16 @@ void MainWindow::scanFormats() {
     extrasMenu->setStyleSheet(ui->menuBar->styleSheet());
     ui->menuBar->insertMenu(ui->menuHilfe->menuAction(), extrasMenu);
   }
+}
+
+void MainWindow::buildFileFilter() {
+  fileFilter.clear();
+  if (filePatterns.isEmpty())
+    return;
+  fileFilter = tr("Logging Datei (");
+  for (const QString &pattern : std::as_const(filePatterns))
+    fileFilter += pattern + u' ';
+  fileFilter += u')';
 }
 
 void MainWindow::collectOptionalMenuTexts() {
@@ -426,7 +432,15 @@ void MainWindow::onfileSavePathChanged(QString path) {
   savePath = path;
 }
 
-void MainWindow::on_actionSprache_triggered() {}
+void MainWindow::on_actionSprache_triggered() {
+  LanguageChooser chooser(this, orte.sprachen);
+  chooser.setLanguage(language);
+  DialogSeam::exec(&chooser);
+  // Whatever closed the dialog: "Abbrechen" keeps the preset code, and the
+  // switch to the same language leaves everything as it was.
+  language = chooser.language();
+  setLanguage(language);
+}
 
 void MainWindow::closeEvent(QCloseEvent *event) {
   writeSettings();

@@ -74,6 +74,8 @@ private:
   void readSettings();
   void writeSettings();
   void scanFormats();
+  // The open dialog's filter from filePatterns, in the current language.
+  void buildFileFilter();
   void collectOptionalMenuTexts();
   void buildOptionalMenus();
   void setViewState(int state);
@@ -83,6 +85,7 @@ private:
   Ui::MainWindow *ui;
   const Orte orte; // where plug-ins, definitions and translations are, resolved once
   QString fileFilter;
+  QStringList filePatterns; // of all plug-ins, each once, for fileFilter
   QString language;
   QString openPath;
   QString savePath;

@@ -168,6 +168,7 @@ void Datei::retranslate() {
   ui->retranslateUi(this);
   setSchritt(schritt);
   pluginInformationenAnwenden();
+  diagramm()->retranslate();
 }
 
 void Datei::setSchritt(int n) {

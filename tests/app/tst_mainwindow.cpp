@@ -8,6 +8,7 @@
 #include "datei.h"
 #include "dllverwaltung.h"
 #include "helplauncher.h"
+#include "languagechooser.h"
 #include "mainwindow.h"
 #include "scriptedresponder.h"
 #include "testplugins.h"
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
@@ -59,6 +62,26 @@ void flushDeletes() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Answers the language dialog like a user: checks the choice with that label
+// and presses the button.
+ScriptedResponder::Handler chooseLanguage(const QString &label, const char *button) {
+  return [label, button](const QVariantMap &request) {
+    auto *dialog = qobject_cast<LanguageChooser *>(request.value("object").value<QObject *>());
+    if (!dialog)
+      return QVariantMap();
+    for (QRadioButton *choice : dialog->findChildren<QRadioButton *>())
+      if (choice->text() == label)
+        choice->setChecked(true);
+    dialog->findChild<QPushButton *>(button)->click();
+    return QVariantMap{{"result", dialog->result()}};
+  };
+}
+
+QString documentTab(MainWindow *w, int index) {
+  auto *pages = w->findChild<Datei *>()->findChild<QTabWidget *>("tabWidget");
+  return pages ? pages->tabText(index) : QString();
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -83,6 +106,9 @@ private slots:
   void settingsAreRead_data();
   void settingsAreRead();
   void closingWritesTheSettings();
+  void languageSwitchRetranslates();
+  void pluginTranslationOnlyForItsLanguage();
+  void cancelledLanguageDialogKeepsTheLanguage();
   void helpPage_data();
   void helpPage();
   void cleanupSparesForeignFiles();
@@ -90,6 +116,8 @@ private slots:
 private:
   // A window whose plug-in directory holds exactly the named plug-ins.
   std::unique_ptr<MainWindow> makeWindow(const QStringList &plugins = {"QXGood.so", "QXMemo.so"});
+  // Puts the named test translations into the window's translation directory.
+  bool installTranslations(const QStringList &files);
   static int viewState(MainWindow &w) { return w.viewState; }
 
   std::unique_ptr<QTemporaryDir> formatRoot;
@@ -122,6 +150,15 @@ std::unique_ptr<MainWindow> MainWindowTest::makeWindow(const QStringList &plugin
   auto window = std::make_unique<MainWindow>();
   window->init();
   return window;
+}
+
+bool MainWindowTest::installTranslations(const QStringList &files) {
+  const QString dir = formatRoot->path() + QStringLiteral("/Sprachen");
+  QDir().mkpath(dir);
+  for (const QString &file : files)
+    if (!QFile::copy(QStringLiteral(TEST_SPRACHEN_DIR "/") + file, dir + u'/' + file))
+      return false;
+  return true;
 }
 
 void MainWindowTest::menusFollowThePlugins_data() {
@@ -366,6 +403,79 @@ void MainWindowTest::closingWritesTheSettings() {
   QCOMPARE(settings.value("FILESAVEPATH").toString(), QString("/daten/export"));
   QCOMPARE(settings.value("FILEOPENPATH").toString(), QString("/daten/logs"));
   QCOMPARE(settings.value("LANGUAGE").toString(), QString("en"));
+}
+
+// The language dialog switches the program's and the plug-ins' texts: the
+// menus, the open document's pages, the open dialog's filter and the
+// optional plug-in menus; the title stays.
+void MainWindowTest::languageSwitchRetranslates() {
+  QVERIFY(installTranslations({"heliada_de.qm", "heliada_en.qm", "heliada_fr.qm", "QXMemo_en.qm"}));
+  auto w = makeWindow();
+  QVERIFY(w->openLogging({"/x/a.tst"}));
+  const QStringList german{"Datei", "Optionen", "Extras", "Speicher", "Wartung", "Hilfe"};
+  QCOMPARE(menuTitles(w->ui->menuBar), german);
+  QCOMPARE(documentTab(w.get(), 0), QString("Diagramm"));
+
+  responder->push(chooseLanguage("English", "Button_Ok"));
+  w->ui->actionSprache->trigger();
+  QCOMPARE(responder->requests.last()["className"].toString(), QString("LanguageChooser"));
+  QCOMPARE(w->language, QString("en"));
+  QCOMPARE(menuTitles(w->ui->menuBar),
+           QStringList({"File", "Options", "Extras", "Memory", "Service", "Help"}));
+  QCOMPARE(w->optionalMenus[0]->actions()[0]->text(), QString("Read out"));
+  QCOMPARE(documentTab(w.get(), 0), QString("Chart"));
+  QCOMPARE(documentTab(w.get(), 3), QString("Selection"));
+  QCOMPARE(w->fileFilter, QString("Logging file (*.tst *.mem )"));
+  QCOMPARE(w->windowTitle(), QString("veziravaru"));
+
+  responder->push(chooseLanguage("Deutsch", "Button_Ok"));
+  w->ui->actionSprache->trigger();
+  QCOMPARE(w->language, QString("de"));
+  QCOMPARE(menuTitles(w->ui->menuBar), german);
+  QCOMPARE(w->optionalMenus[0]->actions()[0]->text(), QString("Auslesen"));
+  QCOMPARE(documentTab(w.get(), 0), QString("Diagramm"));
+  QCOMPARE(documentTab(w.get(), 3), QString("Auswahl"));
+  QCOMPARE(w->fileFilter, QString("Logging Datei (*.tst *.mem )"));
+  QCOMPARE(w->windowTitle(), QString("veziravaru"));
+}
+
+// Going from English to French, where the plug-in has no translation, takes
+// the plug-in's English away: its texts show in their source language.
+void MainWindowTest::pluginTranslationOnlyForItsLanguage() {
+  QVERIFY(installTranslations({"heliada_en.qm", "heliada_fr.qm", "QXMemo_en.qm"}));
+  auto w = makeWindow();
+  responder->push(chooseLanguage("English", "Button_Ok"));
+  w->ui->actionSprache->trigger();
+  QCOMPARE(menuTitles(w->ui->menuBar),
+           QStringList({"File", "Options", "Extras", "Memory", "Service", "Help"}));
+
+  responder->push(chooseLanguage("Français", "Button_Ok"));
+  w->ui->actionSprache->trigger();
+  QCOMPARE(w->language, QString("fr"));
+  QCOMPARE(menuTitles(w->ui->menuBar),
+           QStringList({"Fichier", "Optionen", "Extras", "Speicher", "Wartung", "Aide"}));
+  QCOMPARE(QCoreApplication::translate("Testplugin", "Speicher"), QString("Speicher"));
+}
+
+void MainWindowTest::cancelledLanguageDialogKeepsTheLanguage() {
+  QVERIFY(installTranslations({"heliada_en.qm", "heliada_fr.qm", "QXMemo_en.qm"}));
+  QVERIFY(userSettings().isWritable());
+  userSettings().setValue("LANGUAGE", "en");
+  auto w = makeWindow();
+  QCOMPARE(menuTitles(w->ui->menuBar).first(), QString("File"));
+  QList<bool> checked; // the choices as the dialog opens
+  responder->push([&checked](const QVariantMap &request) {
+    auto *dialog = qobject_cast<LanguageChooser *>(request.value("object").value<QObject *>());
+    for (QRadioButton *choice : dialog->findChildren<QRadioButton *>())
+      checked << choice->isChecked();
+    return chooseLanguage("Français", "Button_Abbrechen")(request);
+  });
+  w->ui->actionSprache->trigger();
+  QCOMPARE(checked, QList<bool>({true, false})); // preset with the window's language
+  QCOMPARE(responder->requests.size(), 1);
+  QCOMPARE(w->language, QString("en"));
+  QCOMPARE(menuTitles(w->ui->menuBar),
+           QStringList({"File", "Options", "Extras", "Memory", "Service", "Help"}));
 }
 
 void MainWindowTest::helpPage_data() {

@@ -18,7 +18,8 @@
 //   "OpenFile<TAB>name<TAB>name..."  "OpenLog"  "Optionen<TAB>title<TAB>index"
 // OpenFile accepts when at least one name ends in ".tst". Optionen answers 1
 // (rebuild the menus) for its second entry. HELIADA_TEST_MENU_SUFFIX is
-// appended to every optional menu title.
+// appended to every optional menu title. The menu texts are translated in
+// the context "Testplugin" with the translators the program has installed.
 //
 // With PLUGIN_LIEFERT, what it delivers is set through environment variables
 // of the test process:
@@ -37,6 +38,7 @@
 #include "dozuzivging.h"
 #include "informationen.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QtGlobal>
@@ -148,10 +150,11 @@ public:
   QList<QStringList> getMenueTexte_Optional() override {
 #ifdef PLUGIN_MENUS
     const QString suffix = QString::fromLocal8Bit(qgetenv("HELIADA_TEST_MENU_SUFFIX"));
-    return {{QStringLiteral("Speicher") + suffix, QStringLiteral("Auslesen"), QStringLiteral("Neu aufbauen")},
+    auto tr = [](const char *text) { return QCoreApplication::translate("Testplugin", text); };
+    return {{tr("Speicher") + suffix, tr("Auslesen"), tr("Neu aufbauen")},
             {},
-            { QStringLiteral("Wartung") + suffix,
-              QStringLiteral("Prüfen") }};
+            { tr("Wartung") + suffix,
+              tr("Prüfen") }};
 #else
     return {};
 #endif
