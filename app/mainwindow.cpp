@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "chartformat.h"
 #include "datei.h"
 #include "dialogseam.h"
 #include "dllverwaltung.h"
@@ -167,6 +168,10 @@ void MainWindow::setLanguage(const QString &code) {
   if (help)
     help->setLanguage(code);
 
+  // The charts write month names on their time axes; the document's
+  // retranslation below draws them again.
+  chart::ChartFormat::setMonthNames({tr("Jan"), tr("Feb"), tr("Mär"), tr("Apr"), tr("Mai"), tr("Jun"),
+                                     tr("Jul"), tr("Aug"), tr("Sep"), tr("Okt"), tr("Nov"), tr("Dez")});
   ui->retranslateUi(this);
   buildFileFilter();
   if (datei)

@@ -101,7 +101,7 @@ void LiveView::retranslate() {
 QString LiveView::statusText(const Element *kanal, int satz) {
   const double *v = wertBei(kanal, satz);
   if (!v)
-    return QStringLiteral("n.V.");
+    return tr("n.V.");
   if (kanal->getWertTexte().isEmpty()) {
     const double ganz = std::trunc(*v);
     // Beyond 64 bits the integer conversion is undefined; such a reading
@@ -119,7 +119,7 @@ QString LiveView::statusText(const Element *kanal, int satz) {
 QString LiveView::bilanzText(const Element *kanal, int satz) {
   const double *v = wertBei(kanal, satz);
   if (!v)
-    return QStringLiteral("n.V.");
+    return tr("n.V.");
   return QStringLiteral("%1 %2").arg(QString::number(*v, 'g', 6), kanal->getEinheit());
 }
 

@@ -1,5 +1,6 @@
 #include "diagrammbau.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -401,9 +402,11 @@ Ergebnis baue(const Eingabe &e) {
       m.setDrawOnTop(true);
     }
   }
-  oben.yAxis().setTitle(QStringLiteral("Eingänge"), QStringLiteral("arialbd.ttf"), e.stil.titelSchrift);
+  oben.yAxis().setTitle(QCoreApplication::translate("Diagramm", "Eingänge"), QStringLiteral("arialbd.ttf"),
+                        e.stil.titelSchrift);
   oben.yAxis().setLabelStyle(QStringLiteral("arial.ttf"), e.stil.achsenSchrift);
-  unten.yAxis().setTitle(QStringLiteral("Ausgänge"), QStringLiteral("arialbd.ttf"), e.stil.titelSchrift);
+  unten.yAxis().setTitle(QCoreApplication::translate("Diagramm", "Ausgänge"), QStringLiteral("arialbd.ttf"),
+                         e.stil.titelSchrift);
   unten.yAxis().setLabelStyle(QStringLiteral("arial.ttf"), 8, chart::ChartColor::Transparent);
   const double untenMax = band * ausgaenge + 2;
   unten.yAxis().setLinearScale(-2, untenMax);

@@ -29,8 +29,9 @@ void Format::setDefPfad(QString pfad) {
 
 bool Format::OpenLog(int art) {
   Q_UNUSED(art);
-  const QStringList liste = DialogSeam::openFileNames(nullptr, QStringLiteral("Datei Öffnen"), QString(),
-                                                      QStringLiteral("Logging File (*.dlf)"));
+  const QStringList liste =
+      DialogSeam::openFileNames(nullptr, QCoreApplication::translate("QX230", "Datei Öffnen"), QString(),
+                                QCoreApplication::translate("QX230", "Logging File (*.dlf)"));
   return OpenFile(liste);
 }
 
@@ -105,7 +106,8 @@ QList<QStringList> Format::Informationen() {
 }
 
 QStringList Format::getMenueTexte_Datei() {
-  return {QStringLiteral("RT400 logging öffnen..."), QStringLiteral("2507 logging öffnen...")};
+  return {QCoreApplication::translate("QX230", "RT400 logging öffnen..."),
+          QCoreApplication::translate("QX230", "2507 logging öffnen...")};
 }
 
 QList<QStringList> Format::getMenueTexte_Optional() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -212,10 +213,11 @@ DateiAuswahl pruefeDateien(const QStringList &pfade, bool sortieren) {
       namen << info.fileName();
   }
   if (namen.size() == 1)
-    auswahl.meldung = QStringLiteral("Diese Datei konnte nicht geöffnet werden.\n") + namen.first();
-  else if (namen.size() > 1)
     auswahl.meldung =
-        QStringLiteral("Diese Dateien konnten nicht geöffnet werden.\n") + namen.join(QStringLiteral(", "));
+        QCoreApplication::translate("QX230", "Diese Datei konnte nicht geöffnet werden.\n") + namen.first();
+  else if (namen.size() > 1)
+    auswahl.meldung = QCoreApplication::translate("QX230", "Diese Dateien konnten nicht geöffnet werden.\n") +
+                      namen.join(QStringLiteral(", "));
   return auswahl;
 }
 
@@ -252,20 +254,22 @@ QStringList auslassungsTexte(const Auslassungen &ausgelassen) {
   QStringList zeilen;
   QStringList saetze;
   if (ausgelassen.ausserhalbRaster > 0)
-    saetze
-        << QStringLiteral("%1 außerhalb des Zeitrasters").arg(deutsch.toString(ausgelassen.ausserhalbRaster));
+    saetze << QCoreApplication::translate("QX230", "%1 außerhalb des Zeitrasters")
+                  .arg(deutsch.toString(ausgelassen.ausserhalbRaster));
   if (ausgelassen.falschePruefsumme > 0)
-    saetze
-        << QStringLiteral("%1 mit falscher Prüfsumme").arg(deutsch.toString(ausgelassen.falschePruefsumme));
+    saetze << QCoreApplication::translate("QX230", "%1 mit falscher Prüfsumme")
+                  .arg(deutsch.toString(ausgelassen.falschePruefsumme));
   if (ausgelassen.ueberschrieben == 1)
-    saetze << QStringLiteral("1 durch einen späteren im selben Zeitschritt ersetzt");
+    saetze << QCoreApplication::translate("QX230", "1 durch einen späteren im selben Zeitschritt ersetzt");
   else if (ausgelassen.ueberschrieben > 1)
-    saetze << QStringLiteral("%1 durch spätere im selben Zeitschritt ersetzt")
+    saetze << QCoreApplication::translate("QX230", "%1 durch spätere im selben Zeitschritt ersetzt")
                   .arg(deutsch.toString(ausgelassen.ueberschrieben));
   if (!saetze.isEmpty())
-    zeilen << QStringLiteral("Ausgelassene Datensätze: ") + saetze.join(QStringLiteral(", "));
+    zeilen << QCoreApplication::translate("QX230", "Ausgelassene Datensätze: ") +
+                  saetze.join(QStringLiteral(", "));
   if (ausgelassen.dateienAbgelehnt > 0)
-    zeilen << QStringLiteral(
+    zeilen << QCoreApplication::translate(
+                  "QX230",
                   "Nicht gelesene Dateien: %1 (nicht mehr lesbar oder anders aufgebaut als die erste Datei)")
                   .arg(deutsch.toString(ausgelassen.dateienAbgelehnt));
   return zeilen;
@@ -279,22 +283,26 @@ QStringList lesefehler(const LeseErgebnis &e) {
   };
   if (e.zuGross)
     return fehler(LESEFEHLER_ZU_GROSS,
-                  QStringLiteral("Das Logging ist zu groß: seine Zeitschritte und Kanäle passen nicht in den "
-                                 "Arbeitsspeicher. Öffnen Sie weniger Dateien auf einmal."));
+                  QCoreApplication::translate(
+                      "QX230", "Das Logging ist zu groß: seine Zeitschritte und Kanäle passen nicht "
+                               "in den Arbeitsspeicher. Öffnen Sie weniger Dateien auf einmal."));
   const bool leer =
       !e.dateien.isEmpty() && std::all_of(e.dateien.cbegin(), e.dateien.cend(),
                                           [](const QString &p) { return QFileInfo(p).size() == 0; });
   if (leer)
-    return fehler(LESEFEHLER_LEER, QStringLiteral("Die Dateien sind leer."));
+    return fehler(LESEFEHLER_LEER, QCoreApplication::translate("QX230", "Die Dateien sind leer."));
   const Auslassungen &a = e.ausgelassen;
   if (a.falschePruefsumme > 0 && a.ausserhalbRaster == 0)
-    return fehler(LESEFEHLER_PRUEFSUMMEN,
-                  QStringLiteral("Kein Datensatz ist lesbar: alle Prüfsummen sind falsch."));
+    return fehler(
+        LESEFEHLER_PRUEFSUMMEN,
+        QCoreApplication::translate("QX230", "Kein Datensatz ist lesbar: alle Prüfsummen sind falsch."));
   if (a.ausserhalbRaster > 0)
     return fehler(LESEFEHLER_AUSSERHALB,
-                  QStringLiteral("Kein Datensatz liegt im Zeitraster der Dateien (Zeitstempel ungültig oder "
-                                 "außerhalb der Tage der Dateien)."));
-  return fehler(LESEFEHLER_KEINE_SAETZE, QStringLiteral("Die Dateien enthalten keine Datensätze."));
+                  QCoreApplication::translate("QX230",
+                                              "Kein Datensatz liegt im Zeitraster der Dateien (Zeitstempel "
+                                              "ungültig oder außerhalb der Tage der Dateien)."));
+  return fehler(LESEFEHLER_KEINE_SAETZE,
+                QCoreApplication::translate("QX230", "Die Dateien enthalten keine Datensätze."));
 }
 
 QList<QStringList> informationen(const QString &versionText, const QString &softwareText,

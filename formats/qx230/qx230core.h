@@ -20,6 +20,7 @@
 #include "informationen.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -157,7 +158,7 @@ DateiAuswahl pruefeDateien(const QStringList &pfade, bool sortieren);
 
 // Title of the refusal message.
 inline QString ablehnungsTitel() {
-  return QStringLiteral("Achtung");
+  return QCoreApplication::translate("QX230", "Achtung");
 }
 
 // Identification texts of a long header.
