@@ -192,7 +192,7 @@ void MainWindow::setLanguage(const QString &code) {
 }
 
 void MainWindow::init() {
-  help = new HelpLauncher;
+  help = new HelpLauncher(orte.programmVerzeichnis, orte.hilfe);
   help->setLanguage(language);
   ui->actionMemoPluglesen->setVisible(false);
   ui->actionLogging_ffnen->setVisible(false);

@@ -17,6 +17,7 @@ std::optional<Orte> &umgelenkt() {
 
 Orte Orte::unter(const QString &programmVerzeichnis) {
   Orte o;
+  o.programmVerzeichnis = programmVerzeichnis;
   o.formate = programmVerzeichnis + QStringLiteral("/Formate");
   o.definitionen = programmVerzeichnis + QStringLiteral("/Definitionsdateien");
   o.sprachen = programmVerzeichnis + QStringLiteral("/Sprachen");
@@ -31,8 +32,8 @@ Orte Orte::programm() {
 }
 
 void Orte::umlenken(const Orte &orte) {
-  if (orte.formate.isEmpty() && orte.definitionen.isEmpty() && orte.sprachen.isEmpty() &&
-      orte.hilfe.isEmpty())
+  if (orte.programmVerzeichnis.isEmpty() && orte.formate.isEmpty() && orte.definitionen.isEmpty() &&
+      orte.sprachen.isEmpty() && orte.hilfe.isEmpty())
     umgelenkt().reset();
   else
     umgelenkt() = orte;

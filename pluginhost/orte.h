@@ -15,12 +15,13 @@
 // cannot link this library, follows through the application property
 // anwendung::DEFINITIONS_VERZEICHNIS that umlenken() sets.
 struct Orte {
+  QString programmVerzeichnis; // the program's own directory, where the help viewer "assistant" lies
   QString formate;
   QString definitionen;
   QString sprachen;
   QString hilfe;
 
-  // The four directories below `programmVerzeichnis`.
+  // `programmVerzeichnis` and the four directories below it.
   static Orte unter(const QString &programmVerzeichnis);
 
   // The directories of this run: unter(application directory) unless

@@ -11,6 +11,7 @@
 #include "languagechooser.h"
 #include "mainwindow.h"
 #include "scriptedresponder.h"
+#include "standinassistant.h"
 #include "testplugins.h"
 #include "ui_mainwindow.h"
 
@@ -111,6 +112,7 @@ private slots:
   void cancelledLanguageDialogKeepsTheLanguage();
   void helpPage_data();
   void helpPage();
+  void f1TwiceStartsOneViewer();
   void cleanupSparesForeignFiles();
 
 private:
@@ -513,8 +515,33 @@ void MainWindowTest::helpPage() {
       QCOMPARE(w->datei->aktuellerTab(), tab);
   }
   QCOMPARE(w->helpPage(), page);
+  QVERIFY(writeStandInAssistant(formatRoot->path()));
   w->ui->actionHilfe->trigger();
-  QCOMPARE(w->help->lastShownPage(), page);
+  QTRY_COMPARE(standInRecord(formatRoot->path()).filter("stdin"),
+               QStringList{"stdin SetSource qthelp://Heliada2/doc/" + page});
+}
+
+// F1 while the viewer is open sends the next page to the same viewer; the
+// window's end ends the viewer.
+void MainWindowTest::f1TwiceStartsOneViewer() {
+  auto w = makeWindow();
+  QVERIFY(QDir().mkpath(formatRoot->path() + "/Hilfe"));
+  QVERIFY(QFile(formatRoot->path() + "/Hilfe/hilfe_de.qhc").open(QIODevice::WriteOnly));
+  QVERIFY(writeStandInAssistant(formatRoot->path()));
+  w->language = "de";
+  QVERIFY(w->openLogging({"/x/a.tst"}));
+  w->ui->actionHilfe->trigger();
+  w->datei->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(3);
+  w->ui->actionHilfe->trigger();
+  QTRY_COMPARE(standInRecord(formatRoot->path()).filter("stdin").size(), 2);
+  const QStringList record = standInRecord(formatRoot->path());
+  QCOMPARE(record.filter("start").size(), 1);
+  QVERIFY(record.contains("arg " + formatRoot->path() + "/Hilfe/hilfe_de.qhc"));
+  QCOMPARE(record.filter("stdin"),
+           QStringList({"stdin SetSource qthelp://Heliada2/doc/diagramm.html",
+                        "stdin SetSource qthelp://Heliada2/doc/kanaelekonfigurieren.html"}));
+  for (const QVariantMap &request : responder->requests)
+    QVERIFY(!request["text"].toString().startsWith("Unable to launch"));
 }
 
 // Start and exit remove the program's data directory "Kalorix" with its
