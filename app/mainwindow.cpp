@@ -9,6 +9,7 @@
 #include "formatlibrary.h"
 #include "helplauncher.h"
 #include "languagechooser.h"
+#include "versionsdialog.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -388,7 +389,12 @@ void MainWindow::on_actionHilfe_triggered() {
     help->showPage(helpPage());
 }
 
-void MainWindow::on_action_ber_Dozuziv_triggered() {}
+void MainWindow::on_action_ber_Dozuziv_triggered() {
+  VersionsDialog dialog;
+  dialog.setFixedSize(265, 300);
+  dialog.setPluginTexts(formats->versionTexts);
+  DialogSeam::exec(&dialog);
+}
 
 void MainWindow::on_actionBeenden_2_triggered() {
   close();

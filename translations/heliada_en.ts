@@ -455,6 +455,17 @@ Do you want to continue without grouping?</translation>
     </message>
 </context>
 <context>
+    <name>HelpLauncher</name>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Unable to launch Qt Assistant (%1)</source>
+        <translation>Unable to launch Qt Assistant (%1)</translation>
+    </message>
+</context>
+<context>
     <name>LanguageChooser</name>
     <message>
         <source>heliada</source>
@@ -619,6 +630,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Dez</source>
         <translation>Dec</translation>
+    </message>
+</context>
+<context>
+    <name>VersionsDialog</name>
+    <message>
+        <source>Über heliada</source>
+        <translation>About heliada</translation>
+    </message>
+    <message>
+        <source>© Kalorix</source>
+        <translation>© Kalorix</translation>
+    </message>
+    <message>
+        <source>Alle Rechte vorbehalten</source>
+        <translation>All rights reserved</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "standinassistant.h"
 #include "testplugins.h"
 #include "ui_mainwindow.h"
+#include "versionsdialog.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QUrl>
 #include <memory>
 
@@ -113,6 +115,7 @@ private slots:
   void helpPage_data();
   void helpPage();
   void f1TwiceStartsOneViewer();
+  void aboutShowsThePluginVersions();
   void cleanupSparesForeignFiles();
 
 private:
@@ -542,6 +545,23 @@ void MainWindowTest::f1TwiceStartsOneViewer() {
                         "stdin SetSource qthelp://Heliada2/doc/kanaelekonfigurieren.html"}));
   for (const QVariantMap &request : responder->requests)
     QVERIFY(!request["text"].toString().startsWith("Unable to launch"));
+}
+
+void MainWindowTest::aboutShowsThePluginVersions() {
+  auto w = makeWindow();
+  QSize size;
+  QString text;
+  responder->push([&](const QVariantMap &request) {
+    auto *dialog = qobject_cast<VersionsDialog *>(request.value("object").value<QObject *>());
+    if (dialog) {
+      size = dialog->size();
+      text = dialog->findChild<QTextEdit *>("textEdit")->toPlainText();
+    }
+    return QVariantMap{{"result", int(QDialog::Accepted)}};
+  });
+  w->ui->action_ber_Dozuziv->trigger();
+  QCOMPARE(size, QSize(265, 300));
+  QVERIFY2(text.contains("heliada pro 1.02\nQXGood.so 1.02\nQXMemo.so 01.2\n"), qPrintable(text));
 }
 
 // Start and exit remove the program's data directory "Kalorix" with its
