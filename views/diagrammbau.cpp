@@ -320,9 +320,9 @@ Ergebnis baue(const Eingabe &e) {
     ausgaenge += k->getEingang() ? 0 : 1;
   const double band = 100 + 9.0 * ausgaenge;
   // Only the window's records are passed; a line summary is worth its
-  // lookup where many records share a pixel column.
+  // lookups where some dozen records share a pixel column.
   const int plotBreiteGrob = qMax(1, w - 60 - 90 - 25);
-  const bool mitZusammenfassung = e.zusammenfassungen && n > 4 * plotBreiteGrob;
+  const bool mitZusammenfassung = e.zusammenfassungen && n > 16 * plotBreiteGrob;
   QList<const Element *> baender;
   int eingaenge = 0;
   for (int i = int(e.kanaele.size()) - 1; i >= 0; --i) {

@@ -106,16 +106,14 @@ double medianMs(const QString &programm, const QStringList &args) {
   QVector<double> zeiten;
   for (int i = 0; i <= Laeufe; ++i) {
     QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer uhr;
     uhr.start();
     p.start(programm, args);
     if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-      std::fprintf(stderr, "%s failed\n", qPrintable(programm));
+      std::fprintf(stderr, "%s failed: %s\n", qPrintable(programm), p.readAllStandardError().constData());
       return -1;
     }
     const double ms = double(uhr.nsecsElapsed()) / 1e6;
-    p.readAllStandardOutput();
     if (i > 0)
       zeiten.append(ms);
   }
