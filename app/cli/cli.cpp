@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -501,17 +502,26 @@ int befehlPng(const Aufruf &a, const PngWahl &wahl, const Ladevorgang &lader, QT
     return 1;
   }
 
+  // Encoded in memory first: a failing disk or pipe is then this tool's
+  // to report, not the image library's.
+  QByteArray png;
+  {
+    QBuffer puffer(&png);
+    if (!puffer.open(QIODevice::WriteOnly) || !QImageWriter(&puffer, "png").write(bild)) {
+      fehler << "heliada-cli: cannot encode the image\n";
+      return 1;
+    }
+  }
   bool geschrieben;
   if (a.ausgabe == QLatin1String("-")) {
     aus.flush();
     QFile standard;
-    geschrieben = standard.open(stdout, QIODevice::WriteOnly) && QImageWriter(&standard, "png").write(bild) &&
-                  standard.flush();
+    geschrieben =
+        standard.open(stdout, QIODevice::WriteOnly) && standard.write(png) == png.size() && standard.flush();
   } else {
     // A failed write leaves whatever was there before.
     QSaveFile datei(a.ausgabe);
-    geschrieben =
-        datei.open(QIODevice::WriteOnly) && QImageWriter(&datei, "png").write(bild) && datei.commit();
+    geschrieben = datei.open(QIODevice::WriteOnly) && datei.write(png) == png.size() && datei.commit();
   }
   if (!geschrieben) {
     fehler << "heliada-cli: cannot write " << a.ausgabe << '\n';

@@ -493,12 +493,13 @@ private slots:
     QTest::newRow("yield") << "yield";
     QTest::newRow("accept") << "accept";
     QTest::newRow("export to standard output") << "export";
+    QTest::newRow("png to standard output") << "png";
   }
 
   void outputThatCannotBeWrittenFails() {
     QFETCH(QString, befehl);
     QStringList args{befehl};
-    if (befehl == QLatin1String("export"))
+    if (befehl == QLatin1String("export") || befehl == QLatin1String("png"))
       args << "-o"
            << "-";
     const Lauf l = cli(args + dateien300, QString(), QStringLiteral("/dev/full"));
