@@ -17,6 +17,7 @@
 #include "charttime.h"
 #include "definition.h"
 #include "diagrammbau.h"
+#include "diagrammfenster.h"
 #include "dialogseam.h"
 #include "dllverwaltung.h"
 #include "dozuzivging.h"
@@ -187,26 +188,12 @@ QString parse(const QStringList &args, Aufruf *a) {
   return QString();
 }
 
-// The lengths of the chart's range list: fixed seconds, or months counted
-// by the calendar from the window's first day.
-struct Bereich {
-  const char *text;
-  qint64 sekunden;
-  int monate;
-};
-constexpr Bereich Bereiche[] = {{"5 Minuten", 300, 0},    {"15 Minuten", 900, 0}, {"30 Minuten", 1800, 0},
-                                {"1 Stunde", 3600, 0},    {"2 Stunden", 7200, 0}, {"4 Stunden", 14400, 0},
-                                {"12 Stunden", 43200, 0}, {"1 Tag", 86400, 0},    {"2 Tage", 172800, 0},
-                                {"4 Tage", 345600, 0},    {"1 Woche", 604800, 0}, {"2 Wochen", 1209600, 0},
-                                {"1 Monat", 0, 1},        {"2 Monate", 0, 2},     {"6 Monate", 0, 6},
-                                {"1 Jahr", 0, 12},        {"2 Jahre", 0, 24}};
-
 // What png was asked to draw, checked before anything is read.
 struct PngWahl {
   QDate vonTag; // invalid: the logging's first day
   QTime vonZeit{0, 0};
   qint64 spanne = 0; // 0: up to the end of the logging
-  int bereich = -1;  // an entry of Bereiche
+  int bereich = -1;  // an entry of the chart's range list
   QSize groesse{1200, 700};
 };
 
@@ -234,9 +221,7 @@ QString pruefePng(const Aufruf &a, PngWahl *w) {
       return QStringLiteral("--span needs whole seconds, at least 300: %1").arg(a.spanne);
   }
   if (!a.bereich.isEmpty()) {
-    for (int i = 0; i < int(std::size(Bereiche)); ++i)
-      if (a.bereich.simplified() == QLatin1String(Bereiche[i].text))
-        w->bereich = i;
+    w->bereich = DiagrammFenster::bereichIndex(a.bereich.simplified());
     if (w->bereich < 0)
       return QStringLiteral("--range is not a length of the range list (\"5 Minuten\" ... \"2 Jahre\", see "
                             "--help): %1")
@@ -473,9 +458,8 @@ int befehlPng(const Aufruf &a, const PngWahl &wahl, const Ladevorgang &lader, QT
   }
   qint64 spanne = gesamt - start;
   if (wahl.bereich >= 0) {
-    const Bereich &b = Bereiche[wahl.bereich];
-    const QDate tag = wahl.vonTag.isValid() ? wahl.vonTag : ersterTag;
-    spanne = b.monate > 0 ? tag.daysTo(tag.addMonths(b.monate)) * 86400 : b.sekunden;
+    spanne =
+        DiagrammFenster::bereichSekundenAb(wahl.bereich, wahl.vonTag.isValid() ? wahl.vonTag : ersterTag);
   } else if (wahl.spanne > 0) {
     spanne = wahl.spanne;
   }
