@@ -28,12 +28,11 @@
 
 namespace {
 
-constexpr int Kanaele = 30;
-constexpr int Tage = 365;
+constexpr int Kanaele = bench::JahrKanaele;
+constexpr int Tage = bench::JahrTage;
 
 QStringList jahr() {
-  return bench::generatedYear(QDir::tempPath() + QStringLiteral("/heliada-bench-open-year"), Tage, Kanaele,
-                              11, false);
+  return bench::gemeinsamesJahr();
 }
 
 double median(std::vector<double> v) {
@@ -183,16 +182,6 @@ int ansicht(const QStringList &dateien) {
   return 0;
 }
 
-QList<QByteArray> kind(const QString &modus) {
-  QProcess p;
-  p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--mode"), modus});
-  if (!p.waitForFinished(900000) || p.exitCode() != 0) {
-    std::fprintf(stderr, "run %s failed: %s\n", qPrintable(modus), p.readAllStandardError().constData());
-    return {};
-  }
-  return p.readAllStandardOutput().trimmed().split(' ');
-}
-
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -211,8 +200,8 @@ int main(int argc, char *argv[]) {
   double lesenMs = 0, erstesMs = 0;
   QList<QByteArray> besteAnsicht;
   for (int i = 0; i < 3; ++i) {
-    const QList<QByteArray> l = kind(QStringLiteral("read"));
-    const QList<QByteArray> a = kind(QStringLiteral("view"));
+    const QList<QByteArray> l = bench::kindLauf(QStringLiteral("read"));
+    const QList<QByteArray> a = bench::kindLauf(QStringLiteral("view"));
     if (l.size() != 1 || a.size() != 7)
       return 1;
     if (i == 0 || l[0].toDouble() < lesenMs)
