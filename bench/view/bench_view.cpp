@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int Kanaele = bench::JahrKanaele;
 constexpr int Tage = bench::JahrTage;
 
 QStringList jahr() {
