@@ -6,10 +6,12 @@
 
 #include "dlfgen.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QStringList>
 
 #include <cstdio>
@@ -62,6 +64,28 @@ inline QStringList generatedYear(const QString &dir, int days, int channels, qui
   if (generateMs)
     *generateMs = t.elapsed();
   return r.files;
+}
+
+// The year the open and view benchmarks share: 365 daily files of one-minute
+// data with 30 channels, generated once.
+constexpr int JahrTage = 365;
+constexpr int JahrKanaele = 30;
+inline QStringList gemeinsamesJahr() {
+  return generatedYear(QDir::tempPath() + QStringLiteral("/heliada-bench-open-year"), JahrTage, JahrKanaele,
+                       11, false);
+}
+
+// Runs this program again with "--mode MODE", so that one measurement's peak
+// memory and warm caches do not reach the next, and returns the words of its
+// output; empty when the run failed.
+inline QList<QByteArray> kindLauf(const QString &modus) {
+  QProcess p;
+  p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--mode"), modus});
+  if (!p.waitForFinished(900000) || p.exitCode() != 0) {
+    std::fprintf(stderr, "run %s failed: %s\n", qPrintable(modus), p.readAllStandardError().constData());
+    return {};
+  }
+  return p.readAllStandardOutput().trimmed().split(' ');
 }
 
 } // namespace bench

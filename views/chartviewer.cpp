@@ -61,6 +61,9 @@ void ChartViewer::setKanaele(const QVector<Element *> &k) {
   kanaele = k;
   spotOben = spotUnten = -1;
   spotKanal = spotTyp = -1;
+  // The label names a channel of the old set (perhaps one just hidden).
+  label.clear();
+  update();
 }
 
 void ChartViewer::setAusgangAnzahl(int anzahl) {

@@ -139,6 +139,11 @@ void Diagramm::setZeitraum(const Zeitraum &z, const double *achse) {
     listeFuellen = false;
     keineDaten = false;
     zoomKnoepfe();
+    // The first picture of a logging has nothing to wait for: no burst of
+    // events to gather.
+    ausstehend = true;
+    bauTimer->start(0);
+    return;
   }
   bauAnfordern();
 }
@@ -369,7 +374,7 @@ void Diagramm::bauAnfordern() {
   if (keineDaten || ausstehend)
     return;
   ausstehend = true;
-  bauTimer->start();
+  bauTimer->start(BauVerzoegerungMs);
 }
 
 void Diagramm::bauenSofort() {

@@ -46,6 +46,7 @@ QString datenSatzName(const Element *k) {
 struct MarkenText {
   double wert;
   QString text;
+  bool nullLinie; // the band's lower end
   int zeile;
 };
 
@@ -135,8 +136,8 @@ void setzeMarkenTexte(chart::XYChart &c, double yMin, double yMax, const QList<c
     if (zeilen.isEmpty())
       return true;
     const double h = hoehe(groesse);
-    // A text at its line may stand half out of the plot at the bottom, as
-    // there; at the top it must stay inside the image.
+    // The lowest text may stand half below the plot, as the lowest band's
+    // "0" does at any size; the highest must stay inside the image.
     const double oben = qMin(double(zeilen.first()), qMax(h / 2, zeilen.first() - h / 2));
     const double unten = zeilen.last();
     return verteile(zeilen, int(std::ceil(h)), oben, unten);
@@ -144,10 +145,9 @@ void setzeMarkenTexte(chart::XYChart &c, double yMin, double yMax, const QList<c
   const double kleinste = qMin(stil.markenSchrift, 6.0);
   bool passt = false;
   for (int stufe = 0; stufe < 2 && !passt; ++stufe) {
-    if (stufe == 1) // without the "0" texts, the bands' lower ends
+    if (stufe == 1) // without the "0" texts of the bands' lower ends
       gezeigt.erase(
-          std::remove_if(gezeigt.begin(), gezeigt.end(),
-                         [](const MarkenText &t) { return t.text.startsWith(QLatin1String("0 ")); }),
+          std::remove_if(gezeigt.begin(), gezeigt.end(), [](const MarkenText &t) { return t.nullLinie; }),
           gezeigt.end());
     for (punkte = stil.markenSchrift; punkte >= kleinste; punkte -= 1) {
       if ((passt = versuche(gezeigt, punkte)))
@@ -321,9 +321,9 @@ Ergebnis baue(const Eingabe &e) {
     ausgaenge += k->getEingang() ? 0 : 1;
   const double band = 100 + 9.0 * ausgaenge;
   // Only the window's records are passed; a line summary is worth its
-  // lookup where many records share a pixel column.
+  // lookups where some dozen records share a pixel column.
   const int plotBreiteGrob = qMax(1, w - 60 - 90 - 25);
-  const bool mitZusammenfassung = e.zusammenfassungen && n > 4 * plotBreiteGrob;
+  const bool mitZusammenfassung = e.zusammenfassungen && n > 16 * plotBreiteGrob;
   QList<const Element *> baender;
   int eingaenge = 0;
   for (int i = int(e.kanaele.size()) - 1; i >= 0; --i) {
@@ -418,12 +418,12 @@ Ergebnis baue(const Eingabe &e) {
   QList<MarkenText> texte;
   for (int i = 0; i < baender.size(); ++i) {
     const Element *k = baender[i];
-    for (const auto &[wert, text] : {std::pair{band * i + 100, obenText(k)},
-                                     std::pair{band * i, QStringLiteral("0 ") + k->getEinheit()}}) {
-      chart::Mark &m = unten.yAxis().addMark(wert, Gitter);
+    for (const MarkenText &t : {MarkenText{band * i + 100, obenText(k), false, 0},
+                                MarkenText{band * i, QStringLiteral("0 ") + k->getEinheit(), true, 0}}) {
+      chart::Mark &m = unten.yAxis().addMark(t.wert, Gitter);
       m.setDotted(true);
       markenLinien.append(&m);
-      texte.append(MarkenText{wert, text, 0});
+      texte.append(t);
     }
   }
   setzeMarkenTexte(unten, -2, untenMax, markenLinien, texte, e.stil);

@@ -24,10 +24,11 @@ class Element;
 
 namespace diagrammbau {
 
-// Position of the record at or after t (erster) or at or before t (letzter)
-// in the ascending time axis: 0 below the first and n - 1 at or after the
-// last entry. Scans in blocks: the whole array below 500 records, blocks of
-// 200 up to 9,999, of 1,000 up to 99,999, of 5,000 above.
+// Position of the first record at or after t (erster) or the last at or
+// before t (letzter) in the time axis: 0 below the first and n - 1 at or
+// after the last entry. Scans in blocks: the whole array below 500 records,
+// blocks of 200 up to 9,999, of 1,000 up to 99,999, of 5,000 above. An hour
+// that comes twice (the clock turned back) is found as a plain scan finds it.
 int suche(const double *zeitachse, int n, double t, bool erster);
 
 // The records of the window [t0, t1]: the first at or after t0 up to the

@@ -102,13 +102,23 @@ QStringList DiagrammFenster::bereichTexte() const {
 }
 
 qint64 DiagrammFenster::bereichSekunden(int index) const {
+  return bereichSekundenAb(index, aktuellerTag().isValid() ? aktuellerTag() : QDate::currentDate());
+}
+
+qint64 DiagrammFenster::bereichSekundenAb(int index, const QDate &von) {
   if (index < 0 || index >= MaxBereiche)
     return Tag;
   const Bereich &b = Bereiche[index];
   if (b.monate == 0)
     return b.sekunden;
-  const QDate von = aktuellerTag().isValid() ? aktuellerTag() : QDate::currentDate();
   return von.daysTo(von.addMonths(b.monate)) * Tag;
+}
+
+int DiagrammFenster::bereichIndex(const QString &quelltext) {
+  for (int i = 0; i < MaxBereiche; ++i)
+    if (quelltext == QLatin1String(Bereiche[i].text))
+      return i;
+  return -1;
 }
 
 void DiagrammFenster::waehleBereich(int index) {

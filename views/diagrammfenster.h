@@ -40,6 +40,11 @@ public:
   // Seconds of entry `index` counted from the current day (months and years
   // by the calendar); an index below 0 or above 16 counts as 86400.
   qint64 bereichSekunden(int index) const;
+  // The same counted from the day `von`, for callers without a window (the
+  // command-line tool).
+  static qint64 bereichSekundenAb(int index, const QDate &von);
+  // The entry whose German source text this is ("1 Woche"), -1 when none.
+  static int bereichIndex(const QString &quelltext);
   // Choosing a range: start at the current day's midnight, spanne = its
   // seconds (the whole logging from its start when longer); drops the manual
   // y range.

@@ -1,16 +1,23 @@
 #include "cli.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QVariantMap>
 
 #include <sys/stat.h>
 
+#include "charttime.h"
 #include "definition.h"
+#include "diagrammbau.h"
+#include "diagrammfenster.h"
 #include "dialogseam.h"
 #include "dllverwaltung.h"
 #include "dozuzivging.h"
@@ -42,15 +49,34 @@ const char *const Hilfe =
     "      Prints the format identifier, the number of slots, the first and last\n"
     "      time and one line per channel: index, name, unit, type, input or\n"
     "      output, on or off.\n"
+    "  png [-d DEFFILE] [--from \"dd.MM.yyyy[ hh:mm]\"] [--span SECONDS | --range \"1 Woche\"]\n"
+    "      [--size WxH] -o OUT.png FILE...\n"
+    "      Draws the two charts of the \"Diagramm\" tab for a time window into one\n"
+    "      PNG image, as the program shows them: the channels that are on (and in\n"
+    "      a selected group), inputs as lines above, outputs in bands below;\n"
+    "      balance, status and information channels are not drawn. Default: the\n"
+    "      whole logging at 1200x700 pixels.\n"
     "\n"
     "Options:\n"
     "  -d DEFFILE   definition file for channel names, colours and states, as a\n"
     "               path or by its name in Definitionsdateien beside the program\n"
     "               (default: the plug-in's default definition tmp.bin of the files)\n"
-    "  -o OUT       output file of export (\"-\": standard output); never one of\n"
-    "               the inputs, the definition file or anything but a regular file\n"
-    "  --from, --to first and last day of the yield period (default: the whole logging;\n"
-    "               one side given: from the logging's first or to its last day)\n"
+    "  -o OUT       output file of export and png (\"-\": standard output); never one\n"
+    "               of the inputs, the definition file or anything but a regular file\n"
+    "  --from, --to yield: first and last day dd.MM.yy of the period (default: the\n"
+    "               whole logging; one side given: from the logging's first or to its\n"
+    "               last day)\n"
+    "  --from       png: start of the window, dd.MM.yyyy or \"dd.MM.yyyy hh:mm\", a day\n"
+    "               of the logging (default: 00:00 of its first day)\n"
+    "  --span SECONDS  png: length of the window, at least 300 (default: up to the\n"
+    "               end of the logging's last day)\n"
+    "  --range TEXT png: a length of the chart's range list, \"5 Minuten\", \"15 Minuten\",\n"
+    "               \"30 Minuten\", \"1 Stunde\", \"2 Stunden\", \"4 Stunden\", \"12 Stunden\",\n"
+    "               \"1 Tag\", \"2 Tage\", \"4 Tage\", \"1 Woche\", \"2 Wochen\", \"1 Monat\",\n"
+    "               \"2 Monate\", \"6 Monate\", \"1 Jahr\", \"2 Jahre\"\n"
+    "               A window longer than the logging shows the whole logging; one that\n"
+    "               would reach past its end starts earlier, as in the program.\n"
+    "  --size WxH   png: image size in pixels, 400x300 to 8000x8000 (default 1200x700)\n"
     "  -h, --help   this text\n"
     "\n"
     "Exit status: 0 success, 1 failure (no file accepted, no channel read,\n"
@@ -83,6 +109,9 @@ struct Aufruf {
   QString ausgabe;
   QString von;
   QString bis;
+  QString spanne;
+  QString bereich;
+  QString groesse;
   QStringList dateien;
   bool hilfe = false;
 };
@@ -114,10 +143,19 @@ QString parse(const QStringList &args, Aufruf *a) {
         return QStringLiteral("-o needs an output file");
     } else if (arg == QLatin1String("--from")) {
       if (!wert(&a->von))
-        return QStringLiteral("--from needs a date dd.MM.yy");
+        return QStringLiteral("--from needs a date");
     } else if (arg == QLatin1String("--to")) {
       if (!wert(&a->bis))
         return QStringLiteral("--to needs a date dd.MM.yy");
+    } else if (arg == QLatin1String("--span")) {
+      if (!wert(&a->spanne))
+        return QStringLiteral("--span needs a number of seconds");
+    } else if (arg == QLatin1String("--range")) {
+      if (!wert(&a->bereich))
+        return QStringLiteral("--range needs a length such as \"1 Woche\"");
+    } else if (arg == QLatin1String("--size")) {
+      if (!wert(&a->groesse))
+        return QStringLiteral("--size needs WxH");
     } else if (arg == QLatin1String("--")) {
       for (++i; i < args.size(); ++i)
         a->dateien.append(args[i]);
@@ -128,15 +166,75 @@ QString parse(const QStringList &args, Aufruf *a) {
     }
   }
   if (a->befehl.isEmpty())
-    return QStringLiteral("no command given (export, yield, accept, info; --help)");
+    return QStringLiteral("no command given (export, yield, accept, info, png; --help)");
   static const QStringList befehle{QStringLiteral("export"), QStringLiteral("yield"),
-                                   QStringLiteral("accept"), QStringLiteral("info")};
+                                   QStringLiteral("accept"), QStringLiteral("info"), QStringLiteral("png")};
   if (!befehle.contains(a->befehl))
     return QStringLiteral("unknown command %1").arg(a->befehl);
   if (a->dateien.isEmpty())
     return QStringLiteral("no logging file given");
   if (a->befehl == QLatin1String("export") && a->ausgabe.isEmpty())
     return QStringLiteral("export needs -o OUT");
+  if (a->befehl == QLatin1String("png") && a->ausgabe.isEmpty())
+    return QStringLiteral("png needs -o OUT.png");
+  if (a->befehl == QLatin1String("png") && !a->bis.isEmpty())
+    return QStringLiteral("--to belongs to yield; png takes --span or --range");
+  if (a->befehl != QLatin1String("png")) {
+    for (const auto &[text, option] :
+         {std::pair{a->spanne, "--span"}, std::pair{a->bereich, "--range"}, std::pair{a->groesse, "--size"}})
+      if (!text.isEmpty())
+        return QStringLiteral("%1 belongs to png").arg(QLatin1String(option));
+  }
+  return QString();
+}
+
+// What png was asked to draw, checked before anything is read.
+struct PngWahl {
+  QDate vonTag; // invalid: the logging's first day
+  QTime vonZeit{0, 0};
+  qint64 spanne = 0; // 0: up to the end of the logging
+  int bereich = -1;  // an entry of the chart's range list
+  QSize groesse{1200, 700};
+};
+
+// Parses the png options; a non-empty return value is the usage error.
+QString pruefePng(const Aufruf &a, PngWahl *w) {
+  if (!a.von.isEmpty()) {
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\s*(\d\d)\.(\d\d)\.(\d\d\d\d)(?:\s+(\d\d):(\d\d))?\s*$)"));
+    const QRegularExpressionMatch m = form.match(a.von);
+    if (m.hasMatch()) {
+      w->vonTag = QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+      if (m.capturedLength(4) > 0)
+        w->vonZeit = QTime(m.captured(4).toInt(), m.captured(5).toInt());
+    }
+    if (!m.hasMatch() || !w->vonTag.isValid() || !w->vonZeit.isValid())
+      return QStringLiteral("--from is not a time dd.MM.yyyy[ hh:mm]: %1").arg(a.von);
+  }
+  if (!a.spanne.isEmpty() && !a.bereich.isEmpty())
+    return QStringLiteral("--span and --range exclude each other");
+  if (!a.spanne.isEmpty()) {
+    bool ok = false;
+    w->spanne = a.spanne.toLongLong(&ok);
+    // Beyond a thousand years there is no calendar to draw.
+    if (!ok || w->spanne < 300 || w->spanne > qint64(366) * 86400 * 1000)
+      return QStringLiteral("--span needs whole seconds, at least 300: %1").arg(a.spanne);
+  }
+  if (!a.bereich.isEmpty()) {
+    w->bereich = DiagrammFenster::bereichIndex(a.bereich.simplified());
+    if (w->bereich < 0)
+      return QStringLiteral("--range is not a length of the range list (\"5 Minuten\" ... \"2 Jahre\", see "
+                            "--help): %1")
+          .arg(a.bereich);
+  }
+  if (!a.groesse.isEmpty()) {
+    static const QRegularExpression form(QStringLiteral(R"(^\s*(\d{1,5})\s*[xX]\s*(\d{1,5})\s*$)"));
+    const QRegularExpressionMatch m = form.match(a.groesse);
+    const QSize g = m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+    if (!m.hasMatch() || g.width() < 400 || g.height() < 300 || g.width() > 8000 || g.height() > 8000)
+      return QStringLiteral("--size needs WxH between 400x300 and 8000x8000: %1").arg(a.groesse);
+    w->groesse = g;
+  }
   return QString();
 }
 
@@ -304,6 +402,118 @@ QString zeitText(const QDateTime &dt) {
   return dt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
 }
 
+// The channels the chart tab is given: on, and in no group or in one that is
+// selected when the logging opens. heliada-cli builds no group buttons, so
+// the selection panels' rule is applied to the definition's groups here.
+QVector<Element *> sichtbareKanaele(const Ladevorgang &lader) {
+  const int gruppen = int(lader.gruppen.size()) / 2;
+  QVector<Element *> sichtbar;
+  for (Element *e : lader.kanaele) {
+    if (!e->getAktiv())
+      continue;
+    bool inGruppe = false, gewaehlt = false;
+    for (int id : e->getGruppenIds()) {
+      if (id < 0 || id >= gruppen)
+        continue;
+      inGruppe = true;
+      gewaehlt = gewaehlt || lader.gruppen[2 * id + 1] == QLatin1String("#Aktiv#");
+    }
+    if (!inGruppe || gewaehlt)
+      sichtbar.append(e);
+  }
+  return sichtbar;
+}
+
+// png: the charts of the chosen window, written as the export writes.
+int befehlPng(const Aufruf &a, const PngWahl &wahl, const Ladevorgang &lader, QTextStream &aus,
+              QTextStream &fehler) {
+  const Zeitraum &zr = lader.zeitraum;
+  const double *zeitachse = lader.alleKanaele.isEmpty() ? nullptr : lader.alleKanaele.first()->getZeitachse();
+  if (zr.tage.isEmpty() || !zeitachse) {
+    fehler << "heliada-cli: the logging holds no record to draw\n";
+    return 1;
+  }
+  const QVector<Element *> sichtbar = sichtbareKanaele(lader);
+  if (sichtbar.isEmpty()) {
+    fehler << "heliada-cli: no channel is shown: every channel is off, in no selected group or an "
+              "information channel\n";
+    return 1;
+  }
+
+  // The window as the chart tab keeps it: seconds from 00:00 of the first
+  // listed day, over the calendar days up to the last one.
+  const QDate ersterTag = zr.tage.first().datum;
+  const QDate letzterTag = zr.tage.last().datum;
+  const double ursprung = chart::ChartTime::fromDateTime(ersterTag);
+  const qint64 gesamt = (ersterTag.daysTo(letzterTag) + 1) * 86400;
+  qint64 start = 0;
+  if (wahl.vonTag.isValid()) {
+    start = qint64(std::llround(chart::ChartTime::fromDateTime(wahl.vonTag, wahl.vonZeit) - ursprung));
+    if (start < 0 || start >= gesamt) {
+      fehler << "heliada-cli: --from lies outside the logging ("
+             << ersterTag.toString(QStringLiteral("dd.MM.yyyy")) << " to "
+             << letzterTag.toString(QStringLiteral("dd.MM.yyyy")) << "): " << a.von << '\n';
+      return 2;
+    }
+  }
+  qint64 spanne = gesamt - start;
+  if (wahl.bereich >= 0) {
+    spanne =
+        DiagrammFenster::bereichSekundenAb(wahl.bereich, wahl.vonTag.isValid() ? wahl.vonTag : ersterTag);
+  } else if (wahl.spanne > 0) {
+    spanne = wahl.spanne;
+  }
+  if (spanne > gesamt) {
+    start = 0;
+    spanne = gesamt;
+  }
+  start = qBound<qint64>(0, start, gesamt - spanne);
+
+  diagrammbau::Eingabe e;
+  e.kanaele = diagrammbau::gezeichnet(sichtbar);
+  e.liveEintraege = diagrammbau::hatLiveEintraege(sichtbar);
+  // The records of the logging, whichever channel comes first.
+  e.zeitachse = zeitachse;
+  e.anzahl = lader.anzahl();
+  e.t0 = ursprung + double(start);
+  e.t1 = e.t0 + double(spanne);
+  e.groesse = wahl.groesse;
+  diagrammbau::Ergebnis r = diagrammbau::baue(e);
+  const QImage bild = diagrammbau::bild(r, wahl.groesse);
+  if (bild.isNull()) {
+    fehler << "heliada-cli: not enough memory for an image of " << wahl.groesse.width() << 'x'
+           << wahl.groesse.height() << " pixels\n";
+    return 1;
+  }
+
+  // Encoded in memory first: a failing disk or pipe is then this tool's
+  // to report, not the image library's.
+  QByteArray png;
+  {
+    QBuffer puffer(&png);
+    if (!puffer.open(QIODevice::WriteOnly) || !QImageWriter(&puffer, "png").write(bild)) {
+      fehler << "heliada-cli: cannot encode the image\n";
+      return 1;
+    }
+  }
+  bool geschrieben;
+  if (a.ausgabe == QLatin1String("-")) {
+    aus.flush();
+    QFile standard;
+    geschrieben =
+        standard.open(stdout, QIODevice::WriteOnly) && standard.write(png) == png.size() && standard.flush();
+  } else {
+    // A failed write leaves whatever was there before.
+    QSaveFile datei(a.ausgabe);
+    geschrieben = datei.open(QIODevice::WriteOnly) && datei.write(png) == png.size() && datei.commit();
+  }
+  if (!geschrieben) {
+    fehler << "heliada-cli: cannot write " << a.ausgabe << '\n';
+    return 1;
+  }
+  return 0;
+}
+
 } // namespace
 
 int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehler) {
@@ -323,15 +533,24 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
     fehler << "heliada-cli: definition file not found: " << a.defDatei << '\n';
     return 1;
   }
-  if (a.befehl == QLatin1String("export")) {
+  if (a.befehl == QLatin1String("export") || a.befehl == QLatin1String("png")) {
     const QString grund = ausgabeFehler(a, gewaehlteDefinition);
     if (!grund.isEmpty()) {
       fehler << "heliada-cli: " << grund << '\n';
       return 2;
     }
   }
+  PngWahl pngWahl;
+  if (a.befehl == QLatin1String("png")) {
+    const QString grund = pruefePng(a, &pngWahl);
+    if (!grund.isEmpty()) {
+      fehler << "heliada-cli: " << grund << '\n';
+      return 2;
+    }
+  }
   QDate von, bis;
-  if (!a.von.isEmpty() && !(von = Ertrag::leseKurzDatum(a.von)).isValid()) {
+  if (a.befehl != QLatin1String("png") && !a.von.isEmpty() &&
+      !(von = Ertrag::leseKurzDatum(a.von)).isValid()) {
     fehler << "heliada-cli: --from is not a date dd.MM.yy: " << a.von << '\n';
     return 2;
   }
@@ -397,6 +616,9 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
     }
     return 0;
   }
+
+  if (a.befehl == QLatin1String("png"))
+    return befehlPng(a, pngWahl, lader, aus, fehler);
 
   if (a.befehl == QLatin1String("yield")) {
     const Zeitraum &zr = lader.zeitraum;

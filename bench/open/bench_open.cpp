@@ -25,12 +25,11 @@
 
 namespace {
 
-constexpr int Kanaele = 30;
-constexpr int Tage = 365;
+constexpr int Kanaele = bench::JahrKanaele;
+constexpr int Tage = bench::JahrTage;
 
 QStringList jahr() {
-  return bench::generatedYear(QDir::tempPath() + QStringLiteral("/heliada-bench-open-year"), Tage, Kanaele,
-                              11, false);
+  return bench::gemeinsamesJahr();
 }
 
 // One run in this process: prints "ms bytesPeak bytesArrays".
@@ -108,14 +107,8 @@ struct Ergebnis {
 };
 
 Ergebnis kind(const QString &modus) {
-  QProcess p;
-  p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--mode"), modus});
   Ergebnis e;
-  if (!p.waitForFinished(900000) || p.exitCode() != 0) {
-    std::fprintf(stderr, "run %s failed: %s\n", qPrintable(modus), p.readAllStandardError().constData());
-    return e;
-  }
-  const QList<QByteArray> teile = p.readAllStandardOutput().trimmed().split(' ');
+  const QList<QByteArray> teile = bench::kindLauf(modus);
   if (teile.size() != 3)
     return e;
   e.ms = teile[0].toDouble();

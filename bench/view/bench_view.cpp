@@ -28,12 +28,10 @@
 
 namespace {
 
-constexpr int Kanaele = 30;
-constexpr int Tage = 365;
+constexpr int Tage = bench::JahrTage;
 
 QStringList jahr() {
-  return bench::generatedYear(QDir::tempPath() + QStringLiteral("/heliada-bench-open-year"), Tage, Kanaele,
-                              11, false);
+  return bench::gemeinsamesJahr();
 }
 
 double median(std::vector<double> v) {
@@ -124,20 +122,25 @@ int ansicht(const QStringList &dateien) {
   const QSize groesse = d->findChild<QWidget *>(QStringLiteral("frame"))->size();
   d->fenster().waehleBereich(10);
   d->bauenSofort();
-  std::vector<double> ansichtMs, engineMs;
+  // A build makes both charts with legends, image maps, pixmaps and the
+  // live panel's place; painting them onto the screen follows (timed apart).
+  std::vector<double> ansichtMs, engineMs, malenMs;
   for (int i = 0; i < 200; ++i) {
     d->onWheelScroll(-1.0);
     QElapsedTimer b;
     b.start();
     d->bauenSofort();
-    QCoreApplication::processEvents(); // painted
     ansichtMs.push_back(msSeit(b));
+    b.restart();
+    QCoreApplication::processEvents();
+    malenMs.push_back(msSeit(b));
     engineMs.push_back(nurEngine(*d, groesse));
   }
-  double summeAnsicht = 0, summeEngine = 0;
+  double summeAnsicht = 0, summeEngine = 0, summeMalen = 0;
   for (size_t i = 0; i < ansichtMs.size(); ++i) {
     summeAnsicht += ansichtMs[i];
     summeEngine += engineMs[i];
+    summeMalen += malenMs[i];
   }
 
   // A year's build against a day's.
@@ -173,19 +176,9 @@ int ansicht(const QStringList &dateien) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   const int gebaut = d->bauAnzahl() - vorher;
 
-  std::printf("%.1f %.3f %.3f %.3f %.3f %d\n", erstesMs, summeAnsicht / 200.0, summeEngine / 200.0, jahrMs,
-              tagMs, gebaut);
+  std::printf("%.1f %.3f %.3f %.3f %.3f %d %.3f\n", erstesMs, summeAnsicht / 200.0, summeEngine / 200.0,
+              jahrMs, tagMs, gebaut, summeMalen / 200.0);
   return 0;
-}
-
-QList<QByteArray> kind(const QString &modus) {
-  QProcess p;
-  p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--mode"), modus});
-  if (!p.waitForFinished(900000) || p.exitCode() != 0) {
-    std::fprintf(stderr, "run %s failed: %s\n", qPrintable(modus), p.readAllStandardError().constData());
-    return {};
-  }
-  return p.readAllStandardOutput().trimmed().split(' ');
 }
 
 } // namespace
@@ -206,9 +199,9 @@ int main(int argc, char *argv[]) {
   double lesenMs = 0, erstesMs = 0;
   QList<QByteArray> besteAnsicht;
   for (int i = 0; i < 3; ++i) {
-    const QList<QByteArray> l = kind(QStringLiteral("read"));
-    const QList<QByteArray> a = kind(QStringLiteral("view"));
-    if (l.size() != 1 || a.size() != 6)
+    const QList<QByteArray> l = bench::kindLauf(QStringLiteral("read"));
+    const QList<QByteArray> a = bench::kindLauf(QStringLiteral("view"));
+    if (l.size() != 1 || a.size() != 7)
       return 1;
     if (i == 0 || l[0].toDouble() < lesenMs)
       lesenMs = l[0].toDouble();
@@ -223,6 +216,7 @@ int main(int argc, char *argv[]) {
   std::printf("view_build_ms: %.2f\n", besteAnsicht[1].toDouble());
   std::printf("engine_build_ms: %.2f\n", besteAnsicht[2].toDouble());
   std::printf("view_build_ratio_vs_engine: %.2f\n", besteAnsicht[1].toDouble() / besteAnsicht[2].toDouble());
+  std::printf("view_paint_ms: %.2f\n", besteAnsicht[6].toDouble());
   std::printf("view_year_build_ms: %.2f\n", besteAnsicht[3].toDouble());
   std::printf("view_day_build_ms: %.2f\n", besteAnsicht[4].toDouble());
   std::printf("view_year_vs_day_build_ratio: %.2f\n",

@@ -313,6 +313,10 @@ void TestChartLines::hotSpotsFollowTitleFormat() {
   QVERIFY(id > 0);
   QCOMPARE(map.value(id, QStringLiteral("title")), QStringLiteral("20.00\n12:30:00  14.06.23\n$$0"));
   QCOMPARE(map.value(id, QStringLiteral("path")), QStringLiteral("clickable"));
+  const QList<QPair<QString, QString>> texte{
+      {QStringLiteral("path"), QStringLiteral("clickable")},
+      {QStringLiteral("title"), map.value(id, QStringLiteral("title"))}};
+  QCOMPARE(map.hotSpot(id)->values, texte);
   const int idB = map.hotSpotAt(342, 10 + 99); // near (13:00, 7) of the second set
   QCOMPARE(map.value(idB, QStringLiteral("title")), QStringLiteral("7.00\n13:00:00  14.06.23\n$$1"));
   QCOMPARE(map.hotSpotAt(100, 190), 0);

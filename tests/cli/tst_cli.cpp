@@ -72,6 +72,62 @@ QString schreibeTypDefinition(const QString &pfad, const QList<QPair<int, int>> 
   return pfad;
 }
 
+// A day of records every ten minutes, 1 June 2023: a counter (0), a sensor
+// at 10 until noon and at 1000 from noon on (1), a pump on from 6:00 to 18:00
+// (2).
+QStringList schreibeBildLogging(const QString &ordner) {
+  QDir().mkpath(ordner);
+  dlfbau::Kopf k;
+  k.kanaele = 3;
+  k.intervall = 600;
+  QByteArray bytes = dlfbau::kopf(k);
+  for (int i = 0; i < 144; ++i) {
+    const int stunde = i / 6;
+    bytes += dlfbau::satz(
+        dlfbau::stempel(QDate(2023, 6, 1), stunde, i % 6 * 10),
+        {qint16(i), qint16(stunde < 12 ? 10 : 1000), qint16(stunde >= 6 && stunde < 18 ? 100 : 0)}, true);
+  }
+  const QString datei = ordner + QStringLiteral("/S230601.dlf");
+  return dlfbau::schreibe(datei, bytes) ? QStringList{datei} : QStringList{};
+}
+
+// Names, colours and roles of that logging; `zaehlerTyp` 3 makes channel 0 an
+// information channel.
+QString schreibeBildDefinition(const QString &pfad, int zaehlerTyp) {
+  QFile f(pfad);
+  if (!f.open(QIODevice::WriteOnly))
+    return QString();
+  f.write("DateiVersion\t1.01\r\nDateiZuordnung\t1\r\nDateiBeschreibung\tBild\r\n\r\n");
+  const auto block = [&f](int id, const char *name, const char *farbe, const char *io, int typ, bool aktiv) {
+    f.write(QStringLiteral("KANAL\r\n\tID\t%1\r\n\tBEZEICHNUNG\t%2\r\n\tFARBE\t%3\r\n\tEINHEIT\t%\r\n"
+                           "\tIO\t%4\r\n\tTYP\t%5\r\n\tAKTIV\t%6\r\n/KANAL\r\n")
+                .arg(id)
+                .arg(QLatin1String(name), QLatin1String(farbe), QLatin1String(io))
+                .arg(typ)
+                .arg(aktiv ? "JA" : "NEIN")
+                .toLatin1());
+  };
+  // Short names: both legends 90 wide, the plots 1025 at 1200 pixels.
+  block(0, "Z", "250\t200\t10", "Eingang", zaehlerTyp, zaehlerTyp == 3);
+  block(1, "T", "200\t0\t200", "Eingang", 1, true);
+  block(2, "P", "0\t160\t0", "Ausgang", 0, true);
+  return pfad;
+}
+
+// Whether a pixel of colour rgb lies at (x, y) or a row beside it; smoothed
+// lines cover their pixels not quite in full.
+bool farbeBei(const QImage &bild, int x, int y, QRgb rgb) {
+  for (int dy = -1; dy <= 1; ++dy) {
+    if (!bild.rect().contains(x, y + dy))
+      continue;
+    const QRgb p = bild.pixel(x, y + dy);
+    if (qAbs(qRed(p) - qRed(rgb)) <= 64 && qAbs(qGreen(p) - qGreen(rgb)) <= 64 &&
+        qAbs(qBlue(p) - qBlue(rgb)) <= 64)
+      return true;
+  }
+  return false;
+}
+
 } // namespace
 
 class TestCli : public QObject {
@@ -292,6 +348,27 @@ private slots:
         << QStringList{"accept", "/etc/hostname"} << 1 << "heliada-cli: no file accepted";
     QTest::newRow("missing definition file")
         << QStringList{"info", "-d", nichtDa, "a.dlf"} << 1 << "heliada-cli: definition file not found";
+    QTest::newRow("png without output") << QStringList{"png", "a.dlf"} << 2 << "heliada-cli: png needs -o";
+    QTest::newRow("png of a size too small")
+        << QStringList{"png", "--size", "300x200", "-o", "x.png", "a.dlf"} << 2
+        << "heliada-cli: --size needs WxH";
+    QTest::newRow("png of a size that is no size")
+        << QStringList{"png", "--size", "1200", "-o", "x.png", "a.dlf"} << 2
+        << "heliada-cli: --size needs WxH";
+    QTest::newRow("png with a span and a range")
+        << QStringList{"png", "--span", "3600", "--range", "1 Tag", "-o", "x.png", "a.dlf"} << 2
+        << "heliada-cli: --span and --range exclude each other";
+    QTest::newRow("png with a span below five minutes")
+        << QStringList{"png", "--span", "299", "-o", "x.png", "a.dlf"} << 2 << "heliada-cli: --span needs";
+    QTest::newRow("png with a range the list does not have")
+        << QStringList{"png", "--range", "3 Tage", "-o", "x.png", "a.dlf"} << 2
+        << "heliada-cli: --range is not";
+    QTest::newRow("png with a start that is no time")
+        << QStringList{"png", "--from", "1.6.23", "-o", "x.png", "a.dlf"} << 2
+        << "heliada-cli: --from is not";
+    QTest::newRow("a window size for another command")
+        << QStringList{"export", "--size", "800x600", "-o", "x.txt", "a.dlf"} << 2
+        << "heliada-cli: --size belongs to png";
   }
 
   void failuresAndUsage() {
@@ -416,12 +493,13 @@ private slots:
     QTest::newRow("yield") << "yield";
     QTest::newRow("accept") << "accept";
     QTest::newRow("export to standard output") << "export";
+    QTest::newRow("png to standard output") << "png";
   }
 
   void outputThatCannotBeWrittenFails() {
     QFETCH(QString, befehl);
     QStringList args{befehl};
-    if (befehl == QLatin1String("export"))
+    if (befehl == QLatin1String("export") || befehl == QLatin1String("png"))
       args << "-o"
            << "-";
     const Lauf l = cli(args + dateien300, QString(), QStringLiteral("/dev/full"));
@@ -599,11 +677,132 @@ private slots:
     QCOMPARE(info.status, 0);
     QVERIFY2(info.aus.contains(QStringLiteral("\nnote: Ausgelassene Datensätze: 1 mit falscher Prüfsumme\n")),
              qPrintable(info.aus));
-    const Lauf ertrag = cli({QStringLiteral("yield"), datei});
-    QCOMPARE(ertrag.status, 0);
-    QVERIFY2(ertrag.fehler.startsWith(QStringLiteral("heliada-cli: warning: not every record was read")),
-             qPrintable(ertrag.fehler));
-    QCOMPARE(ertrag.fehler.count(QLatin1Char('\n')), 1);
+    const QString bild = ordner + QStringLiteral("/bild.png");
+    for (const QStringList &befehl : {QStringList{"yield"}, QStringList{"png", "-o", bild}}) {
+      const Lauf l = cli(befehl + QStringList{datei});
+      QCOMPARE(l.status, 0);
+      QVERIFY2(l.fehler.startsWith(QStringLiteral("heliada-cli: warning: not every record was read")),
+               qPrintable(l.fehler));
+      QCOMPARE(l.fehler.count(QLatin1Char('\n')), 1);
+    }
+    QVERIFY(!QImage(bild).isNull());
+  }
+
+  // The two charts of the window in one image of the asked size, each line
+  // where its values put it: the sensor near the bottom of the upper plot
+  // (10 of 0 ... 1000) before noon and at its top after (in the middle where
+  // it is flat), the pump at the top of its band from 6:00 to 18:00.
+  void pngDrawsTheChartsOfTheWindow_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("zaehlerTyp");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<QPoint>>("sensor"); // pixels of the sensor's colour
+    QTest::addColumn<QList<QPoint>>("pump");   // pixels of the pump's colour
+    // 1200 x 700: plots from x 60, 1025 wide (legends 90), a quarter of the
+    // window at x 316, three quarters at 828; the upper plot from row 10 to
+    // 425, 10 at row 421; the lower from row 466 + 5, its band's 100 at row
+    // 490, its 0 at 660.
+    const QList<QPoint> sensor{{316, 421}, {828, 10}};
+    const QList<QPoint> pumpe{{572, 490}};
+    QTest::newRow("the whole logging at the default size")
+        << QStringList{} << 1 << QSize(1200, 700) << sensor << pumpe;
+    QTest::newRow("channel 0 is an information channel")
+        << QStringList{} << 3 << QSize(1200, 700) << sensor << pumpe;
+    QTest::newRow("an hour from 11:00, chosen from the range list")
+        << QStringList{"--from", "01.06.2023 11:00", "--range", "1 Stunde"} << 1 << QSize(1200, 700)
+        << QList<QPoint>{{316, 421}, {828, 421}} << QList<QPoint>{{572, 490}};
+    // 800 x 500: plots 625 wide, the upper one from row 10 to 291.
+    QTest::newRow("a window from 18:00 to the end, at 800 x 500")
+        << QStringList{"--from", "01.06.2023 18:00", "--size", "800x500"} << 1 << QSize(800, 500)
+        << QList<QPoint>{{216, 151}, {528, 151}} << QList<QPoint>{};
+    QTest::newRow("a window past the end starts earlier: 12:00 to 24:00")
+        << QStringList{"--from", "01.06.2023 20:00", "--span", "43200"} << 1 << QSize(1200, 700)
+        << QList<QPoint>{{316, 218}, {828, 218}} << QList<QPoint>{{316, 490}, {828, 660}};
+  }
+
+  void pngDrawsTheChartsOfTheWindow() {
+    QFETCH(QStringList, args);
+    QFETCH(int, zaehlerTyp);
+    QFETCH(QSize, size);
+    QFETCH(QList<QPoint>, sensor);
+    QFETCH(QList<QPoint>, pump);
+    const QStringList dateien = schreibeBildLogging(tmp.path() + QStringLiteral("/bild"));
+    QVERIFY(!dateien.isEmpty());
+    const QString def =
+        schreibeBildDefinition(tmp.path() + QStringLiteral("/bild-%1.txt").arg(zaehlerTyp), zaehlerTyp);
+    const QString ausgabe = tmp.path() + QStringLiteral("/bild.png");
+    QFile::remove(ausgabe);
+    const Lauf l = cli(QStringList{"png", "-d", def, "-o", ausgabe} + args + dateien);
+    QCOMPARE(l.status, 0);
+    QCOMPARE(l.fehler, QString());
+    const QImage bild(ausgabe);
+    QCOMPARE(bild.size(), size);
+    for (const QPoint &p : sensor)
+      QVERIFY2(farbeBei(bild, p.x(), p.y(), qRgb(200, 0, 200)),
+               qPrintable(QStringLiteral("sensor at %1, %2").arg(p.x()).arg(p.y())));
+    for (const QPoint &p : pump)
+      QVERIFY2(farbeBei(bild, p.x(), p.y(), qRgb(0, 160, 0)),
+               qPrintable(QStringLiteral("pump at %1, %2").arg(p.x()).arg(p.y())));
+    // The counter is off or an information channel: never drawn.
+    for (int y = 0; y < bild.height(); y += 2)
+      for (int x = 60; x < bild.width() - 200; x += 2)
+        QVERIFY2(!farbeBei(bild, x, y, qRgb(250, 200, 10)),
+                 qPrintable(QStringLiteral("counter at %1, %2").arg(x).arg(y)));
+  }
+
+  void pngToStandardOutput() {
+    const QStringList dateien = schreibeBildLogging(tmp.path() + QStringLiteral("/bild"));
+    const QString def = schreibeBildDefinition(tmp.path() + QStringLiteral("/bild-1.txt"), 1);
+    const QString datei = tmp.path() + QStringLiteral("/standard.png");
+    const Lauf l = cli(QStringList{"png", "-d", def, "-o", "-"} + dateien, QString(), datei);
+    QCOMPARE(l.status, 0);
+    QCOMPARE(QImage(datei).size(), QSize(1200, 700));
+  }
+
+  // Wrong windows, nothing to draw and outputs that cannot or must not be
+  // written: one line on stderr, and an existing file stays as it was.
+  void pngFailures_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("zaehlerTyp");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("a start before the logging")
+        << QStringList{"--from", "31.05.2023 23:00", "-o", "OUT"} << 1 << 2
+        << "heliada-cli: --from lies outside the logging (01.06.2023 to 01.06.2023)";
+    QTest::newRow("a start after the logging")
+        << QStringList{"--from", "02.06.2023", "-o", "OUT"} << 1 << 2 << "heliada-cli: --from lies outside";
+    QTest::newRow("an unwritable output") << QStringList{"-o", "/nonexistent-dir/x.png"} << 1 << 1
+                                          << "heliada-cli: cannot write /nonexistent-dir/x.png";
+    QTest::newRow("the input as output")
+        << QStringList{"-o", "INPUT"} << 1 << 2 << "heliada-cli: -o names an input file";
+    QTest::newRow("a folder as output")
+        << QStringList{"-o", "DIR"} << 1 << 2 << "heliada-cli: -o names something other than a regular file";
+  }
+
+  void pngFailures() {
+    QFETCH(QStringList, args);
+    QFETCH(int, zaehlerTyp);
+    QFETCH(int, status);
+    QFETCH(QString, meldung);
+    const QStringList dateien = schreibeBildLogging(tmp.path() + QStringLiteral("/bild"));
+    const QString def =
+        schreibeBildDefinition(tmp.path() + QStringLiteral("/bild-%1.txt").arg(zaehlerTyp), zaehlerTyp);
+    const QString alt = tmp.path() + QStringLiteral("/alt.png");
+    {
+      QFile f(alt);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("alt");
+    }
+    args.replaceInStrings(QRegularExpression(QStringLiteral("^OUT$")), alt);
+    args.replaceInStrings(QRegularExpression(QStringLiteral("^INPUT$")), dateien.first());
+    args.replaceInStrings(QRegularExpression(QStringLiteral("^DIR$")), tmp.path());
+    const QByteArray eingabe = lies(dateien.first());
+    const Lauf l = cli(QStringList{"png", "-d", def} + args + dateien);
+    QCOMPARE(l.status, status);
+    QCOMPARE(l.fehler.count(QLatin1Char('\n')), 1);
+    QVERIFY2(l.fehler.startsWith(meldung), qPrintable(l.fehler));
+    QCOMPARE(lies(alt), QByteArray("alt"));
+    QCOMPARE(lies(dateien.first()), eingabe);
   }
 
   void help() {

@@ -1,5 +1,7 @@
 #include "imagemap.h"
 
+#include "chartformat.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -7,7 +9,39 @@ namespace chart {
 
 void ImageMap::add(const QRect &rect, const QList<QPair<QString, QString>> &values) {
   m_spots.append(HotSpot{rect, rect.center(), values});
+  m_lazy.append(Lazy());
   m_indexed = false;
+}
+
+int ImageMap::addPatterns(const QList<QPair<QString, QString>> &patterns, const QStringList &dataSetNames,
+                          bool dateX, const QString &path) {
+  m_patterns.append(Patterns{patterns, dataSetNames, dateX, path});
+  return int(m_patterns.size()) - 1;
+}
+
+void ImageMap::add(const QRect &rect, int patterns, const Point &point) {
+  m_spots.append(HotSpot{rect, rect.center(), {}});
+  m_lazy.append(Lazy{patterns >= 0 && patterns < m_patterns.size() ? patterns : -1, point});
+  m_indexed = false;
+}
+
+QString ImageMap::expand(const Lazy &lazy, const QString &pattern) const {
+  const Patterns &p = m_patterns[lazy.patterns];
+  const Point &pt = lazy.point;
+  return ChartFormat::expand(pattern, [&](const QString &name, const QString &param) -> QString {
+    if (name == QLatin1String("value"))
+      return ChartFormat::formatField(pt.value, param);
+    if (name == QLatin1String("x"))
+      return param.isEmpty() && p.dateX ? ChartFormat::formatDate(pt.x, QStringLiteral("dd.mm.yyyy hh:nn:ss"))
+                                        : ChartFormat::formatField(pt.x, param);
+    if (name == QLatin1String("dataSet"))
+      return QString::number(pt.dataSet);
+    if (name == QLatin1String("dataSetName"))
+      return p.names.value(pt.name);
+    if (name == QLatin1String("layer"))
+      return QString::number(pt.layer);
+    return QString();
+  });
 }
 
 void ImageMap::index() const {
@@ -48,14 +82,45 @@ int ImageMap::hotSpotAt(const QPoint &p) const {
 }
 
 const ImageMap::HotSpot *ImageMap::hotSpot(int id) const {
-  return id >= 1 && id <= m_spots.size() ? &m_spots[id - 1] : nullptr;
+  if (id < 1 || id > m_spots.size())
+    return nullptr;
+  const Lazy &lazy = m_lazy[id - 1];
+  if (lazy.patterns < 0)
+    return &m_spots[id - 1];
+  const auto made = m_made.find(id);
+  if (made != m_made.end())
+    return &made->second;
+  return &m_made.emplace(id, withTexts(id)).first->second;
+}
+
+ImageMap::HotSpot ImageMap::withTexts(int id) const {
+  HotSpot s = m_spots[id - 1];
+  const Lazy &lazy = m_lazy[id - 1];
+  if (lazy.patterns < 0)
+    return s;
+  const Patterns &p = m_patterns[lazy.patterns];
+  if (!p.path.isEmpty())
+    s.values.append({QStringLiteral("path"), p.path});
+  for (const auto &kv : p.patterns)
+    s.values.append({kv.first, expand(lazy, kv.second)});
+  return s;
 }
 
 QString ImageMap::value(int id, const QString &key) const {
-  const HotSpot *s = hotSpot(id);
-  if (!s)
+  if (id < 1 || id > m_spots.size())
     return QString();
-  for (const auto &kv : s->values)
+  const Lazy &lazy = m_lazy[id - 1];
+  if (lazy.patterns >= 0) {
+    // Only the text asked for is made.
+    const Patterns &p = m_patterns[lazy.patterns];
+    if (!p.path.isEmpty() && key.compare(QLatin1String("path"), Qt::CaseInsensitive) == 0)
+      return p.path;
+    for (const auto &kv : p.patterns)
+      if (kv.first.compare(key, Qt::CaseInsensitive) == 0)
+        return expand(lazy, kv.second);
+    return QString();
+  }
+  for (const auto &kv : m_spots[id - 1].values)
     if (kv.first.compare(key, Qt::CaseInsensitive) == 0)
       return kv.second;
   return QString();
@@ -96,7 +161,8 @@ QString unescaped(QString s) {
 
 QString ImageMap::toHtml() const {
   QString html;
-  for (const HotSpot &s : m_spots) {
+  for (int id = 1; id <= m_spots.size(); ++id) {
+    const HotSpot s = withTexts(id);
     html += QStringLiteral("<area shape=\"rect\" coords=\"%1,%2,%3,%4\"")
                 .arg(s.rect.left())
                 .arg(s.rect.top())

@@ -606,8 +606,14 @@ ImageMap XYChart::imageMap(const QString &path, const QString &attributes) {
     layout();
   ImageMap map;
   const PixelScale s = pixelScale();
-  const auto attributeList = ImageMap::parseAttributes(attributes);
-  const bool isDate = m_xAxis.scale() == Axis::Scale::Date;
+  QStringList names;
+  for (const auto &layerPtr : m_layers)
+    for (int k = 0; k < layerPtr->dataSetCount(); ++k)
+      names.append(layerPtr->dataSet(k).name());
+  // The texts are made when a hot spot is read: a chart has a hot spot per
+  // drawn point, and formatting them all would cost more than the drawing.
+  const int patterns = map.addPatterns(ImageMap::parseAttributes(attributes), names,
+                                       m_xAxis.scale() == Axis::Scale::Date, path);
   const QRect clip = m_plot.rect().adjusted(-m_clipMargin, -m_clipMargin, m_clipMargin, m_clipMargin);
   int layerIndex = 0;
   int g = 0;
@@ -620,30 +626,13 @@ ImageMap XYChart::imageMap(const QString &path, const QString &attributes) {
       for (const PixelPoint &pt : line.points) {
         if (!clip.contains(pt.x, pt.y))
           continue;
-        const double value = pt.value * set.scale() + set.offset();
-        const double x = layer.m_x ? layer.m_x[pt.index] : double(pt.index);
-        const auto resolve = [&](const QString &name, const QString &param) -> QString {
-          if (name == QLatin1String("value"))
-            return ChartFormat::formatField(value, param);
-          if (name == QLatin1String("x"))
-            return param.isEmpty() && isDate
-                       ? ChartFormat::formatDate(x, QStringLiteral("dd.mm.yyyy hh:nn:ss"))
-                       : ChartFormat::formatField(x, param);
-          if (name == QLatin1String("dataSet"))
-            return QString::number(k);
-          if (name == QLatin1String("dataSetName"))
-            return set.name();
-          if (name == QLatin1String("layer"))
-            return QString::number(layerIndex);
-          return QString();
-        };
-        QList<QPair<QString, QString>> values;
-        values.reserve(attributeList.size() + 1);
-        if (!path.isEmpty())
-          values.append({QStringLiteral("path"), path});
-        for (const auto &kv : attributeList)
-          values.append({kv.first, ChartFormat::expand(kv.second, resolve)});
-        map.add(QRect(pt.x - r, pt.y - r, 2 * r + 1, 2 * r + 1), values);
+        ImageMap::Point point;
+        point.value = pt.value * set.scale() + set.offset();
+        point.x = layer.m_x ? layer.m_x[pt.index] : double(pt.index);
+        point.dataSet = k;
+        point.layer = layerIndex;
+        point.name = g;
+        map.add(QRect(pt.x - r, pt.y - r, 2 * r + 1, 2 * r + 1), patterns, point);
       }
     }
     ++layerIndex;

@@ -1,0 +1,69 @@
+#include "pdfausgabe.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryFile>
+#include <cstdio>
+
+#include "dialogseam.h"
+
+namespace pdfausgabe {
+
+QString dateiErfragen(QWidget *parent, const QString &verzeichnis) {
+  QString datei =
+      DialogSeam::saveFileName(parent, QCoreApplication::translate("Diagramm", "Pdf speichern"), verzeichnis,
+                               QCoreApplication::translate("Diagramm", "Pdf (*.pdf)"));
+  if (!datei.isEmpty() && QFileInfo(datei).suffix().isEmpty())
+    datei += QStringLiteral(".pdf");
+  return datei;
+}
+
+bool schreiben(const QString &pfad, const std::function<bool(QPrinter &)> &malen,
+               QPageSize::PageSizeId groesse, QPageLayout::Orientation lage, int aufloesung) {
+  const QFileInfo ziel(pfad);
+  if (pfad.isEmpty() || (ziel.exists() && !ziel.isFile()))
+    return false;
+  // The temporary file lies beside the target, so that the final rename
+  // stays on one file system and replaces the old file in one step.
+  QTemporaryFile zwischen(ziel.absolutePath() + QStringLiteral("/.") + ziel.fileName() +
+                          QStringLiteral(".XXXXXX"));
+  if (!zwischen.open())
+    return false;
+  zwischen.close();
+
+  bool ok;
+  {
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(zwischen.fileName());
+    drucker.setPageSize(QPageSize(groesse));
+    drucker.setPageOrientation(lage);
+    drucker.setResolution(aufloesung);
+    ok = malen(drucker);
+    // The printer writes the file when it is destroyed (or its painter ends).
+  }
+  ok = ok && QFileInfo(zwischen.fileName()).size() > 0;
+  if (!ok)
+    return false;
+  if (std::rename(QFile::encodeName(zwischen.fileName()).constData(), QFile::encodeName(pfad).constData()) !=
+      0)
+    return false;
+  zwischen.setAutoRemove(false); // renamed away
+  return true;
+}
+
+QString meldeSpeichern(QWidget *parent, const QString &datei, bool geschrieben) {
+  if (geschrieben && QFileInfo::exists(datei)) {
+    DialogSeam::information(
+        parent, datei, datei + QCoreApplication::translate("Diagramm", " wurde erfolgreich gespeichert."));
+    return QFileInfo(datei).absolutePath();
+  }
+  DialogSeam::warning(parent, datei,
+                      datei + QCoreApplication::translate("Diagramm", " konnte nicht gespeichert werden."));
+  return QString();
+}
+
+} // namespace pdfausgabe
