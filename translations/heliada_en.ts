@@ -358,6 +358,22 @@ Do you want to continue without grouping?</translation>
         <source>Ausgänge</source>
         <translation>Outputs</translation>
     </message>
+    <message>
+        <source>Pdf speichern</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Pdf (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source> wurde erfolgreich gespeichert.</source>
+        <translation> was saved.</translation>
+    </message>
+    <message>
+        <source> konnte nicht gespeichert werden.</source>
+        <translation> could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>Element</name>
