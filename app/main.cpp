@@ -1,11 +1,20 @@
+#include "benutzerorte.h"
 #include "mainwindow.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
+#include <QStandardPaths>
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
+  const Orte programm = Orte::programm();
+  const Orte orte =
+      mitBenutzerDefinitionen(programm, QFileInfo(programm.definitionen).isWritable(),
+                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  if (orte.definitionen != programm.definitionen)
+    Orte::umlenken(orte);
   MainWindow window;
   window.setLocale(QLocale(QLocale::German));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/Heliada.png")));

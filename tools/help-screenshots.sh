@@ -97,7 +97,7 @@ for sprache in de en; do
   bild "$id" "$work/start.png"
   "$convert" "$work/start.png" -crop 1100x200+0+0 +repage -resize 80% "$out/start.png"
   klick "$menue_datei" 8
-  bild "$id" "$out/menue_datei.png" 420x150+0+0
+  bild "$id" "$out/menue_datei.png" 260x118+0+0
   xdotool key Escape; sleep 0.3
   klick "$menue_optionen" 8 0.5
   klick $((menue_optionen + 20)) 30 1

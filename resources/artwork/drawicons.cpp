@@ -1,6 +1,8 @@
 // Draws the program's images into the given directory. The committed PNGs in
 // resources/bilder come from this file; run the target heliada_drawicons and
-// copy its output there after changing a drawing.
+// copy its output there after changing a drawing. With a second directory it
+// also draws the logo as the desktop icon in the usual sizes, as
+// <size>x<size>/heliada.png (packaging/icons/ holds those).
 //
 // All icons share one look: a 32 x 32 grid, a 2 px outline in the house colour
 // rgb(6, 89, 105), light fills and one accent colour per icon.
@@ -263,6 +265,13 @@ int main(int argc, char **argv) {
     ok &= render(32, 32, icon.second).save(out + "/" + icon.first + ".png");
   ok &= render(64, 64, logo).save(out + "/Heliada.png");
   ok &= render(128, 128, logo).save(out + "/Heliada128.png");
+  if (argc > 2) {
+    const QString desktop = QString::fromLocal8Bit(argv[2]);
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+      const QString dir = desktop + QStringLiteral("/%1x%1").arg(size);
+      ok &= QDir().mkpath(dir) && render(size, size, logo).save(dir + "/heliada.png");
+    }
+  }
   const QColor white(255, 255, 255), grey(226, 232, 234), hover(236, 246, 248), hoverLow(196, 224, 230),
       pressed(180, 210, 216), pressedLow(214, 234, 238);
   for (int h : {25, 35}) {
