@@ -112,6 +112,7 @@ private slots:
   void languageSwitchRetranslates();
   void pluginTranslationOnlyForItsLanguage();
   void cancelledLanguageDialogKeepsTheLanguage();
+  void languageWithoutTranslationShowsGerman();
   void helpPage_data();
   void helpPage();
   void f1TwiceStartsOneViewer();
@@ -481,6 +482,28 @@ void MainWindowTest::cancelledLanguageDialogKeepsTheLanguage() {
   QCOMPARE(w->language, QString("en"));
   QCOMPARE(menuTitles(w->ui->menuBar),
            QStringList({"File", "Options", "Extras", "Memory", "Service", "Help"}));
+}
+
+// A settings file may name a language that has no translation (any more):
+// the German source texts show, and the dialog opens with nothing checked.
+void MainWindowTest::languageWithoutTranslationShowsGerman() {
+  QVERIFY(installTranslations({"heliada_de.qm", "heliada_en.qm", "QXMemo_en.qm"}));
+  userSettings().setValue("LANGUAGE", "fr");
+  auto w = makeWindow();
+  QCOMPARE(w->language, QString("fr"));
+  QCOMPARE(menuTitles(w->ui->menuBar),
+           QStringList({"Datei", "Optionen", "Extras", "Speicher", "Wartung", "Hilfe"}));
+  QList<bool> checked;
+  responder->push([&checked](const QVariantMap &request) {
+    auto *dialog = qobject_cast<LanguageChooser *>(request.value("object").value<QObject *>());
+    for (QRadioButton *choice : dialog->findChildren<QRadioButton *>())
+      checked << choice->isChecked();
+    return chooseLanguage("English", "Button_Ok")(request);
+  });
+  w->ui->actionSprache->trigger();
+  QCOMPARE(checked, QList<bool>({false, false}));
+  QCOMPARE(w->language, QString("en"));
+  QCOMPARE(menuTitles(w->ui->menuBar).first(), QString("File"));
 }
 
 void MainWindowTest::helpPage_data() {
