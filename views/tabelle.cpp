@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QSet>
 #include <cmath>
@@ -51,6 +52,27 @@ QString zellText(const Spalte &s, double wert) {
     return QString();
   }
   return s.ganzzahl ? ganzzahlText(wert) : Export::formatiereWert(wert);
+}
+
+// Wide enough for the header and the usual cells, set once before the rows
+// come (sizing to the contents of a filled day would look at every cell).
+void spaltenBreiten(CopyTable *t, const QVector<Spalte> &spalten) {
+  const QFontMetrics fm(t->font());
+  const int rand = 2 * fm.averageCharWidth() + 4;
+  auto breite = [&](int spalte, const QStringList &muster) {
+    int b = t->horizontalHeader()->sectionSizeHint(spalte);
+    for (const QString &m : muster)
+      b = qMax(b, fm.horizontalAdvance(m) + rand);
+    t->setColumnWidth(spalte, b);
+  };
+  breite(0, {QStringLiteral("00:00:00")});
+  const QString fehlt = QCoreApplication::translate("Tabelle", "Wert n.V.");
+  for (int k = 0; k < spalten.size(); ++k) {
+    QStringList muster{fehlt, QStringLiteral("-1.000,00")};
+    for (const WertText &w : spalten[k].texte)
+      muster.append(w.text);
+    breite(k + 1, muster);
+  }
 }
 
 } // namespace
@@ -266,6 +288,7 @@ bool Tabelle::fuellen(const Auftrag &a, const QPointer<Tabelle> &selbst) {
   t->setRowCount(0);
   t->setColumnCount(int(spalten.size()) + 1);
   kopfZeile();
+  spaltenBreiten(t, spalten);
   t->setRowCount(int(zeilen.size()));
   int markiert = -1;
   for (int r = 0; r < zeilen.size(); ++r) {
