@@ -16,6 +16,7 @@
 #include "ertragsdialog.h"
 #include "export.h"
 #include "informationen.h"
+#include "tabelle.h"
 #include "ui_datei.h"
 
 Datei::Datei(const Orte &orte, QWidget *parent)
@@ -34,6 +35,7 @@ Datei::Datei(const Orte &orte, QWidget *parent)
   connect(diagramm(), &Diagramm::Kanalausblenden, this, &Datei::onKanalAusblenden);
   connect(diagramm(), &Diagramm::DataPoint, this, &Datei::onDataPointDiagrammDateTime);
   connect(diagramm(), &Diagramm::fileSavePathChanged, this, &Datei::onfileSavePathChanged);
+  connect(tabelle(), &Tabelle::newDataPoint, this, &Datei::onDataPointTabelle);
   setSchritt(0);
 }
 
@@ -513,11 +515,25 @@ void Datei::diagrammZeigeZeitpunkt(const QDateTime &dt) {
   diagramm()->zeigeDatenpunkt(dt);
 }
 
-bool Datei::tabelleKanaeleSetzen(const QVector<Element *> &) {
+Tabelle *Datei::tabelle() const {
+  return ui->Widget_Tabelle;
+}
+
+bool Datei::tabelleKanaeleSetzen(const QVector<Element *> &kanaele) {
+  if (!tabelle()->setKanaele(kanaele))
+    return false;
+  // The records and their times are the document's, whichever channels the
+  // table shows.
+  tabelle()->setZeitraum(lader.zeitraum);
   return true;
 }
 
-void Datei::tabelleZeigeZeitpunkt(const QDateTime &, bool) {}
+void Datei::tabelleZeigeZeitpunkt(const QDateTime &dt, bool ersterTag) {
+  if (ersterTag)
+    tabelle()->zeigeTag(dt.date());
+  else
+    tabelle()->zeigeDatenpunkt(dt);
+}
 
 void Datei::chart3DKanaeleSetzen(bool) {}
 
@@ -529,4 +545,6 @@ void Datei::ansichtenInfo() {}
 
 void Datei::ansichtenLeeren() {
   diagramm()->neuesLogging();
+  // Stops a running fill before the channels and arrays go.
+  tabelle()->leeren();
 }

@@ -20,6 +20,7 @@ class Dozuzivging;
 class Element;
 class QListWidgetItem;
 class QTimer;
+class Tabelle;
 
 namespace Ui {
 class Datei;
@@ -123,6 +124,7 @@ private:
   bool diagrammKanaeleSetzen(const QVector<Element *> &kanaele);
   void diagrammBildUndZeitraum();
   void diagrammZeigeZeitpunkt(const QDateTime &dt);
+  Tabelle *tabelle() const;
   bool tabelleKanaeleSetzen(const QVector<Element *> &kanaele);
   void tabelleZeigeZeitpunkt(const QDateTime &dt, bool ersterTag);
   void chart3DKanaeleSetzen(bool zeichnen);
