@@ -46,7 +46,8 @@ Flaeche vorbereiten(const double *zeitachse, const double *werte, qsizetype anza
   // order within a day, so that the later reading of a minute still wins).
   std::vector<qsizetype> ordnung;
   for (qsizetype i = 1; i < anzahl; ++i) {
-    if (std::floor(zeitachse[i] / SecondsPerDay) < std::floor(zeitachse[i - 1] / SecondsPerDay)) {
+    if (zeitachse[i] < zeitachse[i - 1] &&
+        std::floor(zeitachse[i] / SecondsPerDay) < std::floor(zeitachse[i - 1] / SecondsPerDay)) {
       ordnung.resize(size_t(anzahl));
       std::iota(ordnung.begin(), ordnung.end(), qsizetype(0));
       std::stable_sort(ordnung.begin(), ordnung.end(), [&](qsizetype a, qsizetype b) {
@@ -71,14 +72,17 @@ Flaeche vorbereiten(const double *zeitachse, const double *werte, qsizetype anza
     }
     minuten.fill(NoValue);
     bool gelesen = false;
+    // The day's bounds once, not a day number per record: five years of
+    // minutes are 2.6 million records.
+    const double anfang = tag0 + tag * SecondsPerDay, ende = anfang + SecondsPerDay;
     for (; k < anzahl; ++k) {
       const qsizetype i = satz(k);
       const double t = zeitachse[i];
-      if (tagVon(t, tag0, f.tage) != tag)
+      if (!(t >= anfang && t < ende))
         break;
       if (isMissing(werte[i]))
         continue;
-      const int minute = int(chart::ChartTime::secondsOfDay(t) / 60.0);
+      const int minute = int((t - anfang) / 60.0);
       if (minute < MinutenProTag) {
         minuten[minute] = werte[i];
         gelesen = true;

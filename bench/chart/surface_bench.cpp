@@ -80,7 +80,7 @@ double cpuMs() {
 // median of five preparations, in milliseconds.
 double prepareMs(int days) {
   const qsizetype n = qsizetype(days) * 1440;
-  std::vector<double> time(size_t(n)), values(size_t(n));
+  std::vector<double> time(static_cast<size_t>(n)), values(static_cast<size_t>(n));
   const double t0 = ChartTime::fromParts(2019, 1, 1);
   QRandomGenerator rng(11);
   for (qsizetype i = 0; i < n; ++i) {
