@@ -213,9 +213,17 @@ bool Chart3D::seiteMalen(QPrinter &drucker, const QImage &bild, int breite, int 
   // make a picture of some hundred megabytes at printer resolution.
   if (!bild.isNull())
     p.drawImage(QRectF(0, 0, breite, double(bild.height()) * breite / bild.width()), bild);
-  if (!druckBild.isNull())
-    p.drawPixmap(QRectF(0, bildY, bildBreite, double(druckBild.height()) * bildBreite / druckBild.width()),
-                 druckBild, QRectF(druckBild.rect()));
+  if (!druckBild.isNull()) {
+    // A picture that would run off the page gets smaller instead, so that
+    // no line of the print text is lost at the bottom of the page.
+    double w = bildBreite, h = double(druckBild.height()) * bildBreite / druckBild.width();
+    const double frei = drucker.height() - bildY;
+    if (h > frei && frei > 0) {
+      w *= frei / h;
+      h = frei;
+    }
+    p.drawPixmap(QRectF(0, bildY, w, h), druckBild, QRectF(druckBild.rect()));
+  }
   return p.end();
 }
 

@@ -78,7 +78,8 @@ private:
   void groesseLesen();
   void groessenfelderZeigen(bool sichtbar);
   // Draws the print chart and the print picture on a printer: the chart
-  // `breite` wide at the top, the picture `bildBreite` wide at `bildY`.
+  // `breite` wide at the top, the picture `bildBreite` wide at `bildY` (or
+  // smaller, where it would run off the page).
   bool seiteMalen(QPrinter &drucker, const QImage &bild, int breite, int bildBreite, int bildY) const;
 
   Ui::Chart3D *ui;

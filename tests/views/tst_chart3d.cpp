@@ -107,24 +107,17 @@ QImage seite(const QString &pdf, int dpi) {
   return QImage(stamm + QStringLiteral(".png"));
 }
 
-// Width in pixels of the widest run of a colour on any row.
-int breiteIn(const QImage &bild, QRgb farbe) {
-  int beste = 0;
-  for (int y = 0; y < bild.height(); ++y) {
-    int links = -1, rechts = -1;
+// The bounding box of the pixels of a colour.
+QRect flaecheIn(const QImage &bild, QRgb farbe) {
+  QRect r;
+  for (int y = 0; y < bild.height(); ++y)
     for (int x = 0; x < bild.width(); ++x) {
       const QRgb c = bild.pixel(x, y);
       if (qAbs(qRed(c) - qRed(farbe)) < 40 && qAbs(qGreen(c) - qGreen(farbe)) < 40 &&
-          qAbs(qBlue(c) - qBlue(farbe)) < 40) {
-        if (links < 0)
-          links = x;
-        rechts = x;
-      }
+          qAbs(qBlue(c) - qBlue(farbe)) < 40)
+        r |= QRect(x, y, 1, 1);
     }
-    if (links >= 0)
-      beste = qMax(beste, rechts - links + 1);
-  }
-  return beste;
+  return r;
 }
 
 void maus(QWidget *w, QEvent::Type art, QPoint p, Qt::MouseButtons knoepfe) {
@@ -366,7 +359,7 @@ private slots:
     l.kanal(QStringLiteral("Kollektor"), 50);
     Chart3D c;
     c.resize(900, 600);
-    QPixmap bild(600, 90);
+    QPixmap bild(748, 40);
     bild.fill(Qt::magenta);
     c.setDruckBild(bild);
     l.uebergeben(c);
@@ -384,11 +377,34 @@ private slots:
     QVERIFY2(pdfinfo(datei, QStringLiteral("Page size")).startsWith(QStringLiteral("842 x 595")),
              qPrintable(pdfinfo(datei, QStringLiteral("Page size"))));
     // The picture is 1870 pixels at 171 dpi wide: 10.94 inches.
-    QVERIFY(qAbs(breiteIn(seite(datei, 40), qRgb(255, 0, 255)) - 1870.0 / 171 * 40) <= 3);
+    QVERIFY(qAbs(flaecheIn(seite(datei, 40), qRgb(255, 0, 255)).width() - 1870.0 / 171 * 40) <= 3);
     // The PDF pictures of the acceptance check, when asked for.
     if (!qEnvironmentVariableIsEmpty("CHART3D_PDF_DIR"))
       QFile::copy(datei,
                   qEnvironmentVariable("CHART3D_PDF_DIR") + QStringLiteral("/chart3d_%1.pdf").arg(tage));
+  }
+
+  // Six lines of print text make a picture that, 1870 pixels wide, would
+  // reach below the page: it is drawn smaller, whole.
+  void aTallPrintPictureStaysOnThePage() {
+    QTemporaryDir dir;
+    Logging l(3);
+    l.kanal(QStringLiteral("Kollektor"), 50);
+    Chart3D c;
+    QPixmap bild(700, 110);
+    bild.fill(Qt::magenta);
+    c.setDruckBild(bild);
+    l.uebergeben(c);
+    ScriptedResponder r;
+    r.push({{"file", dir.filePath(QStringLiteral("hoch.pdf"))}});
+    r.push({{"button", int(QMessageBox::Ok)}});
+    c.on_button_Diagramm3D_PDF_clicked();
+    const QImage seite40 = seite(dir.filePath(QStringLiteral("hoch.pdf")), 40);
+    const QRect r40 = flaecheIn(seite40, qRgb(255, 0, 255));
+    QVERIFY(!r40.isEmpty());
+    QVERIFY2(qAbs(double(r40.height()) / r40.width() - 110.0 / 700) < 0.01,
+             qPrintable(QStringLiteral("%1 x %2").arg(r40.width()).arg(r40.height())));
+    QVERIFY(r40.bottom() < seite40.height() - 1);
   }
 
   void aFailedPdfIsReportedAndKeepsTheSaveDirectory() {
@@ -428,7 +444,7 @@ private slots:
     Logging l(10);
     l.kanal(QStringLiteral("Kollektor"), 50);
     Chart3D c;
-    QPixmap bild(400, 40);
+    QPixmap bild(920, 20);
     bild.fill(Qt::magenta);
     c.setDruckBild(bild);
     l.uebergeben(c);
@@ -449,7 +465,7 @@ private slots:
     QCOMPARE(pdfinfo(datei, QStringLiteral("Pages")), QStringLiteral("1"));
     QVERIFY2(pdfinfo(datei, QStringLiteral("Page size")).startsWith(seitengroesse),
              qPrintable(pdfinfo(datei, QStringLiteral("Page size"))));
-    const int breite = breiteIn(seite(datei, 30), qRgb(255, 0, 255));
+    const int breite = flaecheIn(seite(datei, 30), qRgb(255, 0, 255)).width();
     QVERIFY2(qAbs(breite - zoll * 30) <= 3, qPrintable(QString::number(breite)));
   }
 
