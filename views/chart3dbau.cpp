@@ -75,6 +75,7 @@ Flaeche vorbereiten(const double *zeitachse, const double *werte, qsizetype anza
     // The day's bounds once, not a day number per record: five years of
     // minutes are 2.6 million records.
     const double anfang = tag0 + tag * SecondsPerDay, ende = anfang + SecondsPerDay;
+    const qsizetype erster = k;
     for (; k < anzahl; ++k) {
       const qsizetype i = satz(k);
       const double t = zeitachse[i];
@@ -88,6 +89,10 @@ Flaeche vorbereiten(const double *zeitachse, const double *werte, qsizetype anza
         gelesen = true;
       }
     }
+    // A time a rounding error away from midnight may fall outside the day it
+    // was counted to; it is passed over rather than looked at again and again.
+    if (k == erster)
+      ++k;
     if (!gelesen)
       continue; // a day without readings stays a row of zeros
     const QVector<double> stunden =

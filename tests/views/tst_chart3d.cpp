@@ -225,6 +225,29 @@ private slots:
     QCOMPARE(f.wert(2, 1), 8.0);
   }
 
+  // Garbage times (a damaged file) give some surface and never an endless
+  // loop: far beyond any calendar a second is below the precision of the
+  // time number.
+  void garbageTimesEndTheLoop_data() {
+    QTest::addColumn<double>("basis");
+    QTest::addColumn<double>("schritt");
+    QTest::newRow("far beyond any calendar") << std::ldexp(1.0, 70) << 997000.0;
+    QTest::newRow("not a number") << std::nan("") << 60.0;
+  }
+
+  void garbageTimesEndTheLoop() {
+    QFETCH(double, basis);
+    QFETCH(double, schritt);
+    Reihe r(QDateTime(), 0, 0);
+    for (int i = 0; i < 50; ++i) {
+      r.achse.push_back(basis + i * schritt);
+      r.werte.push_back(i);
+    }
+    const chart3dbau::Flaeche f = r.flaeche();
+    QVERIFY(f.tage >= 1 && f.tage <= chart3dbau::MaxTage);
+    QCOMPARE(f.werte.size(), qsizetype(f.tage) * 24);
+  }
+
   void theFittedBoxStaysPositive_data() {
     QTest::addColumn<QSize>("chart");
     QTest::addColumn<int>("rotation");
