@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "auswahlpanels.h"
+#include "chart3d.h"
 #include "definition.h"
 #include "diagramm.h"
 #include "dialogseam.h"
@@ -36,6 +37,7 @@ Datei::Datei(const Orte &orte, QWidget *parent)
   connect(diagramm(), &Diagramm::DataPoint, this, &Datei::onDataPointDiagrammDateTime);
   connect(diagramm(), &Diagramm::fileSavePathChanged, this, &Datei::onfileSavePathChanged);
   connect(tabelle(), &Tabelle::newDataPoint, this, &Datei::onDataPointTabelle);
+  connect(chart3D(), &Chart3D::fileSavePathChanged, this, &Datei::onfileSavePathChanged);
   setSchritt(0);
 }
 
@@ -168,6 +170,7 @@ int Datei::aktuellerTab() const {
 
 void Datei::retranslate() {
   ui->retranslateUi(this);
+  chart3D()->retranslate();
   setSchritt(schritt);
   pluginInformationenAnwenden();
 }
@@ -535,10 +538,27 @@ void Datei::tabelleZeigeZeitpunkt(const QDateTime &dt, bool ersterTag) {
     tabelle()->zeigeDatenpunkt(dt);
 }
 
-void Datei::chart3DKanaeleSetzen(bool) {}
+Chart3D *Datei::chart3D() const {
+  return ui->widget_Chart3D;
+}
+
+void Datei::chart3DKanaeleSetzen(bool zeichnen) {
+  // Printed from the 3-D tab, the picture shows the print text as it is now,
+  // which the user may have changed on the Auswahl tab since the last update.
+  if (zeichnen)
+    druckBildAktualisieren();
+  chart3D()->setSpeicherPfad(speicherPfad);
+  chart3D()->setDruckBild(druckBild);
+  // Record count and times are the logging's, whichever channel comes first.
+  const Element *erster = lader.alleKanaele.value(0);
+  chart3D()->setKanaele(lader.kanaele, lader.zeitraum, erster ? erster->getZeitachse() : nullptr);
+  if (zeichnen)
+    chart3D()->zeichnen();
+}
 
 void Datei::ansichtenSpeicherPfad() {
   diagramm()->setSpeicherPfad(speicherPfad);
+  chart3D()->setSpeicherPfad(speicherPfad);
 }
 
 void Datei::ansichtenInfo() {}
@@ -547,4 +567,5 @@ void Datei::ansichtenLeeren() {
   diagramm()->neuesLogging();
   // Stops a running fill before the channels and arrays go.
   tabelle()->leeren();
+  chart3D()->leeren();
 }

@@ -14,6 +14,7 @@
 #include "zeitraum.h"
 
 class AuswahlPanels;
+class Chart3D;
 class Diagramm;
 class DLLVerwaltung;
 class Dozuzivging;
@@ -127,6 +128,9 @@ private:
   Tabelle *tabelle() const;
   bool tabelleKanaeleSetzen(const QVector<Element *> &kanaele);
   void tabelleZeigeZeitpunkt(const QDateTime &dt, bool ersterTag);
+  // The 3-D chart gets the channels, the save directory and the print
+  // picture; with `zeichnen` it draws.
+  Chart3D *chart3D() const;
   void chart3DKanaeleSetzen(bool zeichnen);
   void ansichtenSpeicherPfad();
   void ansichtenInfo();

@@ -25,6 +25,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "chart3d.h"
 #include "copytable.h"
 #include "datei.h"
 #include "definition.h"
@@ -262,6 +263,32 @@ private slots:
     QCOMPARE(d->getZeitraum().spanneSekunden(), qint64(sekunden));
     QCOMPARE(kind<QTabWidget>(d.get(), "tabWidget")->isTabEnabled(1), frei);
     QCOMPARE(d->aktuellerTab(), 0);
+  }
+
+  // Opening the 3-D tab hands the channels over; records and their times are
+  // the logging's even when its first channel is an information channel.
+  void the3DTabGetsItsChannelsWhenOpened_data() {
+    QTest::addColumn<bool>("infoZuerst");
+    QTest::newRow("the first channel is shown") << false;
+    QTest::newRow("the first channel is an information channel") << true;
+  }
+
+  void the3DTabGetsItsChannelsWhenOpened() {
+    QFETCH(bool, infoZuerst);
+    definition(QStringLiteral("a"), QStringLiteral("Erste"), infoZuerst ? block(0, {"TYP\t3"}) : QString());
+    qputenv("TP_KANAELE", "1,2,3|4,5,6");
+    qputenv("TP_SCHRITT", "90000"); // 00:00, 01:00 and 02:00 of three days
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    auto *chart = d->findChild<Chart3D *>();
+    QVERIFY(chart);
+    QCOMPARE(chart->flaeche().tage, 0);
+    kind<QTabWidget>(d.get(), "tabWidget")->setCurrentIndex(1);
+    QCOMPARE(kind<QComboBox>(d.get(), "comboBox_Kanal")->count(), infoZuerst ? 1 : 2);
+    QCOMPARE(chart->flaeche().tage, 3);
+    QCOMPARE(chart->flaeche().wert(2, 2), infoZuerst ? 6.0 : 3.0);
+    QVERIFY(chart->bauAusstehend());
   }
 
   void everyChannelOffLeavesTheFirstOn() {
