@@ -359,20 +359,25 @@ Ergebnis baue(const Eingabe &e) {
   legendeUnten.setReverse();
   oben.layoutLegend();
   unten.layoutLegend();
-  const int mindestens = e.liveEintraege ? 170 : 90;
+  // The widths are the screen's at its 10-point legend; a larger legend
+  // font (the print charts') widens them alike, or the printout would cut
+  // names the screen shows in full.
+  const double massstab = qMax(1.0, e.stil.legendenSchrift / 10.0);
+  const int mindestens = int(std::lround((e.liveEintraege ? 170 : 90) * massstab));
+  const int hoechstens = int(std::lround(200 * massstab));
   if (legendeOben.width() < mindestens && legendeUnten.width() < mindestens)
     legendeOben.setWidth(mindestens);
-  if (legendeOben.width() <= 200 && legendeUnten.width() <= 200) {
+  if (legendeOben.width() <= hoechstens && legendeUnten.width() <= hoechstens) {
     if (legendeOben.width() < legendeUnten.width())
       legendeOben.setWidth(legendeUnten.width());
     else
       legendeUnten.setWidth(legendeOben.width());
   } else {
-    // Longer names are shortened at 200 pixels in both legends: a wider
-    // lower legend would run off the chart.
-    legendeOben.setWidth(200);
-    if (legendeUnten.width() > 200)
-      legendeUnten.setWidth(200);
+    // Longer names are shortened at 200 pixels (at 10 points) in both
+    // legends: a wider lower legend would run off the chart.
+    legendeOben.setWidth(hoechstens);
+    if (legendeUnten.width() > hoechstens)
+      legendeUnten.setWidth(hoechstens);
   }
   const int legende = legendeOben.width();
   r.legendenBreite = legende;

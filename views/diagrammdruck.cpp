@@ -30,6 +30,18 @@ void zeichne(QPainter &p, int x, int y, int breite, const QImage &bild) {
   p.drawImage(QRect(x, y, breite, hoeheBei(bild, breite)), bild);
 }
 
+// The print picture: scaled to `breite`, but never beyond the printable
+// area's lower edge `unten`, where its last lines would be cut off; a
+// picture too high for that is made smaller, keeping its proportions.
+void zeichneDruckBild(QPainter &p, int x, int y, int breite, int unten, const QImage &bild) {
+  if (bild.isNull() || bild.height() <= 0)
+    return;
+  const int hoehe = hoeheBei(bild, breite);
+  if (y + hoehe > unten)
+    breite = gerundet(double(qMax(0, unten - y)) * bild.width() / bild.height());
+  zeichne(p, x, y, breite, bild);
+}
+
 bool beenden(QPainter &p, QPrinter &drucker) {
   return p.end() && drucker.printerState() != QPrinter::Error;
 }
@@ -76,7 +88,7 @@ bool drucke(QPrinter &drucker, const Charts &charts, const QImage &druckBild) {
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   zeichne(p, 0, 0, l.chartBreite, charts.oben);
   zeichne(p, 0, l.untenY, l.chartBreite, charts.unten);
-  zeichne(p, l.bildX, l.bildY, l.bildBreite, druckBild);
+  zeichneDruckBild(p, l.bildX, l.bildY, l.bildBreite, drucker.height(), druckBild);
   return beenden(p, drucker);
 }
 
@@ -87,7 +99,7 @@ bool malePdf(QPrinter &drucker, const Charts &charts, const QImage &druckBild) {
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawImage(0, 0, charts.oben);
   p.drawImage(0, charts.oben.height() + 10, charts.unten);
-  zeichne(p, 80, 1165, 1720, druckBild);
+  zeichneDruckBild(p, 80, 1165, 1720, drucker.height(), druckBild);
   return beenden(p, drucker);
 }
 

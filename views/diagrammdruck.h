@@ -43,11 +43,13 @@ struct Lage {
 Lage druckLage(double f, bool a3, int hoeheOben);
 
 // Paints the printout on a printer the print dialog has set up (landscape
-// is set here). False when the printer cannot be painted on.
+// is set here). False when the printer cannot be painted on. A print
+// picture that would reach below the printable area is drawn smaller.
 bool drucke(QPrinter &drucker, const Charts &charts, const QImage &druckBild);
 
 // Paints the PDF page on a printer at 171 dpi, A4 landscape: the charts at
-// their own size, the print picture 1720 wide below them.
+// their own size, the print picture 1720 wide below them (or smaller, as
+// above).
 bool malePdf(QPrinter &drucker, const Charts &charts, const QImage &druckBild);
 
 // Writes the chart PDF to `pfad` through pdfausgabe::schreiben (an older

@@ -226,23 +226,33 @@ private slots:
   // picture lies at (90, 1180) and is 1820 wide in 171ths of an inch at
   // every resolution, and 1.414 times that on A3; the chart's sensor line
   // grows with it.
+  //
+  // A picture that would reach below the paper is made smaller, keeping its
+  // proportions: 400 x 110 would be 286 high from 1180 down, but on an A4
+  // page 1413 high (without margins) 233 are left, so it is 847 wide.
   void thePrintoutScalesWithResolutionAndPaper_data() {
     QTest::addColumn<int>("aufloesung");
     QTest::addColumn<bool>("a3");
-    QTest::newRow("A4 at 1200 dpi") << 1200 << false;
-    QTest::newRow("A4 at 300 dpi") << 300 << false;
-    QTest::newRow("A3 at 1200 dpi") << 1200 << true;
-    QTest::newRow("A3 at 600 dpi") << 600 << true;
+    QTest::addColumn<int>("bildHoehe"); // of a picture 400 wide
+    QTest::addColumn<QSizeF>("gedruckt");
+    QTest::newRow("A4 at 1200 dpi") << 1200 << false << 20 << QSizeF(1820, 91);
+    QTest::newRow("A4 at 300 dpi") << 300 << false << 20 << QSizeF(1820, 91);
+    QTest::newRow("A3 at 1200 dpi") << 1200 << true << 20 << QSizeF(1820, 91);
+    QTest::newRow("A3 at 600 dpi") << 600 << true << 20 << QSizeF(1820, 91);
+    QTest::newRow("a high picture on A4") << 600 << false << 110 << QSizeF(847, 233);
+    QTest::newRow("a high picture on A3") << 600 << true << 110 << QSizeF(847, 233);
   }
 
   void thePrintoutScalesWithResolutionAndPaper() {
     QFETCH(int, aufloesung);
     QFETCH(bool, a3);
+    QFETCH(int, bildHoehe);
+    QFETCH(QSizeF, gedruckt);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("druck.pdf"));
     Logging l(96, 900);
     auto d = l.diagramm();
-    QImage bild(400, 20, QImage::Format_RGB32);
+    QImage bild(400, bildHoehe, QImage::Format_RGB32);
     bild.fill(qRgb(255, 128, 0));
     d->setDruckBild(QPixmap::fromImage(bild));
     ScriptedResponder r;
@@ -271,9 +281,9 @@ private slots:
     const double toleranz = 2.0 / dpi;
     QVERIFY2(qAbs(bildFlaeche.left() - 90 * k) < toleranz, qPrintable(QString::number(bildFlaeche.left())));
     QVERIFY2(qAbs(bildFlaeche.top() - 1180 * k) < toleranz, qPrintable(QString::number(bildFlaeche.top())));
-    QVERIFY2(qAbs(bildFlaeche.width() - 1820 * k) < toleranz,
+    QVERIFY2(qAbs(bildFlaeche.width() - gedruckt.width() * k) < toleranz,
              qPrintable(QString::number(bildFlaeche.width())));
-    QVERIFY2(qAbs(bildFlaeche.height() - 91 * k) < toleranz,
+    QVERIFY2(qAbs(bildFlaeche.height() - gedruckt.height() * k) < toleranz,
              qPrintable(QString::number(bildFlaeche.height())));
     // The sensor runs over the upper plot: from x 90 to its right edge.
     const QRectF linie = flaecheInZoll(s, blau, dpi);
@@ -320,6 +330,34 @@ private slots:
     r.push({{"file", QString()}});
     QVERIFY(waehle(*d, untermenue, QStringLiteral("PDF erstellen")));
     QCOMPARE(r.requests[2]["dir"].toString(), dir.path());
+  }
+
+  // The PDF's print picture, 1720 wide from (80, 1165), would reach below
+  // the page's printable area (10 points above the paper's edge) at the
+  // size of the logging page's print text: it is drawn smaller, whole.
+  void theChartPdfKeepsThePrintPictureOnThePage() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("bild.pdf"));
+    Logging l(96, 900);
+    auto d = l.diagramm();
+    QImage bild(700, 110, QImage::Format_RGB32);
+    bild.fill(qRgb(255, 128, 0));
+    d->setDruckBild(QPixmap::fromImage(bild));
+    ScriptedResponder r;
+    r.push({{"file", pdf}});
+    r.push({{"button", int(QMessageBox::Ok)}});
+    d->onDiagrammPDF();
+    constexpr int dpi = 60;
+    const QRectF flaeche = flaecheInZoll(seite(pdf, dpi), orange, dpi);
+    const double rand = 10.0 / 72;
+    QVERIFY2(qAbs(flaeche.left() - rand - 80.0 / 171) < 2.0 / dpi,
+             qPrintable(QString::number(flaeche.left())));
+    QVERIFY2(qAbs(flaeche.top() - rand - 1165.0 / 171) < 2.0 / dpi,
+             qPrintable(QString::number(flaeche.top())));
+    QVERIFY2(flaeche.bottom() <= 210 / 25.4 - rand + 1.0 / dpi,
+             qPrintable(QString::number(flaeche.bottom())));
+    QVERIFY2(qAbs(flaeche.width() / flaeche.height() - 700.0 / 110) < 0.2,
+             qPrintable(QString::number(flaeche.width() / flaeche.height())));
   }
 
   // Beside a file whose name is at the limit of the file system the PDF
