@@ -594,6 +594,9 @@ int befehlPdf(const Aufruf &a, const FensterWahl &wahl, const QImage &bild, cons
     const QString html = tabellendokument::html(angaben);
     schreibe = [html](const QString &pfad) { return tabellendokument::schreibePdf(pfad, html); };
   } else {
+    // With the line summaries the chart tab keeps, as it draws long windows.
+    diagrammbau::Zusammenfassungen zusammenfassungen;
+    e.zusammenfassungen = &zusammenfassungen;
     const diagrammdruck::Charts charts = diagrammdruck::baue(e);
     schreibe = [charts, bild](const QString &pfad) { return diagrammdruck::schreibePdf(pfad, charts, bild); };
   }
