@@ -509,6 +509,7 @@ bool Datei::diagrammKanaeleSetzen(const QVector<Element *> &kanaele) {
 
 void Datei::diagrammBildUndZeitraum() {
   diagramm()->setDruckBild(druckBild);
+  diagramm()->setDateiAngaben(dateiName, bezeichnungLogging);
   // Every channel shares the time axis of the first one.
   const Element *erster = lader.alleKanaele.value(0);
   diagramm()->setZeitraum(lader.zeitraum, erster ? erster->getZeitachse() : nullptr);
