@@ -67,21 +67,24 @@ QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent, con
 }
 
 int choice(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
-           const QStringList &buttonTexts) {
+           const QStringList &buttonTexts, int defaultIndex) {
   QVariantMap a;
   if (ask({{"kind", "choice"},
            {"icon", int(icon)},
            {"title", title},
            {"text", text},
-           {"buttonTexts", buttonTexts}},
+           {"buttonTexts", buttonTexts},
+           {"defaultIndex", defaultIndex}},
           &a))
     return a.value("index", -1).toInt();
   QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
-  QList<QAbstractButton *> buttons;
+  QList<QPushButton *> buttons;
   for (const QString &t : buttonTexts)
     buttons << box.addButton(t, QMessageBox::ActionRole);
+  if (defaultIndex >= 0 && defaultIndex < buttons.size())
+    box.setDefaultButton(buttons[defaultIndex]);
   box.exec();
-  return int(buttons.indexOf(box.clickedButton()));
+  return int(buttons.indexOf(qobject_cast<QPushButton *>(box.clickedButton())));
 }
 
 QStringList openFileNames(QWidget *parent, const QString &title, const QString &dir, const QString &filter) {

@@ -16,7 +16,8 @@
 // Request keys: "kind" (see below), "title", "text", plus per kind:
 //   "message"  : "icon" (int QMessageBox::Icon), "buttons" (int), "defaultButton" (int)
 //                answer "button" (int QMessageBox::StandardButton)
-//   "choice"   : "icon", "buttonTexts" (QStringList)  answer "index" (int, -1 = closed)
+//   "choice"   : "icon", "buttonTexts" (QStringList), "defaultIndex" (int, -1 = none)
+//                answer "index" (int, -1 = closed)
 //   "openFiles", "openFile", "saveFile", "directory": "dir", "filter"
 //                answer "files" (QStringList) or "file" (QString); empty = cancelled
 //   "text"     : "label", "value"                  answer "ok" (bool), "value" (QString)
@@ -69,9 +70,10 @@ inline QMessageBox::StandardButton question(QWidget *parent, const QString &titl
 }
 
 // A message box with buttons of its own texts; returns the index of the
-// clicked button, or -1 when the box was closed otherwise.
+// clicked button, or -1 when the box was closed otherwise. The button at
+// defaultIndex (none when -1) is the default, taken by Enter.
 int choice(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
-           const QStringList &buttonTexts);
+           const QStringList &buttonTexts, int defaultIndex = -1);
 
 QStringList openFileNames(QWidget *parent, const QString &title, const QString &dir, const QString &filter);
 QString openFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter);

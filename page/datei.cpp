@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "auswahlpanels.h"
+#include "chart3d.h"
 #include "definition.h"
 #include "diagramm.h"
 #include "dialogseam.h"
@@ -16,6 +17,7 @@
 #include "ertragsdialog.h"
 #include "export.h"
 #include "informationen.h"
+#include "tabelle.h"
 #include "ui_datei.h"
 
 Datei::Datei(const Orte &orte, QWidget *parent)
@@ -34,6 +36,8 @@ Datei::Datei(const Orte &orte, QWidget *parent)
   connect(diagramm(), &Diagramm::Kanalausblenden, this, &Datei::onKanalAusblenden);
   connect(diagramm(), &Diagramm::DataPoint, this, &Datei::onDataPointDiagrammDateTime);
   connect(diagramm(), &Diagramm::fileSavePathChanged, this, &Datei::onfileSavePathChanged);
+  connect(tabelle(), &Tabelle::newDataPoint, this, &Datei::onDataPointTabelle);
+  connect(chart3D(), &Chart3D::fileSavePathChanged, this, &Datei::onfileSavePathChanged);
   setSchritt(0);
 }
 
@@ -166,6 +170,7 @@ int Datei::aktuellerTab() const {
 
 void Datei::retranslate() {
   ui->retranslateUi(this);
+  chart3D()->retranslate();
   setSchritt(schritt);
   pluginInformationenAnwenden();
   diagramm()->retranslate();
@@ -505,6 +510,7 @@ bool Datei::diagrammKanaeleSetzen(const QVector<Element *> &kanaele) {
 
 void Datei::diagrammBildUndZeitraum() {
   diagramm()->setDruckBild(druckBild);
+  diagramm()->setDateiAngaben(dateiName, bezeichnungLogging);
   // Every channel shares the time axis of the first one.
   const Element *erster = lader.alleKanaele.value(0);
   diagramm()->setZeitraum(lader.zeitraum, erster ? erster->getZeitachse() : nullptr);
@@ -514,20 +520,54 @@ void Datei::diagrammZeigeZeitpunkt(const QDateTime &dt) {
   diagramm()->zeigeDatenpunkt(dt);
 }
 
-bool Datei::tabelleKanaeleSetzen(const QVector<Element *> &) {
+Tabelle *Datei::tabelle() const {
+  return ui->Widget_Tabelle;
+}
+
+bool Datei::tabelleKanaeleSetzen(const QVector<Element *> &kanaele) {
+  if (!tabelle()->setKanaele(kanaele))
+    return false;
+  // The records and their times are the document's, whichever channels the
+  // table shows.
+  tabelle()->setZeitraum(lader.zeitraum);
   return true;
 }
 
-void Datei::tabelleZeigeZeitpunkt(const QDateTime &, bool) {}
+void Datei::tabelleZeigeZeitpunkt(const QDateTime &dt, bool ersterTag) {
+  if (ersterTag)
+    tabelle()->zeigeTag(dt.date());
+  else
+    tabelle()->zeigeDatenpunkt(dt);
+}
 
-void Datei::chart3DKanaeleSetzen(bool) {}
+Chart3D *Datei::chart3D() const {
+  return ui->widget_Chart3D;
+}
+
+void Datei::chart3DKanaeleSetzen(bool zeichnen) {
+  // Printed from the 3-D tab, the picture shows the print text as it is now,
+  // which the user may have changed on the Auswahl tab since the last update.
+  if (zeichnen)
+    druckBildAktualisieren();
+  chart3D()->setSpeicherPfad(speicherPfad);
+  chart3D()->setDruckBild(druckBild);
+  // Record count and times are the logging's, whichever channel comes first.
+  const Element *erster = lader.alleKanaele.value(0);
+  chart3D()->setKanaele(lader.kanaele, lader.zeitraum, erster ? erster->getZeitachse() : nullptr);
+  if (zeichnen)
+    chart3D()->zeichnen();
+}
 
 void Datei::ansichtenSpeicherPfad() {
   diagramm()->setSpeicherPfad(speicherPfad);
+  chart3D()->setSpeicherPfad(speicherPfad);
 }
 
 void Datei::ansichtenInfo() {}
 
 void Datei::ansichtenLeeren() {
   diagramm()->neuesLogging();
+  // Stops a running fill before the channels and arrays go.
+  tabelle()->leeren();
+  chart3D()->leeren();
 }

@@ -14,12 +14,14 @@
 #include "zeitraum.h"
 
 class AuswahlPanels;
+class Chart3D;
 class Diagramm;
 class DLLVerwaltung;
 class Dozuzivging;
 class Element;
 class QListWidgetItem;
 class QTimer;
+class Tabelle;
 
 namespace Ui {
 class Datei;
@@ -123,8 +125,12 @@ private:
   bool diagrammKanaeleSetzen(const QVector<Element *> &kanaele);
   void diagrammBildUndZeitraum();
   void diagrammZeigeZeitpunkt(const QDateTime &dt);
+  Tabelle *tabelle() const;
   bool tabelleKanaeleSetzen(const QVector<Element *> &kanaele);
   void tabelleZeigeZeitpunkt(const QDateTime &dt, bool ersterTag);
+  // The 3-D chart gets the channels, the save directory and the print
+  // picture; with `zeichnen` it draws.
+  Chart3D *chart3D() const;
   void chart3DKanaeleSetzen(bool zeichnen);
   void ansichtenSpeicherPfad();
   void ansichtenInfo();

@@ -2,8 +2,11 @@
 #include "ui_diagramm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QResizeEvent>
 #include <QTimer>
 #include <cmath>
@@ -13,11 +16,19 @@
 #include "dialogseam.h"
 #include "element.h"
 #include "liveview.h"
+#include "pdfausgabe.h"
+#include "tabellendokument.h"
 
 namespace {
 
-const char *const MenueStil = "QMenu {background-color: white; border: 1px solid rgb(6, 89, 105);}"
-                              "QMenu::item:selected {background: rgba(100, 100, 100, 150)}";
+const char *const MenueStil =
+    "QMenu{background-color: white;border: 1px solid rgb(6, 89, 105);}\n"
+    "QMenu::item{padding: 2px 25px 2px 20px;}\n"
+    "QMenu::item:selected{border-color: darkblue;background: rgba(100, 100, 100, 150);}\n"
+    "QMenu::icon:checked{background: gray;border: 1px inset gray;position: absolute;top: 1px;right: 1px;"
+    "bottom: 1px;left: 1px;}\n"
+    "QMenu::separator {height:1px;background: rgb(6, 89, 105);}QMenu::indicator {width: 13px;\n height: "
+    "13px;\n }";
 
 // Rebuilds after a burst of scroll, wheel or resize events come together.
 constexpr int BauVerzoegerungMs = 27;
@@ -46,6 +57,9 @@ Diagramm::Diagramm(QWidget *parent) : QWidget(parent), ui(new Ui::Diagramm) {
   connect(viewer, &ChartViewer::WheelScroll, this, &Diagramm::onWheelScroll);
 
   druckMenueBauen();
+  // The two buttons beside the menu print the chart and save it as PDF.
+  connect(ui->Button_Drucken, &QPushButton::clicked, this, &Diagramm::onDiagrammDrucken);
+  connect(ui->Button_PDF, &QPushButton::clicked, this, &Diagramm::onDiagrammPDF);
   zoomKnoepfe();
 }
 
@@ -63,7 +77,8 @@ void Diagramm::druckMenueBauen() {
           &QAction::triggered, this, &Diagramm::onDiagrammDrucken);
   connect(diagramm->addAction(QIcon(QStringLiteral(":/bilder/exportpdf.png")), tr("PDF erstellen")),
           &QAction::triggered, this, &Diagramm::onDiagrammPDF);
-  QMenu *tabelle = menue->addMenu(QIcon(QStringLiteral(":/bilder/profileGroupIcon.png")), tr("Tabelle"));
+  QMenu *tabelle =
+      menue->addMenu(QIcon(QStringLiteral(":/bilder/profileGroupIcon.png")), tr("Tabellarische Werte"));
   tabelle->setStyleSheet(QString::fromLatin1(MenueStil));
   connect(tabelle->addAction(QIcon(QStringLiteral(":/bilder/linguist-fileprint.png")), tr("Drucken")),
           &QAction::triggered, this, &Diagramm::onTabelleDrucken);
@@ -436,4 +451,119 @@ void Diagramm::bauen() {
   }
   ++baue;
   ausstehend = false;
+}
+
+// --- printing and PDF -------------------------------------------------------
+
+void Diagramm::setDateiAngaben(const QString &name, const QString &bezeichnung) {
+  dateiName = name;
+  bezeichnungLogging = bezeichnung;
+}
+
+bool Diagramm::druckbereit() const {
+  return !kanaele.isEmpty() && !keineDaten && zeitachse && zeitfenster.hatLogging();
+}
+
+diagrammdruck::Charts Diagramm::druckCharts() {
+  diagrammbau::Eingabe e;
+  e.kanaele = gezeichnet;
+  e.zeitachse = zeitachse;
+  e.anzahl = zeitraum.anzahl;
+  e.t0 = zeitfenster.t0();
+  e.t1 = zeitfenster.t1();
+  e.liveEintraege = live->hatKanaele();
+  e.markerAn = zeitfenster.markerAn;
+  if (zeitfenster.markerAn)
+    e.markerZeit = chart::ChartTime::fromDateTime(zeitfenster.markerZeit);
+  e.yManuell = zeitfenster.yFuerBau(&e.yMin, &e.yMax);
+  e.zusammenfassungen = &zusammenfassungen;
+  return diagrammdruck::baue(e);
+}
+
+void Diagramm::speichernMelden(const QString &datei, bool geschrieben) {
+  const QString verzeichnis = pdfausgabe::meldeSpeichern(this, datei, geschrieben);
+  if (verzeichnis.isEmpty())
+    return;
+  speicherPfad = verzeichnis;
+  emit fileSavePathChanged(verzeichnis);
+}
+
+void Diagramm::onDiagrammDrucken() {
+  if (!druckbereit())
+    return;
+  const diagrammdruck::Charts charts = druckCharts();
+  QPrinter drucker(QPrinter::HighResolution);
+  drucker.setPageOrientation(QPageLayout::Landscape);
+  QPrintDialog dialog(&drucker, this);
+  if (DialogSeam::exec(&dialog) != QDialog::Accepted)
+    return;
+  diagrammdruck::drucke(drucker, charts, druckBild.toImage());
+}
+
+void Diagramm::onDiagrammPDF() {
+  if (!druckbereit())
+    return;
+  const diagrammdruck::Charts charts = druckCharts();
+  const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad);
+  if (datei.isEmpty())
+    return;
+  speichernMelden(datei, diagrammdruck::schreibePdf(datei, charts, druckBild.toImage()));
+}
+
+bool Diagramm::tabellenSaetze(diagrammbau::Satzbereich *saetze) {
+  if (!druckbereit())
+    return false;
+  // The records of the window as drawn, counted on the logging's own time
+  // axis.
+  *saetze = diagrammbau::satzbereich(zeitachse, zeitraum.anzahl, zeitfenster.t0(), zeitfenster.t1());
+  if (saetze->anzahl > tabellendokument::MaxSaetze) {
+    DialogSeam::information(this, tr("Fehler"), tr("Zuviele Daten ausgewählt."));
+    return false;
+  }
+  return true;
+}
+
+QString Diagramm::tabellenHtml(const diagrammbau::Satzbereich &saetze) const {
+  tabellendokument::Angaben a;
+  a.kanaele = kanaele;
+  a.zeitstempel = zeitraum.zeitstempel;
+  a.satzAnzahl = zeitraum.anzahl;
+  a.erster = saetze.erster;
+  a.anzahl = saetze.anzahl;
+  a.dateiName = dateiName;
+  a.bezeichnung = bezeichnungLogging;
+  a.heute = QDate::currentDate();
+  return tabellendokument::html(a);
+}
+
+void Diagramm::onTabelleDrucken() {
+  diagrammbau::Satzbereich saetze;
+  if (!tabellenSaetze(&saetze))
+    return;
+  if (saetze.anzahl > tabellendokument::FrageAb &&
+      DialogSeam::choice(QMessageBox::Question, this, tr("Drucken"),
+                         tr("Wollen Sie wirklich mehr als 10 Seiten drucken?"), {tr("Ja"), tr("Nein")},
+                         1) != 0)
+    return;
+  QPrinter drucker(QPrinter::HighResolution);
+  drucker.setPageOrientation(QPageLayout::Landscape);
+  QPrintDialog dialog(&drucker, this);
+  if (DialogSeam::exec(&dialog) != QDialog::Accepted)
+    return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  tabellendokument::drucke(drucker, tabellenHtml(saetze));
+  QApplication::restoreOverrideCursor();
+}
+
+void Diagramm::onTabellePDF() {
+  diagrammbau::Satzbereich saetze;
+  if (!tabellenSaetze(&saetze))
+    return;
+  const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad);
+  if (datei.isEmpty())
+    return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool geschrieben = tabellendokument::schreibePdf(datei, tabellenHtml(saetze));
+  QApplication::restoreOverrideCursor();
+  speichernMelden(datei, geschrieben);
 }

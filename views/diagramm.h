@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "diagrammbau.h"
+#include "diagrammdruck.h"
 #include "diagrammfenster.h"
 #include "zeitraum.h"
 
@@ -45,6 +46,9 @@ public:
   void zeigeDatenpunkt(const QDateTime &zeit);
   void setSpeicherPfad(const QString &pfad) { speicherPfad = pfad; }
   void setDruckBild(const QPixmap &bild) { druckBild = bild; }
+  // The logging's file name and designation, for the heading of the table
+  // printout.
+  void setDateiAngaben(const QString &dateiName, const QString &bezeichnungLogging);
   void retranslate();
 
   // Builds at once instead of after the coalescing delay (benchmarks,
@@ -84,11 +88,11 @@ public slots:
   void on_comboBox_XAchse_currentIndexChanged(int index);
   void on_comboBox_XAchse_activated(int index);
   void on_ScrollBarDiagramm_valueChanged(int value);
-  // Printing and PDF of chart and table come with the print support.
-  void onTabellePDF() {}
-  void onTabelleDrucken() {}
-  void onDiagrammPDF() {}
-  void onDiagrammDrucken() {}
+  // Printing and PDF of the chart and of the window's values as a table.
+  void onTabellePDF();
+  void onTabelleDrucken();
+  void onDiagrammPDF();
+  void onDiagrammDrucken();
 
 protected:
   void resizeEvent(QResizeEvent *event) override;
@@ -103,6 +107,14 @@ private:
   // The record at a time, -1 when the time falls into a gap.
   int satzBei(const QDateTime &zeit) const;
   void druckMenueBauen();
+  // Printing: whether there is anything to print, the print charts of the
+  // window, the window's records for the table (false, with the message,
+  // when they are too many), the table document, and the save report.
+  bool druckbereit() const;
+  diagrammdruck::Charts druckCharts();
+  bool tabellenSaetze(diagrammbau::Satzbereich *saetze);
+  QString tabellenHtml(const diagrammbau::Satzbereich &saetze) const;
+  void speichernMelden(const QString &datei, bool geschrieben);
 
   Ui::Diagramm *ui;
   LiveView *live = nullptr;
@@ -122,6 +134,8 @@ private:
   int baue = 0;
   QString speicherPfad;
   QPixmap druckBild;
+  QString dateiName;
+  QString bezeichnungLogging;
 };
 
 #endif // DIAGRAMM_H

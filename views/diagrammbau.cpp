@@ -272,10 +272,16 @@ std::shared_ptr<const chart::LineSummary> Zusammenfassungen::fuer(const double *
 Stil Stil::druck() {
   Stil s;
   s.linienBreite = 2;
-  s.legendenSchrift = 12;
-  s.titelSchrift = 13;
-  s.markenSchrift = 10;
-  s.achsenSchrift = 10;
+  s.gitterBreite = 2;
+  s.legendenSchrift = 15;
+  s.titelSchrift = 16;
+  s.markenSchrift = 14;
+  s.achsenSchrift = 14;
+  s.hoeheOben = DruckHoeheOben;
+  s.hoeheUnten = DruckHoeheUnten;
+  s.plotLinks = 90;
+  s.plotObenOben = s.plotObenUnten = 20;
+  s.restOben = s.restUnten = 70;
   return s;
 }
 
@@ -296,8 +302,8 @@ Ergebnis baue(const Eingabe &e) {
   Ergebnis r;
   const int w = qMax(1, e.groesse.width());
   const int h = qMax(3, e.groesse.height());
-  const int hoeheOben = h / 3 * 2;
-  const int hoeheUnten = h / 3;
+  const int hoeheOben = e.stil.hoeheOben > 0 ? e.stil.hoeheOben : h / 3 * 2;
+  const int hoeheUnten = e.stil.hoeheUnten > 0 ? e.stil.hoeheUnten : h / 3;
   r.oben = std::make_unique<chart::XYChart>(w, hoeheOben, 0xffffff, chart::ChartColor::Transparent);
   r.unten = std::make_unique<chart::XYChart>(w, hoeheUnten, 0xffffff, chart::ChartColor::Transparent);
   chart::XYChart &oben = *r.oben;
@@ -322,7 +328,7 @@ Ergebnis baue(const Eingabe &e) {
   const double band = 100 + 9.0 * ausgaenge;
   // Only the window's records are passed; a line summary is worth its
   // lookups where some dozen records share a pixel column.
-  const int plotBreiteGrob = qMax(1, w - 60 - 90 - 25);
+  const int plotBreiteGrob = qMax(1, w - e.stil.plotLinks - 90 - 25);
   const bool mitZusammenfassung = e.zusammenfassungen && n > 16 * plotBreiteGrob;
   QList<const Element *> baender;
   int eingaenge = 0;
@@ -354,20 +360,25 @@ Ergebnis baue(const Eingabe &e) {
   legendeUnten.setReverse();
   oben.layoutLegend();
   unten.layoutLegend();
-  const int mindestens = e.liveEintraege ? 170 : 90;
+  // The widths are the screen's at its 10-point legend; a larger legend
+  // font (the print charts') widens them alike, or the printout would cut
+  // names the screen shows in full.
+  const double massstab = qMax(1.0, e.stil.legendenSchrift / 10.0);
+  const int mindestens = int(std::lround((e.liveEintraege ? 170 : 90) * massstab));
+  const int hoechstens = int(std::lround(200 * massstab));
   if (legendeOben.width() < mindestens && legendeUnten.width() < mindestens)
     legendeOben.setWidth(mindestens);
-  if (legendeOben.width() <= 200 && legendeUnten.width() <= 200) {
+  if (legendeOben.width() <= hoechstens && legendeUnten.width() <= hoechstens) {
     if (legendeOben.width() < legendeUnten.width())
       legendeOben.setWidth(legendeUnten.width());
     else
       legendeUnten.setWidth(legendeOben.width());
   } else {
-    // Longer names are shortened at 200 pixels in both legends: a wider
-    // lower legend would run off the chart.
-    legendeOben.setWidth(200);
-    if (legendeUnten.width() > 200)
-      legendeUnten.setWidth(200);
+    // Longer names are shortened at 200 pixels (at 10 points) in both
+    // legends: a wider lower legend would run off the chart.
+    legendeOben.setWidth(hoechstens);
+    if (legendeUnten.width() > hoechstens)
+      legendeUnten.setWidth(hoechstens);
   }
   const int legende = legendeOben.width();
   r.legendenBreite = legende;
@@ -379,13 +390,17 @@ Ergebnis baue(const Eingabe &e) {
   r.liveBereich = QRect(w - legende, liveOben, legende, qMax(0, liveUnten - liveOben));
 
   // Plot areas.
-  const int plotBreite = w - 60 - legende - 25;
-  oben.setPlotArea(60, 10, plotBreite, hoeheOben - 50, chart::ChartColor::Transparent,
-                   chart::ChartColor::Transparent, Gitter, chart::ChartColor::Transparent);
-  unten.setPlotArea(60, 5, plotBreite, hoeheUnten - 40, chart::ChartColor::Transparent,
-                    chart::ChartColor::Transparent, chart::ChartColor::Transparent, Gitter);
+  const Stil &st = e.stil;
+  const int plotBreite = w - st.plotLinks - legende - 25;
+  oben.setPlotArea(st.plotLinks, st.plotObenOben, plotBreite, hoeheOben - st.restOben,
+                   chart::ChartColor::Transparent, chart::ChartColor::Transparent, Gitter,
+                   chart::ChartColor::Transparent);
+  unten.setPlotArea(st.plotLinks, st.plotObenUnten, plotBreite, hoeheUnten - st.restUnten,
+                    chart::ChartColor::Transparent, chart::ChartColor::Transparent,
+                    chart::ChartColor::Transparent, Gitter);
   for (chart::XYChart *c : {&oben, &unten}) {
     c->plotArea().setGridDotted(true);
+    c->plotArea().setGridWidth(st.gitterBreite);
     c->setClipping(0);
   }
   if (n > 0) {
@@ -407,7 +422,10 @@ Ergebnis baue(const Eingabe &e) {
   oben.yAxis().setLabelStyle(QStringLiteral("arial.ttf"), e.stil.achsenSchrift);
   unten.yAxis().setTitle(QCoreApplication::translate("Diagramm", "Ausgänge"), QStringLiteral("arialbd.ttf"),
                          e.stil.titelSchrift);
-  unten.yAxis().setLabelStyle(QStringLiteral("arial.ttf"), 8, chart::ChartColor::Transparent);
+  // Hidden, but as large as the upper labels: both titles then stand at the
+  // same distance from their plots.
+  unten.yAxis().setLabelStyle(QStringLiteral("arial.ttf"), e.stil.achsenSchrift,
+                              chart::ChartColor::Transparent);
   const double untenMax = band * ausgaenge + 2;
   unten.yAxis().setLinearScale(-2, untenMax);
   if (e.yManuell)

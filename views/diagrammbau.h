@@ -51,16 +51,31 @@ private:
   QHash<const double *, std::shared_ptr<const chart::LineSummary>> liste;
 };
 
-// Sizes of lines and texts: the screen's, or heavier ones for printing.
+// Sizes of lines and texts and where the plots lie: the screen's, or the
+// print charts' fixed layout with heavier lines and larger texts.
 struct Stil {
   int linienBreite = 1;
+  int gitterBreite = 1;
   double legendenSchrift = 10; // points
   double titelSchrift = 11;    // axis titles, bold
   double markenSchrift = 8;    // band marks of the outputs
   double achsenSchrift = 8;    // axis labels
+  // Chart heights; 0 splits Eingabe::groesse into two thirds above and one
+  // third below.
+  int hoeheOben = 0, hoeheUnten = 0;
+  // The plot areas: left edge, top edge in each chart and the rows of each
+  // chart left below its plot.
+  int plotLinks = 60;
+  int plotObenOben = 10, plotObenUnten = 5;
+  int restOben = 50, restUnten = 40;
   static Stil bildschirm() { return Stil(); }
+  // The print charts: DruckBreite wide, DruckHoeheOben and DruckHoeheUnten
+  // high (Eingabe::groesse gives the width only).
   static Stil druck();
 };
+constexpr int DruckBreite = 1900;
+constexpr int DruckHoeheOben = 730;
+constexpr int DruckHoeheUnten = 400;
 
 // The channels the chart draws: all but the balance (2), information (3)
 // and status (4) channels, in the given order.
@@ -75,7 +90,8 @@ struct Eingabe {
   const double *zeitachse = nullptr; // the shared time axis (chart time), one entry per record
   int anzahl = 0;                    // records
   double t0 = 0, t1 = 0;             // the window, chart time
-  QSize groesse;                     // both charts together: upper W x (H div 3 x 2), lower W x (H div 3)
+  QSize groesse;                     // both charts together: upper W x (H div 3 x 2), lower W x (H div 3),
+                                     // or as wide as this and as high as the style says
   bool liveEintraege = false;        // the live panel has channels: legends up to 170 wide
   bool markerAn = false;             // a red mark at markerZeit on both x axes
   double markerZeit = 0;

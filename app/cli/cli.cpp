@@ -12,11 +12,14 @@
 #include <QTextStream>
 #include <QVariantMap>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 #include "charttime.h"
 #include "definition.h"
 #include "diagrammbau.h"
+#include "diagrammdruck.h"
 #include "diagrammfenster.h"
 #include "dialogseam.h"
 #include "dllverwaltung.h"
@@ -28,6 +31,7 @@
 #include "ladevorgang.h"
 #include "orte.h"
 #include "qx230core.h"
+#include "tabellendokument.h"
 
 namespace {
 
@@ -56,31 +60,42 @@ const char *const Hilfe =
     "      a selected group), inputs as lines above, outputs in bands below;\n"
     "      balance, status and information channels are not drawn. Default: the\n"
     "      whole logging at 1200x700 pixels.\n"
+    "  pdf [-d DEFFILE] [--from \"dd.MM.yyyy[ hh:mm]\"] [--span SECONDS | --range \"1 Woche\"]\n"
+    "      [--table | --picture FILE] -o OUT.pdf FILE...\n"
+    "      Writes the PDF of the same window that \"PDF erstellen\" of the\n"
+    "      \"Diagramm\" tab writes: both print charts on one A4 landscape page.\n"
+    "      With --table the PDF of the window's values instead (\"Tabellarische\n"
+    "      Werte\": a row per record with a value, a column per channel that is\n"
+    "      on), for at most 14400 records.\n"
     "\n"
     "Options:\n"
     "  -d DEFFILE   definition file for channel names, colours and states, as a\n"
     "               path or by its name in Definitionsdateien beside the program\n"
     "               (default: the plug-in's default definition tmp.bin of the files)\n"
-    "  -o OUT       output file of export and png (\"-\": standard output); never one\n"
-    "               of the inputs, the definition file or anything but a regular file\n"
+    "  -o OUT       output file of export, png and pdf (\"-\": standard output); never\n"
+    "               one of the inputs, the definition file, the picture or anything\n"
+    "               but a regular file\n"
     "  --from, --to yield: first and last day dd.MM.yy of the period (default: the\n"
     "               whole logging; one side given: from the logging's first or to its\n"
     "               last day)\n"
-    "  --from       png: start of the window, dd.MM.yyyy or \"dd.MM.yyyy hh:mm\", a day\n"
-    "               of the logging (default: 00:00 of its first day)\n"
-    "  --span SECONDS  png: length of the window, at least 300 (default: up to the\n"
-    "               end of the logging's last day)\n"
-    "  --range TEXT png: a length of the chart's range list, \"5 Minuten\", \"15 Minuten\",\n"
-    "               \"30 Minuten\", \"1 Stunde\", \"2 Stunden\", \"4 Stunden\", \"12 Stunden\",\n"
-    "               \"1 Tag\", \"2 Tage\", \"4 Tage\", \"1 Woche\", \"2 Wochen\", \"1 Monat\",\n"
-    "               \"2 Monate\", \"6 Monate\", \"1 Jahr\", \"2 Jahre\"\n"
+    "  --from       png, pdf: start of the window, dd.MM.yyyy or \"dd.MM.yyyy hh:mm\",\n"
+    "               a day of the logging (default: 00:00 of its first day)\n"
+    "  --span SECONDS  png, pdf: length of the window, at least 300 (default: up to\n"
+    "               the end of the logging's last day)\n"
+    "  --range TEXT png, pdf: a length of the chart's range list, \"5 Minuten\",\n"
+    "               \"15 Minuten\", \"30 Minuten\", \"1 Stunde\", \"2 Stunden\", \"4 Stunden\",\n"
+    "               \"12 Stunden\", \"1 Tag\", \"2 Tage\", \"4 Tage\", \"1 Woche\", \"2 Wochen\",\n"
+    "               \"1 Monat\", \"2 Monate\", \"6 Monate\", \"1 Jahr\", \"2 Jahre\"\n"
     "               A window longer than the logging shows the whole logging; one that\n"
     "               would reach past its end starts earlier, as in the program.\n"
     "  --size WxH   png: image size in pixels, 400x300 to 8000x8000 (default 1200x700)\n"
+    "  --table      pdf: the window's values as a table instead of the charts\n"
+    "  --picture FILE  pdf: an image printed below the charts where the program\n"
+    "               prints the logging page's print text (default: none)\n"
     "  -h, --help   this text\n"
     "\n"
     "Exit status: 0 success, 1 failure (no file accepted, no channel read,\n"
-    "file not written), 2 wrong usage.\n";
+    "more than 14400 records for --table, file not written), 2 wrong usage.\n";
 
 // Answers every dialog the plug-in or the loading code would show: messages
 // are acknowledged, everything else is cancelled. Nothing waits for a user.
@@ -112,7 +127,9 @@ struct Aufruf {
   QString spanne;
   QString bereich;
   QString groesse;
+  QString bild;
   QStringList dateien;
+  bool tabelle = false;
   bool hilfe = false;
 };
 
@@ -156,6 +173,11 @@ QString parse(const QStringList &args, Aufruf *a) {
     } else if (arg == QLatin1String("--size")) {
       if (!wert(&a->groesse))
         return QStringLiteral("--size needs WxH");
+    } else if (arg == QLatin1String("--table")) {
+      a->tabelle = true;
+    } else if (arg == QLatin1String("--picture")) {
+      if (!wert(&a->bild))
+        return QStringLiteral("--picture needs an image file");
     } else if (arg == QLatin1String("--")) {
       for (++i; i < args.size(); ++i)
         a->dateien.append(args[i]);
@@ -166,30 +188,40 @@ QString parse(const QStringList &args, Aufruf *a) {
     }
   }
   if (a->befehl.isEmpty())
-    return QStringLiteral("no command given (export, yield, accept, info, png; --help)");
+    return QStringLiteral("no command given (export, yield, accept, info, png, pdf; --help)");
   static const QStringList befehle{QStringLiteral("export"), QStringLiteral("yield"),
-                                   QStringLiteral("accept"), QStringLiteral("info"), QStringLiteral("png")};
+                                   QStringLiteral("accept"), QStringLiteral("info"),
+                                   QStringLiteral("png"),    QStringLiteral("pdf")};
   if (!befehle.contains(a->befehl))
     return QStringLiteral("unknown command %1").arg(a->befehl);
   if (a->dateien.isEmpty())
     return QStringLiteral("no logging file given");
+  const bool png = a->befehl == QLatin1String("png");
+  const bool pdf = a->befehl == QLatin1String("pdf");
   if (a->befehl == QLatin1String("export") && a->ausgabe.isEmpty())
     return QStringLiteral("export needs -o OUT");
-  if (a->befehl == QLatin1String("png") && a->ausgabe.isEmpty())
+  if (png && a->ausgabe.isEmpty())
     return QStringLiteral("png needs -o OUT.png");
-  if (a->befehl == QLatin1String("png") && !a->bis.isEmpty())
-    return QStringLiteral("--to belongs to yield; png takes --span or --range");
-  if (a->befehl != QLatin1String("png")) {
-    for (const auto &[text, option] :
-         {std::pair{a->spanne, "--span"}, std::pair{a->bereich, "--range"}, std::pair{a->groesse, "--size"}})
+  if (pdf && a->ausgabe.isEmpty())
+    return QStringLiteral("pdf needs -o OUT.pdf");
+  if ((png || pdf) && !a->bis.isEmpty())
+    return QStringLiteral("--to belongs to yield; %1 takes --span or --range").arg(a->befehl);
+  if (!png && !pdf) {
+    for (const auto &[text, option] : {std::pair{a->spanne, "--span"}, std::pair{a->bereich, "--range"}})
       if (!text.isEmpty())
-        return QStringLiteral("%1 belongs to png").arg(QLatin1String(option));
+        return QStringLiteral("%1 belongs to png and pdf").arg(QLatin1String(option));
   }
+  if (!png && !a->groesse.isEmpty())
+    return QStringLiteral("--size belongs to png");
+  if (!pdf && (a->tabelle || !a->bild.isEmpty()))
+    return QStringLiteral("%1 belongs to pdf").arg(QLatin1String(a->tabelle ? "--table" : "--picture"));
+  if (a->tabelle && !a->bild.isEmpty())
+    return QStringLiteral("--picture belongs to the chart, not to --table");
   return QString();
 }
 
-// What png was asked to draw, checked before anything is read.
-struct PngWahl {
+// The window png and pdf were asked for, checked before anything is read.
+struct FensterWahl {
   QDate vonTag; // invalid: the logging's first day
   QTime vonZeit{0, 0};
   qint64 spanne = 0; // 0: up to the end of the logging
@@ -197,8 +229,9 @@ struct PngWahl {
   QSize groesse{1200, 700};
 };
 
-// Parses the png options; a non-empty return value is the usage error.
-QString pruefePng(const Aufruf &a, PngWahl *w) {
+// Parses the window options of png and pdf (and png's size); a non-empty
+// return value is the usage error.
+QString pruefeFenster(const Aufruf &a, FensterWahl *w) {
   if (!a.von.isEmpty()) {
     static const QRegularExpression form(
         QStringLiteral(R"(^\s*(\d\d)\.(\d\d)\.(\d\d\d\d)(?:\s+(\d\d):(\d\d))?\s*$)"));
@@ -323,6 +356,8 @@ QString ausgabeFehler(const Aufruf &a, const QString &defPfad) {
       return QStringLiteral("-o names an input file, which would be overwritten: %1").arg(a.ausgabe);
   if (!defPfad.isEmpty() && gleicheDatei(a.ausgabe, defPfad))
     return QStringLiteral("-o names the definition file, which would be overwritten: %1").arg(a.ausgabe);
+  if (!a.bild.isEmpty() && gleicheDatei(a.ausgabe, a.bild))
+    return QStringLiteral("-o names the picture, which would be overwritten: %1").arg(a.ausgabe);
   return QString();
 }
 
@@ -424,17 +459,20 @@ QVector<Element *> sichtbareKanaele(const Ladevorgang &lader) {
   return sichtbar;
 }
 
-// png: the charts of the chosen window, written as the export writes.
-int befehlPng(const Aufruf &a, const PngWahl &wahl, const Ladevorgang &lader, QTextStream &aus,
-              QTextStream &fehler) {
+// The chart's input for the chosen window: the channels that are on, the
+// window in chart time, the records of the logging whichever channel comes
+// first. png, pdf and pdf --table draw or list the same window. Returns 0,
+// or the exit status after a message.
+int waehleFenster(const Aufruf &a, const FensterWahl &wahl, const Ladevorgang &lader, diagrammbau::Eingabe *e,
+                  QVector<Element *> *sichtbar, QTextStream &fehler) {
   const Zeitraum &zr = lader.zeitraum;
   const double *zeitachse = lader.alleKanaele.isEmpty() ? nullptr : lader.alleKanaele.first()->getZeitachse();
   if (zr.tage.isEmpty() || !zeitachse) {
     fehler << "heliada-cli: the logging holds no record to draw\n";
     return 1;
   }
-  const QVector<Element *> sichtbar = sichtbareKanaele(lader);
-  if (sichtbar.isEmpty()) {
+  *sichtbar = sichtbareKanaele(lader);
+  if (sichtbar->isEmpty()) {
     fehler << "heliada-cli: no channel is shown: every channel is off, in no selected group or an "
               "information channel\n";
     return 1;
@@ -469,14 +507,30 @@ int befehlPng(const Aufruf &a, const PngWahl &wahl, const Ladevorgang &lader, QT
   }
   start = qBound<qint64>(0, start, gesamt - spanne);
 
+  e->kanaele = diagrammbau::gezeichnet(*sichtbar);
+  e->liveEintraege = diagrammbau::hatLiveEintraege(*sichtbar);
+  e->zeitachse = zeitachse;
+  e->anzahl = lader.anzahl();
+  e->t0 = ursprung + double(start);
+  e->t1 = e->t0 + double(spanne);
+  return 0;
+}
+
+// Writes `daten` to standard output; false when it could not.
+bool aufStandardausgabe(const QByteArray &daten, QTextStream &aus) {
+  aus.flush();
+  QFile standard;
+  return standard.open(stdout, QIODevice::WriteOnly) && standard.write(daten) == daten.size() &&
+         standard.flush();
+}
+
+// png: the charts of the chosen window, written as the export writes.
+int befehlPng(const Aufruf &a, const FensterWahl &wahl, const Ladevorgang &lader, QTextStream &aus,
+              QTextStream &fehler) {
   diagrammbau::Eingabe e;
-  e.kanaele = diagrammbau::gezeichnet(sichtbar);
-  e.liveEintraege = diagrammbau::hatLiveEintraege(sichtbar);
-  // The records of the logging, whichever channel comes first.
-  e.zeitachse = zeitachse;
-  e.anzahl = lader.anzahl();
-  e.t0 = ursprung + double(start);
-  e.t1 = e.t0 + double(spanne);
+  QVector<Element *> sichtbar;
+  if (const int status = waehleFenster(a, wahl, lader, &e, &sichtbar, fehler))
+    return status;
   e.groesse = wahl.groesse;
   diagrammbau::Ergebnis r = diagrammbau::baue(e);
   const QImage bild = diagrammbau::bild(r, wahl.groesse);
@@ -498,14 +552,66 @@ int befehlPng(const Aufruf &a, const PngWahl &wahl, const Ladevorgang &lader, QT
   }
   bool geschrieben;
   if (a.ausgabe == QLatin1String("-")) {
-    aus.flush();
-    QFile standard;
-    geschrieben =
-        standard.open(stdout, QIODevice::WriteOnly) && standard.write(png) == png.size() && standard.flush();
+    geschrieben = aufStandardausgabe(png, aus);
   } else {
     // A failed write leaves whatever was there before.
     QSaveFile datei(a.ausgabe);
     geschrieben = datei.open(QIODevice::WriteOnly) && datei.write(png) == png.size() && datei.commit();
+  }
+  if (!geschrieben) {
+    fehler << "heliada-cli: cannot write " << a.ausgabe << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+// pdf: the chart PDF of the chosen window as "PDF erstellen" writes it, or
+// with --table the PDF of its values.
+int befehlPdf(const Aufruf &a, const FensterWahl &wahl, const QImage &bild, const Ladevorgang &lader,
+              Dozuzivging *plugin, QTextStream &aus, QTextStream &fehler) {
+  diagrammbau::Eingabe e;
+  QVector<Element *> sichtbar;
+  if (const int status = waehleFenster(a, wahl, lader, &e, &sichtbar, fehler))
+    return status;
+
+  std::function<bool(const QString &)> schreibe;
+  if (a.tabelle) {
+    const diagrammbau::Satzbereich saetze = diagrammbau::satzbereich(e.zeitachse, e.anzahl, e.t0, e.t1);
+    if (saetze.anzahl > tabellendokument::MaxSaetze) {
+      fehler << "heliada-cli: the window holds " << saetze.anzahl << " records, the table takes at most "
+             << tabellendokument::MaxSaetze << " (\"Zuviele Daten ausgewählt.\")\n";
+      return 1;
+    }
+    tabellendokument::Angaben angaben;
+    angaben.kanaele = sichtbar;
+    angaben.zeitstempel = lader.zeitraum.zeitstempel;
+    angaben.satzAnzahl = lader.zeitraum.anzahl;
+    angaben.erster = saetze.erster;
+    angaben.anzahl = saetze.anzahl;
+    angaben.dateiName = informationsListe(plugin, "Datei").value(0);
+    angaben.bezeichnung = informationsListe(plugin, "Bezeichnung").value(0);
+    angaben.heute = QDate::currentDate();
+    const QString html = tabellendokument::html(angaben);
+    schreibe = [html](const QString &pfad) { return tabellendokument::schreibePdf(pfad, html); };
+  } else {
+    // With the line summaries the chart tab keeps, as it draws long windows.
+    diagrammbau::Zusammenfassungen zusammenfassungen;
+    e.zusammenfassungen = &zusammenfassungen;
+    const diagrammdruck::Charts charts = diagrammdruck::baue(e);
+    schreibe = [charts, bild](const QString &pfad) { return diagrammdruck::schreibePdf(pfad, charts, bild); };
+  }
+
+  bool geschrieben;
+  if (a.ausgabe == QLatin1String("-")) {
+    // The PDF is made in a file of its own first: the printer writes files.
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("heliada.pdf"));
+    QFile datei(pfad);
+    geschrieben = ordner.isValid() && schreibe(pfad) && datei.open(QIODevice::ReadOnly) &&
+                  aufStandardausgabe(datei.readAll(), aus);
+  } else {
+    // A failed write leaves whatever was there before.
+    geschrieben = schreibe(a.ausgabe);
   }
   if (!geschrieben) {
     fehler << "heliada-cli: cannot write " << a.ausgabe << '\n';
@@ -533,24 +639,30 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
     fehler << "heliada-cli: definition file not found: " << a.defDatei << '\n';
     return 1;
   }
-  if (a.befehl == QLatin1String("export") || a.befehl == QLatin1String("png")) {
+  if (a.befehl == QLatin1String("export") || a.befehl == QLatin1String("png") ||
+      a.befehl == QLatin1String("pdf")) {
     const QString grund = ausgabeFehler(a, gewaehlteDefinition);
     if (!grund.isEmpty()) {
       fehler << "heliada-cli: " << grund << '\n';
       return 2;
     }
   }
-  PngWahl pngWahl;
-  if (a.befehl == QLatin1String("png")) {
-    const QString grund = pruefePng(a, &pngWahl);
+  const bool mitFenster = a.befehl == QLatin1String("png") || a.befehl == QLatin1String("pdf");
+  FensterWahl fensterWahl;
+  if (mitFenster) {
+    const QString grund = pruefeFenster(a, &fensterWahl);
     if (!grund.isEmpty()) {
       fehler << "heliada-cli: " << grund << '\n';
       return 2;
     }
   }
+  QImage bild;
+  if (!a.bild.isEmpty() && (bild = QImage(a.bild)).isNull()) {
+    fehler << "heliada-cli: cannot read the picture: " << a.bild << '\n';
+    return 1;
+  }
   QDate von, bis;
-  if (a.befehl != QLatin1String("png") && !a.von.isEmpty() &&
-      !(von = Ertrag::leseKurzDatum(a.von)).isValid()) {
+  if (!mitFenster && !a.von.isEmpty() && !(von = Ertrag::leseKurzDatum(a.von)).isValid()) {
     fehler << "heliada-cli: --from is not a date dd.MM.yy: " << a.von << '\n';
     return 2;
   }
@@ -618,7 +730,9 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
   }
 
   if (a.befehl == QLatin1String("png"))
-    return befehlPng(a, pngWahl, lader, aus, fehler);
+    return befehlPng(a, fensterWahl, lader, aus, fehler);
+  if (a.befehl == QLatin1String("pdf"))
+    return befehlPdf(a, fensterWahl, bild, lader, sitzung.plugin, aus, fehler);
 
   if (a.befehl == QLatin1String("yield")) {
     const Zeitraum &zr = lader.zeitraum;

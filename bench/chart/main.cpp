@@ -8,7 +8,7 @@
 #include "charttime.h"
 #include "xychart.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QRandomGenerator>
 #include <cmath>
 #include <cstdio>
@@ -103,7 +103,8 @@ double renderMs(const Data &d, double t0, double t1, bool fast, int repeats, boo
 int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  // A QApplication: the PDF part makes channel elements, which are widgets.
+  QApplication app(argc, argv);
   Data d = makeData();
   const double summaryStart = cpuMs();
   for (const QVector<double> &v : std::as_const(d.values))
@@ -132,5 +133,6 @@ int main(int argc, char **argv) {
   std::printf("chart_year_fast_clock_turned_back_ms: %.1f\n", wallClockYear);
   std::fflush(stdout);
   runSurfaceBench();
+  runPdfBench();
   return 0;
 }

@@ -1,10 +1,13 @@
 // The 3-D part of the chart benchmark: a year of hourly values (365 × 24),
 // interpolated to 3 × 365 by 72 points and drawn at 1000 × 700, the same for
-// ten years, and the reduction of a year of minute values to hourly medians.
+// ten years, the reduction of a year of minute values to hourly medians, and
+// the 3-D tab's preparation of the surface from the records of five years
+// (one a minute) against that of one year.
 
 #include "benchchart.h"
 
 #include "arrayfunctions.h"
+#include "chart3dbau.h"
 #include "charttime.h"
 #include "surfacechart.h"
 
@@ -14,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <vector>
 
 using namespace chart;
 
@@ -64,6 +69,39 @@ double surfaceMs(const QVector<double> &days, const QVector<double> &hours, cons
   return img.isNull() ? -1 : ms;
 }
 
+// Process CPU time, so that other programs on the machine count less.
+double cpuMs() {
+  timespec ts;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// The surface of `days` days of one-minute records with a few gaps: the
+// median of five preparations, in milliseconds.
+double prepareMs(int days) {
+  const qsizetype n = qsizetype(days) * 1440;
+  std::vector<double> time(static_cast<size_t>(n)), values(static_cast<size_t>(n));
+  const double t0 = ChartTime::fromParts(2019, 1, 1);
+  QRandomGenerator rng(11);
+  for (qsizetype i = 0; i < n; ++i) {
+    time[size_t(i)] = t0 + double(i) * 60.0;
+    const double sun = std::max(0.0, std::sin(((i % 1440) / 60.0 - 6.5) / 13.0 * M_PI));
+    values[size_t(i)] = i % 9973 < 30 ? ChartArray::NoValue : 15 + 60 * sun + rng.bounded(50) / 10.0;
+  }
+  QVector<double> runs;
+  double check = 0;
+  for (int r = 0; r < 5; ++r) {
+    const double start = cpuMs();
+    const chart3dbau::Flaeche f = chart3dbau::vorbereiten(time.data(), values.data(), n);
+    runs.append(cpuMs() - start);
+    check += f.wert(f.tage / 2, 12);
+  }
+  if (check == 42)
+    std::printf("# unlikely\n");
+  std::sort(runs.begin(), runs.end());
+  return runs[runs.size() / 2];
+}
+
 } // namespace
 
 void runSurfaceBench() {
@@ -93,5 +131,11 @@ void runSurfaceBench() {
     for (int d = 0; d < 10 * Days; ++d)
       values10[d + h * 10 * Days] = values[d % Days + h * Days];
   std::printf("surface_ten_years_ms: %.1f\n", surfaceMs(days10, hours, values10, -40));
+
+  const double prepareYear = prepareMs(365);
+  const double prepareFiveYears = prepareMs(5 * 365 + 1);
+  std::printf("surface_prepare_1y_ms: %.1f\n", prepareYear);
+  std::printf("surface_prepare_5y_ms: %.1f\n", prepareFiveYears);
+  std::printf("surface_prepare_ratio_5y_vs_1y: %.2f\n", prepareFiveYears / prepareYear);
   std::fflush(stdout);
 }

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "datei.h"
+#include "diagramm.h"
 #include "dlfbau.h"
 #include "dlfgen.h"
 #include "scriptedresponder.h"
@@ -128,6 +129,38 @@ bool farbeBei(const QImage &bild, int x, int y, QRgb rgb) {
   return false;
 }
 
+// "Pages" or "Page size" as pdfinfo reads them.
+QString pdfinfo(const QString &pfad, const QString &feld) {
+  QProcess p;
+  p.start(QStringLiteral("pdfinfo"), {pfad});
+  if (!p.waitForFinished(30000))
+    return QString();
+  for (const QByteArray &zeile : p.readAllStandardOutput().split('\n'))
+    if (zeile.startsWith(feld.toLatin1() + ':'))
+      return QString::fromLatin1(zeile.mid(feld.size() + 1)).simplified();
+  return QString();
+}
+
+// The text of a PDF as pdftotext reads it.
+QString pdftext(const QString &pfad) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+  if (!p.waitForFinished(60000))
+    return QString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The first page of a PDF at `dpi`.
+QImage seite(const QString &pdf, int dpi) {
+  const QString stamm = pdf + QStringLiteral("-seite");
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
+                                       QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stamm});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    return QImage();
+  return QImage(stamm + QStringLiteral(".png"));
+}
+
 } // namespace
 
 class TestCli : public QObject {
@@ -140,8 +173,23 @@ private:
   QStringList dateien101;
   QString definition101;
 
-  // Opens the files in a document as the program does and exports through
-  // the menu command; `beschreibung` picks a definition when several exist.
+  // Opens the files in a document as the program does; `beschreibung` picks
+  // a definition when several exist.
+  bool dokumentOeffnen(Datei &d, const QStringList &dateien, const QString &beschreibung) {
+    if (!d.oeffnen(dateien))
+      return false;
+    if (d.getSchritt() == 1) {
+      auto *liste = d.findChild<QListWidget *>(QStringLiteral("listWidget_Definitionsdateien"));
+      const auto treffer = liste->findItems(beschreibung, Qt::MatchExactly);
+      if (treffer.isEmpty())
+        return false;
+      treffer.first()->setSelected(true);
+      d.findChild<QPushButton *>(QStringLiteral("button_Ok_Einlesen"))->click();
+    }
+    return QTest::qWaitFor([&] { return d.getSchritt() == 3; }, 20000);
+  }
+
+  // Opens the files in a document and exports through the menu command.
   QByteArray dokumentExport(const QStringList &dateien, const QString &beschreibung,
                             const QString &defVerzeichnis) {
     Orte orte = Orte::unter(qEnvironmentVariable("HELIADA_BUILD_DIR"));
@@ -149,17 +197,7 @@ private:
     Orte::umlenken(orte);
     Datei d;
     ScriptedResponder r;
-    if (!d.oeffnen(dateien))
-      return QByteArray();
-    if (d.getSchritt() == 1) {
-      auto *liste = d.findChild<QListWidget *>(QStringLiteral("listWidget_Definitionsdateien"));
-      const auto treffer = liste->findItems(beschreibung, Qt::MatchExactly);
-      if (treffer.isEmpty())
-        return QByteArray();
-      treffer.first()->setSelected(true);
-      d.findChild<QPushButton *>(QStringLiteral("button_Ok_Einlesen"))->click();
-    }
-    if (!QTest::qWaitFor([&] { return d.getSchritt() == 3; }, 20000))
+    if (!dokumentOeffnen(d, dateien, beschreibung))
       return QByteArray();
     const QString ziel = tmp.path() + QStringLiteral("/dokument.txt");
     QFile::remove(ziel);
@@ -366,6 +404,20 @@ private slots:
     QTest::newRow("png with a start that is no time")
         << QStringList{"png", "--from", "1.6.23", "-o", "x.png", "a.dlf"} << 2
         << "heliada-cli: --from is not";
+    QTest::newRow("pdf without output") << QStringList{"pdf", "a.dlf"} << 2 << "heliada-cli: pdf needs -o";
+    QTest::newRow("a window size for pdf") << QStringList{"pdf", "--size", "800x600", "-o", "x.pdf", "a.dlf"}
+                                           << 2 << "heliada-cli: --size belongs to png";
+    QTest::newRow("a table for png") << QStringList{"png", "--table", "-o", "x.png", "a.dlf"} << 2
+                                     << "heliada-cli: --table belongs to pdf";
+    QTest::newRow("a picture for the table")
+        << QStringList{"pdf", "--table", "--picture", "b.png", "-o", "x.pdf", "a.dlf"} << 2
+        << "heliada-cli: --picture belongs to the chart";
+    QTest::newRow("pdf with a span and a range")
+        << QStringList{"pdf", "--span", "3600", "--range", "1 Tag", "-o", "x.pdf", "a.dlf"} << 2
+        << "heliada-cli: --span and --range exclude each other";
+    QTest::newRow("a picture that cannot be read")
+        << QStringList{"pdf", "--picture", "/nonexistent-dir/b.png", "-o", "x.pdf", "a.dlf"} << 1
+        << "heliada-cli: cannot read the picture: /nonexistent-dir/b.png";
     QTest::newRow("a window size for another command")
         << QStringList{"export", "--size", "800x600", "-o", "x.txt", "a.dlf"} << 2
         << "heliada-cli: --size belongs to png";
@@ -494,12 +546,13 @@ private slots:
     QTest::newRow("accept") << "accept";
     QTest::newRow("export to standard output") << "export";
     QTest::newRow("png to standard output") << "png";
+    QTest::newRow("pdf to standard output") << "pdf";
   }
 
   void outputThatCannotBeWrittenFails() {
     QFETCH(QString, befehl);
     QStringList args{befehl};
-    if (befehl == QLatin1String("export") || befehl == QLatin1String("png"))
+    if (befehl == QLatin1String("export") || befehl == QLatin1String("png") || befehl == QLatin1String("pdf"))
       args << "-o"
            << "-";
     const Lauf l = cli(args + dateien300, QString(), QStringLiteral("/dev/full"));
@@ -803,6 +856,116 @@ private slots:
     QVERIFY2(l.fehler.startsWith(meldung), qPrintable(l.fehler));
     QCOMPARE(lies(alt), QByteArray("alt"));
     QCOMPARE(lies(dateien.first()), eingabe);
+  }
+
+  // heliada-cli pdf writes what "PDF erstellen" writes in the program for
+  // the window a logging opens with (its first day): the chart page pixel
+  // for pixel, with the document's print picture given as --picture, and
+  // the table with the same text.
+  void pdfWritesWhatTheChartTabWrites_data() {
+    QTest::addColumn<bool>("tabelle");
+    QTest::newRow("the chart") << false;
+    QTest::newRow("the table") << true;
+  }
+
+  void pdfWritesWhatTheChartTabWrites() {
+    QFETCH(bool, tabelle);
+    const QString defVerzeichnis = tmp.path() + QStringLiteral("/def-pdf");
+    QDir().mkpath(defVerzeichnis);
+    Orte orte = Orte::unter(qEnvironmentVariable("HELIADA_BUILD_DIR"));
+    orte.definitionen = defVerzeichnis;
+    Orte::umlenken(orte);
+    Datei d;
+    ScriptedResponder r;
+    QVERIFY(dokumentOeffnen(d, dateien300, QString()));
+    const QString bild = tmp.path() + QStringLiteral("/druckbild.png");
+    QVERIFY(d.getDruckBild().save(bild));
+    const QString programm = tmp.path() + QStringLiteral("/programm.pdf");
+    r.push({{"file", programm}});
+    r.push({{"button", int(QMessageBox::Ok)}});
+    auto *diagramm = d.findChild<Diagramm *>();
+    QVERIFY(diagramm);
+    if (tabelle)
+      diagramm->onTabellePDF();
+    else
+      diagramm->onDiagrammPDF();
+    QVERIFY(QFileInfo::exists(programm));
+
+    const QString werkzeug = tmp.path() + QStringLiteral("/werkzeug.pdf");
+    QStringList args{"pdf", "--from", "01.06.2023", "--range", "1 Tag", "-o", werkzeug};
+    args += tabelle ? QStringList{"--table"} : QStringList{"--picture", bild};
+    const Lauf l = cli(args + dateien300);
+    QCOMPARE(l.status, 0);
+    QCOMPARE(l.fehler, QString());
+    QCOMPARE(pdfinfo(werkzeug, QStringLiteral("Page size")), pdfinfo(programm, QStringLiteral("Page size")));
+    QCOMPARE(pdfinfo(werkzeug, QStringLiteral("Pages")), pdfinfo(programm, QStringLiteral("Pages")));
+    if (tabelle) {
+      const QString text = pdftext(programm);
+      QVERIFY2(text.contains(QStringLiteral("Uhrzeit")) && text.contains(QStringLiteral("Kollektor [°C]")),
+               qPrintable(text.left(500)));
+      QCOMPARE(pdftext(werkzeug), text);
+    } else {
+      const QImage seiteProgramm = seite(programm, 40);
+      QVERIFY(!seiteProgramm.isNull());
+      QVERIFY(seite(werkzeug, 40) == seiteProgramm);
+    }
+  }
+
+  // A table of more records than a printout takes is refused; outputs that
+  // cannot or must not be written fail, and an older file stays.
+  void pdfFailures_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("a table of 14401 records")
+        << QStringList{"--table", "--span", QString::number((14401 - 2) * 60), "-o", "OUT"} << 1
+        << "heliada-cli: the window holds 14401 records, the table takes at most 14400";
+    QTest::newRow("an unwritable output") << QStringList{"-o", "/nonexistent-dir/x.pdf"} << 1
+                                          << "heliada-cli: cannot write /nonexistent-dir/x.pdf";
+    QTest::newRow("the picture as output")
+        << QStringList{"--picture", "OUT", "-o", "OUT"} << 2 << "heliada-cli: -o names the picture";
+    QTest::newRow("the input as output")
+        << QStringList{"-o", "INPUT"} << 2 << "heliada-cli: -o names an input file";
+  }
+
+  void pdfFailures() {
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, meldung);
+    // Eleven days of one-minute records.
+    const QString ordner = tmp.path() + QStringLiteral("/elf-tage");
+    dlfgen::Options o;
+    o.version = 300;
+    o.start = QDate(2023, 6, 1);
+    o.days = 11;
+    o.interval = 60;
+    o.channels = 4;
+    const dlfgen::Result erzeugt = dlfgen::write(o, ordner);
+    QVERIFY2(erzeugt.ok, qPrintable(erzeugt.error));
+    const QString alt = tmp.path() + QStringLiteral("/alt.pdf");
+    {
+      QImage bild(20, 20, QImage::Format_RGB32);
+      bild.fill(Qt::white);
+      QVERIFY(bild.save(alt, "PNG"));
+    }
+    const QByteArray vorher = lies(alt);
+    args.replaceInStrings(QRegularExpression(QStringLiteral("^OUT$")), alt);
+    args.replaceInStrings(QRegularExpression(QStringLiteral("^INPUT$")), erzeugt.files.first());
+    const QByteArray eingabe = lies(erzeugt.files.first());
+    const Lauf l = cli(QStringList{"pdf"} + args + erzeugt.files);
+    QCOMPARE(l.status, status);
+    QCOMPARE(l.fehler.count(QLatin1Char('\n')), 1);
+    QVERIFY2(l.fehler.startsWith(meldung), qPrintable(l.fehler));
+    QCOMPARE(lies(alt), vorher);
+    QCOMPARE(lies(erzeugt.files.first()), eingabe);
+  }
+
+  void pdfToStandardOutput() {
+    const QStringList dateien = schreibeBildLogging(tmp.path() + QStringLiteral("/bild"));
+    const QString datei = tmp.path() + QStringLiteral("/standard.pdf");
+    const Lauf l = cli(QStringList{"pdf", "-o", "-"} + dateien, QString(), datei);
+    QCOMPARE(l.status, 0);
+    QCOMPARE(pdfinfo(datei, QStringLiteral("Pages")), QStringLiteral("1"));
   }
 
   void help() {

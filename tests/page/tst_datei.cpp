@@ -5,6 +5,7 @@
 // variables (see testplugin.cpp).
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -24,11 +25,14 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "chart3d.h"
+#include "copytable.h"
 #include "datei.h"
 #include "definition.h"
 #include "dllverwaltung.h"
 #include "element.h"
 #include "scriptedresponder.h"
+#include "tabelle.h"
 
 namespace {
 
@@ -261,6 +265,32 @@ private slots:
     QCOMPARE(d->aktuellerTab(), 0);
   }
 
+  // Opening the 3-D tab hands the channels over; records and their times are
+  // the logging's even when its first channel is an information channel.
+  void the3DTabGetsItsChannelsWhenOpened_data() {
+    QTest::addColumn<bool>("infoZuerst");
+    QTest::newRow("the first channel is shown") << false;
+    QTest::newRow("the first channel is an information channel") << true;
+  }
+
+  void the3DTabGetsItsChannelsWhenOpened() {
+    QFETCH(bool, infoZuerst);
+    definition(QStringLiteral("a"), QStringLiteral("Erste"), infoZuerst ? block(0, {"TYP\t3"}) : QString());
+    qputenv("TP_KANAELE", "1,2,3|4,5,6");
+    qputenv("TP_SCHRITT", "90000"); // 00:00, 01:00 and 02:00 of three days
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    auto *chart = d->findChild<Chart3D *>();
+    QVERIFY(chart);
+    QCOMPARE(chart->flaeche().tage, 0);
+    kind<QTabWidget>(d.get(), "tabWidget")->setCurrentIndex(1);
+    QCOMPARE(kind<QComboBox>(d.get(), "comboBox_Kanal")->count(), infoZuerst ? 1 : 2);
+    QCOMPARE(chart->flaeche().tage, 3);
+    QCOMPARE(chart->flaeche().wert(2, 2), infoZuerst ? 6.0 : 3.0);
+    QVERIFY(chart->bauAusstehend());
+  }
+
   void everyChannelOffLeavesTheFirstOn() {
     definition(QStringLiteral("a"), QStringLiteral("Erste"),
                block(0, {"AKTIV\tNEIN"}) + block(1, {"AKTIV\tNEIN"}));
@@ -440,6 +470,46 @@ private slots:
     QVERIFY(!d->getKanaele()[1]->getAktiv());
     QVERIFY(!d->getKanaele()[1]->checkBox(0)->isChecked());
     QCOMPARE(d->aktuellerTab(), 3);
+  }
+
+  // The table lists the document's records, also when its first channel is
+  // not shown; "Wert in Tabelle anzeigen" and "Wert in Diagramm anzeigen"
+  // switch tabs and hand the time over; the end of the logging empties it.
+  void tableAndChartHandTimesToEachOther() {
+    definition(QStringLiteral("a"), QStringLiteral("Erste"),
+               block(0, {"AKTIV\tNEIN"}) + block(1, {"AKTIV\tJA"}) + block(2, {"AKTIV\tJA"}));
+    qputenv("TP_KANAELE", "1,2,3,4|5,x,7,8|9,x,x,12");
+    qputenv("TP_START", "2024-03-01T23:58:00");
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    auto *tabelle = kind<Tabelle>(d.get(), "Widget_Tabelle");
+    QVERIFY(tabelle);
+    CopyTable *w = tabelle->tabellenWidget();
+    QCOMPARE(d->sichtbareKanaele().first()->getAnzahlWerte(), 0); // only the first channel knows
+
+    kind<QTabWidget>(d.get(), "tabWidget")->setCurrentIndex(2);
+    QCOMPARE(tabelle->aktuellerTag(), QDate(2024, 3, 1));
+    QCOMPARE(tabelle->tagListe()->count(), 2);
+    QCOMPARE(w->rowCount(), 1); // 23:59 has no value in the shown channels
+    QCOMPARE(w->item(0, 0)->text(), QStringLiteral("23:58:00"));
+    QCOMPARE(w->item(0, 1)->text(), QStringLiteral("5,00"));
+
+    kind<QTabWidget>(d.get(), "tabWidget")->setCurrentIndex(0);
+    d->onDataPointDiagrammDateTime(QDateTime(QDate(2024, 3, 2), QTime(0, 1)));
+    QCOMPARE(d->aktuellerTab(), 2);
+    QCOMPARE(tabelle->aktuellerTag(), QDate(2024, 3, 2));
+    QCOMPARE(w->rowCount(), 2);
+    QCOMPARE(w->item(1, 2)->text(), QStringLiteral("12,00"));
+    QCOMPARE(w->item(1, 0)->background().color(), QColor(215, 215, 215));
+
+    w->setRangeSelected(QTableWidgetSelectionRange(0, 1, 0, 1), true);
+    w->DataPoint();
+    QCOMPARE(d->aktuellerTab(), 0);
+
+    d->CleanAll();
+    QCOMPARE(w->rowCount(), 0);
+    QCOMPARE(tabelle->tagListe()->count(), 0);
   }
 
   void savingOverTheDefaultDefinitionWritesANewFile() {

@@ -1,0 +1,165 @@
+// The table document of the chart's window: its exact markup, which records
+// get a row, and the text of each cell.
+
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "dozuzivging.h"
+#include "element.h"
+#include "tabellendokument.h"
+
+namespace {
+
+constexpr double N = KEIN_WERT;
+
+// Records every five minutes from 1 June 2023 00:00 and channels over them.
+struct Logging {
+  QVector<QDateTime> stempel;
+  std::vector<std::unique_ptr<double[]>> werte;
+  std::vector<std::unique_ptr<Element>> elemente;
+
+  explicit Logging(int n) {
+    for (int i = 0; i < n; ++i)
+      stempel.append(QDateTime(QDate(2023, 6, 1), QTime(0, 0)).addSecs(300 * i));
+  }
+
+  Element *kanal(const QString &name, const QString &einheit, int typ, const QVector<double> &v) {
+    auto w = std::make_unique<double[]>(stempel.size());
+    for (int i = 0; i < stempel.size(); ++i)
+      w[i] = v.value(i, N);
+    auto e = std::make_unique<Element>();
+    e->setBezeichnung(name);
+    e->setEinheit(einheit);
+    e->setTyp(quint8(typ));
+    e->setRohwerte(w.get());
+    werte.push_back(std::move(w));
+    elemente.push_back(std::move(e));
+    return elemente.back().get();
+  }
+
+  tabellendokument::Angaben angaben(const QVector<Element *> &kanaele, int erster, int anzahl) const {
+    tabellendokument::Angaben a;
+    a.kanaele = kanaele;
+    a.zeitstempel = stempel.constData();
+    a.satzAnzahl = int(stempel.size());
+    a.erster = erster;
+    a.anzahl = anzahl;
+    a.dateiName = QStringLiteral("S230601.dlf");
+    a.bezeichnung = QStringLiteral("Anlage <Nord>");
+    a.heute = QDate(2024, 2, 29);
+    return a;
+  }
+};
+
+// The time cells of the document's rows, in order.
+QStringList zeilenZeiten(const QString &html) {
+  QStringList r;
+  static const QRegularExpression zeit(
+      QStringLiteral("<tr><td><center><span style=\" font-size:8pt;\">([0-9:]+)</span>"));
+  for (auto it = zeit.globalMatch(html); it.hasNext();)
+    r << it.next().captured(1);
+  return r;
+}
+
+} // namespace
+
+class TestTabellendokument : public QObject {
+  Q_OBJECT
+
+private slots:
+  // Headings, column heads with units and the rows, character by character;
+  // names are escaped, rows are left open.
+  void theWholeDocument() {
+    Logging l(3);
+    Element *t = l.kanal(QStringLiteral("Kollektor"), QStringLiteral("°C"), 1, {12.5, N, 1234.567});
+    Element *p = l.kanal(QStringLiteral("Pumpe"), QString(), 0, {0, N, 1});
+    p->addWertText({QStringLiteral("Aus"), 0});
+    p->addWertText({QStringLiteral("An"), 1});
+    const QString kopf = QStringLiteral("<br><span style=\" font-size:12pt; font-weight:600;\">");
+    const QString th = QStringLiteral(
+        "<th bgcolor=\"#cccccc\"><span style=\" font-size:9pt; font-weight:400; color:#000000;\">");
+    const QString erwartet =
+        kopf + "Datei: </span><span style=\" font-size:12pt; \">S230601.dlf</span>" + kopf +
+        "Bezeichnung: </span><span style=\" font-size:12pt;\">Anlage &lt;Nord&gt;</span>" + kopf +
+        "Zeitraum: </span><span style=\" font-size:12pt;\">01.06.23 00:00:00 bis 01.06.23 00:10:00</span>" +
+        kopf + "Druckdatum: </span><span style=\" font-size:12pt;\">29.02.24</span>" +
+        "<br><table border=\"1\" rules=\"all\" width=\"100%\">" + "<thead><tr>" + th + "Uhrzeit</span></th>" +
+        th + "Kollektor [°C]</span></th>" + th + "Pumpe</span></th>" + "</tr></thead><tbody>" +
+        "<tr><td><center><span style=\" font-size:8pt;\">00:00:00</span></center></td>"
+        "<td><center>12,50</center></td><td><center>Aus</center></td>" +
+        "<tr><td><center><span style=\" font-size:8pt;\">00:10:00</span></center></td>"
+        "<td><center>1.234,57</center></td><td><center>An</center></td>" +
+        "</tbody>";
+    QCOMPARE(tabellendokument::html(l.angaben({t, p}, 0, 3)), erwartet);
+  }
+
+  // A record gets a row when any channel has a value there, also a channel
+  // the chart does not draw; the period runs from the first to the last row.
+  void rowsForRecordsWithAValue_data() {
+    QTest::addColumn<int>("erster");
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<QStringList>("zeiten");
+    QTest::addColumn<QString>("zeitraum");
+    QTest::newRow("the whole logging") << 0 << 6 << QStringList{"00:05:00", "00:15:00", "00:20:00"}
+                                       << "01.06.23 00:05:00 bis 01.06.23 00:20:00";
+    QTest::newRow("a window of the logging")
+        << 2 << 3 << QStringList{"00:15:00", "00:20:00"} << "01.06.23 00:15:00 bis 01.06.23 00:20:00";
+    QTest::newRow("a window without values has no rows") << 0 << 1 << QStringList{} << "";
+    QTest::newRow("a window reaching past the end stops at the last record")
+        << 4 << 10 << QStringList{"00:20:00"} << "01.06.23 00:20:00 bis 01.06.23 00:20:00";
+  }
+
+  void rowsForRecordsWithAValue() {
+    QFETCH(int, erster);
+    QFETCH(int, anzahl);
+    QFETCH(QStringList, zeiten);
+    QFETCH(QString, zeitraum);
+    Logging l(6);
+    Element *a = l.kanal(QStringLiteral("A"), QString(), 1, {N, 1, N, 3, N, N});
+    Element *info = l.kanal(QStringLiteral("Laufzeit"), QStringLiteral("h"), 3, {N, N, N, N, 7, N});
+    const QString html = tabellendokument::html(l.angaben({a, info}, erster, anzahl));
+    QCOMPARE(zeilenZeiten(html), zeiten);
+    QVERIFY2(html.contains(QStringLiteral("Zeitraum: </span><span style=\" font-size:12pt;\">") + zeitraum +
+                           QStringLiteral("</span>")),
+             qPrintable(html));
+  }
+
+  void cellTexts_data() {
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QStringList>("texte"); // value texts for 0, 1, 2, ...
+    QTest::addColumn<double>("wert");
+    QTest::addColumn<QString>("zelle");
+    QTest::newRow("a missing value") << 1 << QStringList{} << N << "Wert n.V.";
+    QTest::newRow("a missing value of a channel with value texts")
+        << 0 << QStringList{"Aus", "An"} << N << "Wert n.V.";
+    QTest::newRow("a measured value has two decimals in German format")
+        << 1 << QStringList{} << 1234.5 << "1.234,50";
+    QTest::newRow("a negative value rounds to two decimals") << 0 << QStringList{} << -3.456 << "-3,46";
+    QTest::newRow("a status channel without value texts has two decimals")
+        << 4 << QStringList{} << 2.0 << "2,00";
+    QTest::newRow("an information channel's whole number has no decimals")
+        << 3 << QStringList{} << 4711.0 << "4711";
+    QTest::newRow("an information channel keeps six significant digits")
+        << 3 << QStringList{} << 12.3456789 << "12.3457";
+    QTest::newRow("a value with a text shows the text") << 0 << QStringList{"Aus", "An"} << 1.0 << "An";
+    QTest::newRow("a value without a text stays empty") << 0 << QStringList{"Aus", "An"} << 2.0 << "";
+    QTest::newRow("a value text is text, not markup")
+        << 4 << QStringList{"<b>Störung</b>"} << 0.0 << "&lt;b&gt;Störung&lt;/b&gt;";
+  }
+
+  void cellTexts() {
+    QFETCH(int, typ);
+    QFETCH(QStringList, texte);
+    QFETCH(double, wert);
+    QFETCH(QString, zelle);
+    Element e;
+    e.setTyp(quint8(typ));
+    for (int i = 0; i < texte.size(); ++i)
+      e.addWertText({texte[i], double(i)});
+    QCOMPARE(tabellendokument::zellText(&e, wert), zelle);
+  }
+};
+
+QTEST_MAIN(TestTabellendokument)
+#include "tst_tabellendokument.moc"

@@ -1,0 +1,266 @@
+#include "chart3d.h"
+#include "ui_chart3d.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <cmath>
+
+#include "dialogseam.h"
+#include "element.h"
+#include "pdfausgabe.h"
+#include "zeitraum.h"
+
+namespace {
+
+// A drag sends many small turns; they come together in one build.
+constexpr int BauVerzoegerungMs = 50;
+
+// Printed sizes are pixels at 171 dots per inch.
+constexpr double DruckDpi = 171.0;
+constexpr double A3Faktor = 1.4141961231470923;
+
+// The size fields hold up to four digits; blanks of the mask do not count.
+int feldWert(QString text) {
+  return text.remove(QLatin1Char(' ')).toInt();
+}
+
+} // namespace
+
+Chart3D::Chart3D(QWidget *parent) : QWidget(parent), ui(new Ui::Chart3D) {
+  ui->setupUi(this);
+  bauTimer = new QTimer(this);
+  bauTimer->setSingleShot(true);
+  bauTimer->setInterval(BauVerzoegerungMs);
+  connect(bauTimer, &QTimer::timeout, this, &Chart3D::bauen);
+
+  ui->Chart->setMouseUsage(QChartViewer::MouseUsageScroll);
+  ui->Chart->setRotateByDrag(true);
+  connect(ui->Chart, &QChartViewer::viewChanged, this, &Chart3D::onViewChanged);
+  // The viewer takes the size of each image; the frame around it follows
+  // the page, and a new frame size asks for a chart of that size.
+  ui->frame_3DGrafik->installEventFilter(this);
+
+  blick.manuell = !ui->checkBox_Skalierung->isChecked();
+  groesseLesen();
+  groessenfelderZeigen(blick.manuell);
+  ui->button_Diagramm3D_PDF->setEnabled(false);
+  ui->button_Diagramm3D_Drucken->setEnabled(false);
+}
+
+Chart3D::~Chart3D() {
+  delete ui;
+}
+
+void Chart3D::setKanaele(const QVector<Element *> &neu, const Zeitraum &zeitraum, const double *achse) {
+  Element *gewaehlt = kanaele.value(aktuell);
+  kanaele = neu;
+  zeitachse = achse;
+  anzahl = zeitraum.istLeer() ? 0 : zeitraum.anzahl;
+  aktuell = qMax(0, int(kanaele.indexOf(gewaehlt)));
+  ui->comboBox_Kanal->clear();
+  for (const Element *e : std::as_const(kanaele))
+    ui->comboBox_Kanal->addItem(e->getBezeichnung());
+  ui->comboBox_Kanal->setCurrentIndex(kanaele.isEmpty() ? -1 : aktuell);
+  ui->button_Diagramm3D_PDF->setEnabled(!kanaele.isEmpty());
+  ui->button_Diagramm3D_Drucken->setEnabled(!kanaele.isEmpty());
+  vorbereiten();
+}
+
+void Chart3D::leeren() {
+  bauTimer->stop();
+  ausstehend = false;
+  veraltet = false;
+  kanaele.clear();
+  zeitachse = nullptr;
+  anzahl = 0;
+  aktuell = 0;
+  daten = chart3dbau::Flaeche();
+  druckBild = QPixmap();
+  ui->comboBox_Kanal->clear();
+  ui->Chart->setImage(QImage(), chart::ChartMetrics());
+  ui->button_Diagramm3D_PDF->setEnabled(false);
+  ui->button_Diagramm3D_Drucken->setEnabled(false);
+}
+
+void Chart3D::retranslate() {
+  ui->retranslateUi(this);
+  if (!kanaele.isEmpty())
+    bauAnfordern();
+}
+
+void Chart3D::vorbereiten() {
+  const Element *e = kanaele.value(aktuell);
+  if (!e) {
+    daten = chart3dbau::Flaeche();
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  daten = chart3dbau::vorbereiten(zeitachse, e->getRohwerte(), anzahl);
+  QApplication::restoreOverrideCursor();
+}
+
+void Chart3D::on_comboBox_Kanal_activated(int index) {
+  if (index < 0 || index >= kanaele.size())
+    return;
+  aktuell = index;
+  vorbereiten();
+  bauAnfordern();
+}
+
+void Chart3D::onViewChanged(int x, int y, int) {
+  // Whole steps of five pixels turn by one degree; a slower mouse does not
+  // turn the surface at all.
+  const int drehung = x / 5, neigung = -(y / 5);
+  if (drehung == 0 && neigung == 0)
+    return;
+  blick.rotation += drehung;
+  blick.elevation += neigung;
+  bauAnfordern();
+}
+
+void Chart3D::on_checkBox_Skalierung_toggled(bool checked) {
+  groessenfelderZeigen(!checked);
+  blick.manuell = !checked;
+  bauAnfordern();
+}
+
+void Chart3D::groessenfelderZeigen(bool sichtbar) {
+  for (QWidget *w : {static_cast<QWidget *>(ui->button_Breite), static_cast<QWidget *>(ui->lineEdit_Breite),
+                     static_cast<QWidget *>(ui->button_Tiefe), static_cast<QWidget *>(ui->lineEdit_Tiefe),
+                     static_cast<QWidget *>(ui->button_Hoehe), static_cast<QWidget *>(ui->lineEdit_Hoehe)})
+    w->setVisible(sichtbar);
+}
+
+void Chart3D::groesseLesen() {
+  blick.groesse.x = feldWert(ui->lineEdit_Tiefe->text());
+  blick.groesse.y = feldWert(ui->lineEdit_Breite->text());
+  blick.groesse.z = feldWert(ui->lineEdit_Hoehe->text());
+}
+
+void Chart3D::on_lineEdit_Breite_textChanged(const QString &) {
+  groesseLesen();
+  bauAnfordern();
+}
+
+void Chart3D::on_lineEdit_Tiefe_textChanged(const QString &) {
+  groesseLesen();
+  bauAnfordern();
+}
+
+void Chart3D::on_lineEdit_Hoehe_textChanged(const QString &) {
+  groesseLesen();
+  bauAnfordern();
+}
+
+void Chart3D::bauAnfordern() {
+  if (bauTimer->isActive())
+    return;
+  ausstehend = true;
+  bauTimer->start();
+}
+
+void Chart3D::bauen() {
+  ausstehend = false;
+  if (kanaele.isEmpty())
+    return;
+  // A hidden tab draws when it is shown again.
+  if (!isVisible()) {
+    veraltet = true;
+    return;
+  }
+  const QWidget *rahmen = ui->frame_3DGrafik;
+  const QSize groesse = chart3dbau::bildschirmGroesse(rahmen->width(), rahmen->height());
+  if (groesse.width() < 1 || groesse.height() < 1)
+    return;
+  const QImage bild = chart3dbau::baue(daten, blick, rahmen->width(), rahmen->height(), false)->makeImage();
+  // The whole image turns the surface when dragged.
+  chart::ChartMetrics m;
+  m.width = m.plotWidth = bild.width();
+  m.height = m.plotHeight = bild.height();
+  ui->Chart->setImage(bild, m);
+  ++baue;
+}
+
+bool Chart3D::eventFilter(QObject *objekt, QEvent *event) {
+  if (objekt == ui->frame_3DGrafik && event->type() == QEvent::Resize && !kanaele.isEmpty())
+    bauAnfordern();
+  return QWidget::eventFilter(objekt, event);
+}
+
+void Chart3D::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  if (veraltet) {
+    veraltet = false;
+    bauAnfordern();
+  }
+}
+
+QImage Chart3D::druckChart() const {
+  return chart3dbau::baue(daten, blick, ui->frame_3DGrafik->width(), ui->frame_3DGrafik->height(), true)
+      ->makeImage();
+}
+
+bool Chart3D::seiteMalen(QPrinter &drucker, const QImage &bild, int breite, int bildBreite, int bildY) const {
+  QPainter p;
+  if (!p.begin(&drucker))
+    return false;
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  // The printer scales the images itself; scaling them here first would
+  // make a picture of some hundred megabytes at printer resolution.
+  if (!bild.isNull())
+    p.drawImage(QRectF(0, 0, breite, double(bild.height()) * breite / bild.width()), bild);
+  if (!druckBild.isNull()) {
+    // A picture that would run off the page gets smaller instead, so that
+    // no line of the print text is lost at the bottom of the page.
+    double w = bildBreite, h = double(druckBild.height()) * bildBreite / druckBild.width();
+    const double frei = drucker.height() - bildY;
+    if (h > frei && frei > 0) {
+      w *= frei / h;
+      h = frei;
+    }
+    p.drawPixmap(QRectF(0, bildY, w, h), druckBild, QRectF(druckBild.rect()));
+  }
+  return p.end();
+}
+
+void Chart3D::on_button_Diagramm3D_Drucken_clicked() {
+  if (kanaele.isEmpty())
+    return;
+  const QImage bild = druckChart();
+  QPrinter drucker(QPrinter::HighResolution);
+  drucker.setPageOrientation(QPageLayout::Landscape);
+  QPrintDialog dialog(&drucker, this);
+  if (DialogSeam::exec(&dialog) != QDialog::Accepted)
+    return;
+  const double f = drucker.physicalDpiX() / DruckDpi;
+  double breite = std::round(f * chart3dbau::DruckBreite);
+  double bildBreite = std::round(f * 1840);
+  double bildY = std::round(f * 1200);
+  if (drucker.pageLayout().pageSize().id() == QPageSize::A3) {
+    breite *= A3Faktor;
+    bildBreite *= A3Faktor;
+    bildY *= A3Faktor;
+  }
+  drucker.setPageOrientation(QPageLayout::Landscape);
+  seiteMalen(drucker, bild, int(breite), int(bildBreite), int(bildY));
+}
+
+void Chart3D::on_button_Diagramm3D_PDF_clicked() {
+  if (kanaele.isEmpty())
+    return;
+  const QImage bild = druckChart();
+  const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad);
+  if (datei.isEmpty())
+    return;
+  const bool geschrieben = pdfausgabe::schreiben(
+      datei, [&](QPrinter &drucker) { return seiteMalen(drucker, bild, 1870, 1870, 1200); });
+  const QString ordner = pdfausgabe::meldeSpeichern(this, datei, geschrieben);
+  if (ordner.isEmpty())
+    return;
+  speicherPfad = ordner;
+  emit fileSavePathChanged(ordner);
+}

@@ -1,0 +1,76 @@
+#ifndef CHART3DBAU_H
+#define CHART3DBAU_H
+
+// The 3-D view of one channel without widgets: the hourly values of every
+// day of the logging (the surface), the size of the box that fits a chart,
+// and the surface chart itself for the screen and for printing. Chart3D,
+// tests and benchmarks call the same functions.
+
+#include <QPoint>
+#include <QVector>
+#include <memory>
+
+#include "surfacechart.h"
+
+namespace chart3dbau {
+
+constexpr int StundenProTag = 24;
+
+// D days of 24 hourly values each.
+struct Flaeche {
+  int tage = 0;             // D
+  QVector<double> tagAchse; // chart time of 00:00 of every day, D values
+  QVector<double> werte;    // value of (day d, hour h) at d + h * D
+  double wert(int tag, int stunde) const { return werte.value(tag + stunde * tage); }
+};
+
+// Days from the first record's day to the last record's day; longer spans
+// are cut to this many days (the surface stays within memory).
+constexpr int MaxTage = 36600;
+
+// The surface of a channel: `zeitachse` holds the chart time of each of the
+// `anzahl` records (the logging's shared time axis), `werte` the channel's
+// values (1.7e308 for no reading). Each hour gets the median of the minutes
+// of that hour that hold a reading (within a minute the last reading
+// counts); an hour without any reading is 0, and so is every hour of a day
+// without readings.
+Flaeche vorbereiten(const double *zeitachse, const double *werte, qsizetype anzahl);
+
+// Box extents in pixels: x along the days, y along the hours, z the value.
+struct Ausdehnung {
+  int x = 0, y = 0, z = 0;
+  bool operator==(const Ausdehnung &o) const { return x == o.x && y == o.y && z == o.z; }
+};
+
+// The largest box, seen at the rotation and elevation (degrees), that fits a
+// chart of breite × hoehe pixels, shrunk a little more the steeper it is
+// seen. Never below 1 pixel.
+Ausdehnung boxAnpassen(int breite, int hoehe, int rotation, int elevation);
+
+// What the user set: the view angle and, with `manuell`, the box size of
+// the size fields ("Breite" is the y extent, "Tiefe" the x extent, "Hoehe"
+// the z extent).
+struct Ansicht {
+  int rotation = -40;
+  int elevation = 25;
+  bool manuell = false;
+  Ausdehnung groesse{400, 435, 400};
+};
+
+// Size of the printed chart.
+constexpr int DruckBreite = 2000;
+constexpr int DruckHoehe = 1300;
+
+// The chart of the surface. On screen the chart is rahmenBreite ×
+// (rahmenHoehe - 64) pixels; for printing 2000 × 1300 with larger labels. A
+// manual box is centred where it is on screen, in print too. An empty
+// surface gives a chart without data.
+std::unique_ptr<chart::SurfaceChart> baue(const Flaeche &flaeche, const Ansicht &ansicht, int rahmenBreite,
+                                          int rahmenHoehe, bool druck);
+
+// The chart size on screen for a frame: frame width × (frame height - 64).
+QSize bildschirmGroesse(int rahmenBreite, int rahmenHoehe);
+
+} // namespace chart3dbau
+
+#endif // CHART3DBAU_H

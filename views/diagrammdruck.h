@@ -1,0 +1,61 @@
+#ifndef DIAGRAMMDRUCK_H
+#define DIAGRAMMDRUCK_H
+
+// The printout and the PDF of the 2-D chart, without widgets: the two print
+// charts of a window (diagrammbau with the print style) and how they and the
+// print picture are laid out on a printer's page. The chart tab and
+// heliada-cli pdf call the same functions.
+//
+// Sizes are pixels at 171 dots per inch; a printer of another resolution
+// scales them by its resolution / 171, A3 paper once more by the ratio of
+// A3 to A4.
+
+#include <QImage>
+#include <QString>
+
+#include "diagrammbau.h"
+
+class QPrinter;
+
+namespace diagrammdruck {
+
+constexpr int Aufloesung = 171;
+constexpr double A3Faktor = 1.4141961231470923;
+
+// The upper and lower print chart as images.
+struct Charts {
+  QImage oben;  // DruckBreite x DruckHoeheOben
+  QImage unten; // DruckBreite x DruckHoeheUnten
+};
+
+// The print charts of the window `e` describes (its channels, window,
+// marker, y range); size and style are set here.
+Charts baue(diagrammbau::Eingabe e);
+
+// Where a printout puts its pieces, in the printer's pixels.
+struct Lage {
+  int chartBreite = 0; // both charts, scaled to this width
+  int untenY = 0;      // top of the lower chart (the upper one is at 0, 0)
+  int bildX = 0, bildY = 0;
+  int bildBreite = 0; // the print picture, scaled to this width
+};
+// f = the printer's resolution / 171; a3: the paper is A3.
+Lage druckLage(double f, bool a3, int hoeheOben);
+
+// Paints the printout on a printer the print dialog has set up (landscape
+// is set here). False when the printer cannot be painted on. A print
+// picture that would reach below the printable area is drawn smaller.
+bool drucke(QPrinter &drucker, const Charts &charts, const QImage &druckBild);
+
+// Paints the PDF page on a printer at 171 dpi, A4 landscape: the charts at
+// their own size, the print picture 1720 wide below them (or smaller, as
+// above).
+bool malePdf(QPrinter &drucker, const Charts &charts, const QImage &druckBild);
+
+// Writes the chart PDF to `pfad` through pdfausgabe::schreiben (an older
+// file survives every failure).
+bool schreibePdf(const QString &pfad, const Charts &charts, const QImage &druckBild);
+
+} // namespace diagrammdruck
+
+#endif // DIAGRAMMDRUCK_H

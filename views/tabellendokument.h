@@ -1,0 +1,56 @@
+#ifndef TABELLENDOKUMENT_H
+#define TABELLENDOKUMENT_H
+
+// "Tabellarische Werte": the values of the chart's window as an HTML table
+// for printing and PDF, without widgets. The chart tab and heliada-cli pdf
+// --table build the same document.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+
+class Element;
+class QPrinter;
+
+namespace tabellendokument {
+
+// More records than this are refused ("Zuviele Daten ausgewählt.").
+constexpr int MaxSaetze = 14400;
+// Printing more records than this asks first (about ten pages).
+constexpr int FrageAb = 40;
+
+struct Angaben {
+  // Every channel handed to the chart, also those it does not draw.
+  QVector<Element *> kanaele;
+  // The logging's time stamps and its number of records; the window's
+  // records are erster .. erster + anzahl - 1.
+  const QDateTime *zeitstempel = nullptr;
+  int satzAnzahl = 0;
+  int erster = 0;
+  int anzahl = 0;
+  QString dateiName;
+  QString bezeichnung; // bezeichnungLogging
+  QDate heute;         // the print date
+};
+
+// The document: heading lines (file, designation, the times of the first and
+// last row, the print date) and one row per record with at least one value;
+// "Wert n.V." for a missing value, value texts where a channel has them,
+// information channels (typ 3) in general format, all others with two
+// decimals in German format. Labels are translated in context "Diagramm".
+QString html(const Angaben &a);
+
+// One cell's text.
+QString zellText(const Element *kanal, double wert);
+
+// Writes the document on a printer (landscape is set here); false when the
+// printer failed.
+bool drucke(QPrinter &drucker, const QString &html);
+
+// Writes the document as PDF to `pfad` through pdfausgabe::schreiben.
+bool schreibePdf(const QString &pfad, const QString &html);
+
+} // namespace tabellendokument
+
+#endif // TABELLENDOKUMENT_H
