@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Chart3D</name>
+    <message>
+        <source>Kanal</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Automatische Skalierung</source>
+        <translation>Automatic scaling</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Tiefe</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>PDF erstellen</source>
+        <translation>Create PDF</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source> Tage</source>
+        <translation> days</translation>
+    </message>
+    <message>
+        <source>1 Tag</source>
+        <translation>1 day</translation>
+    </message>
+</context>
+<context>
     <name>ChartViewer</name>
     <message>
         <source>&quot;%1&quot; ausblenden</source>
@@ -10,6 +53,17 @@
     <message>
         <source>Wert in Tabelle anzeigen</source>
         <translation>Show value in table</translation>
+    </message>
+</context>
+<context>
+    <name>CopyTable</name>
+    <message>
+        <source>Wert in Diagramm anzeigen</source>
+        <translation>Show value in chart</translation>
+    </message>
+    <message>
+        <source>Werte in Zwischenablage kopieren</source>
+        <translation>Copy values to clipboard</translation>
     </message>
 </context>
 <context>
@@ -271,10 +325,6 @@ Do you want to continue without grouping?</translation>
         <translation>Chart</translation>
     </message>
     <message>
-        <source>Tabelle</source>
-        <translation>Table</translation>
-    </message>
-    <message>
         <source>Kein Kanal ausgewählt</source>
         <translation>No channel selected</translation>
     </message>
@@ -373,6 +423,30 @@ Do you want to continue without grouping?</translation>
     <message>
         <source> konnte nicht gespeichert werden.</source>
         <translation> could not be saved.</translation>
+    </message>
+    <message>
+        <source>Tabellarische Werte</source>
+        <translation>Tabular values</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Zuviele Daten ausgewählt.</source>
+        <translation>Too much data selected.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich mehr als 10 Seiten drucken?</source>
+        <translation>Do you really want to print more than 10 pages?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -649,6 +723,41 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>Tabelle</name>
+    <message>
+        <source>Tabelle</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Vorheriger Tag</source>
+        <translation>Previous day</translation>
+    </message>
+    <message>
+        <source>Nächster Tag</source>
+        <translation>Next day</translation>
+    </message>
+    <message>
+        <source>Wert n.V.</source>
+        <translation>Value n/a</translation>
+    </message>
+    <message>
+        <source>Kein Kanal ausgewählt</source>
+        <translation>No channel selected</translation>
+    </message>
+    <message>
+        <source>Es ist aktuell kein Kanal aktiviert, Sie müssen unter Auswahl mindenstens einen Kanal aktivieren.</source>
+        <translation>No channel is switched on at the moment; switch on at least one channel under Selection.</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
     <name>VersionsDialog</name>
     <message>
         <source>Über heliada</source>
@@ -661,6 +770,37 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Alle Rechte vorbehalten</source>
         <translation>All rights reserved</translation>
+    </message>
+</context>
+<context>
+    <name>tabellendokument</name>
+    <message>
+        <source>Wert n.V.</source>
+        <translation>Value n/a</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Designation</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source> bis </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Druckdatum</source>
+        <translation>Printed on</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
     </message>
 </context>
 </TS>
