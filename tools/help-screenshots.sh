@@ -85,10 +85,10 @@ for sprache in de en; do
   # entry, the document's tabs (x, at y 39).
   if [ "$sprache" = de ]; then
     menue_datei=25 menue_optionen=83 menue_hilfe=191
-    tab_auswahl=330 tab_regler=447 tab_diagramm=54
+    tab_3d=160 tab_tabelle=256 tab_auswahl=330 tab_regler=447 tab_diagramm=54
   else
     menue_datei=20 menue_optionen=68 menue_hilfe=172
-    tab_auswahl=255 tab_regler=376 tab_diagramm=40
+    tab_3d=114 tab_tabelle=183 tab_auswahl=255 tab_regler=376 tab_diagramm=40
   fi
 
   # Without a logging: the invitation, the File menu, the language and the about dialog.
@@ -111,8 +111,8 @@ for sprache in de en; do
   xdotool key Escape; sleep 0.5
   beenden
 
-  # A month of demo data: the chart, its tool bar, the selection and the
-  # controller information with a text for the printout.
+  # A month of demo data: the chart, its tool bar, the 3-D chart, the table,
+  # the selection and the controller information with a text for the printout.
   id=$(starten "$sprache" "${dateien[@]}")
   sleep 4
   # The cross-hair at 16:00 of the first day, with its values in the panel.
@@ -123,6 +123,12 @@ for sprache in de en; do
   bild "$id" "$work/links.png" 500x40+12+58
   bild "$id" "$work/rechts.png" 124x40+958+58
   "$convert" "$work/links.png" -size 24x40 xc:white "$work/rechts.png" +append "$out/werkzeugleiste.png"
+  klick "$tab_3d" 39 3
+  bild "$id" "$work/diagramm3d.png" 1100x560+0+0
+  "$convert" "$work/diagramm3d.png" -resize 80% "$out/diagramm3d.png"
+  klick "$tab_tabelle" 39 3
+  bild "$id" "$work/tabelle.png" 1100x330+0+0
+  "$convert" "$work/tabelle.png" -resize 80% "$out/tabelle.png"
   klick "$tab_auswahl" 39 1.5
   bild "$id" "$out/auswahl.png" 600x360+0+0
   klick "$tab_regler" 39 1.5
