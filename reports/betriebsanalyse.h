@@ -38,9 +38,18 @@ struct Eingabe {
   int intervallSekunden = 60;             // the grid's step: the time one record counts for
   QDate von, bis;                         // the period, both included
   int kurzzyklusMinuten = 5;              // on-phases shorter than this are short cycles
+  QStringList hinweise;                   // the reader's lines on records left out ("Hinweise")
 };
 
-// One output over a day or the whole period.
+// The grid's step in seconds: the smallest distance between neighbouring time
+// stamps (60 with fewer than two stamps).
+int intervallAus(const QDateTime *zeitstempel, int anzahl);
+
+// One output over a day or the whole period. Outputs are the channels with
+// `eingang` false that are no balance, information or status channel (types
+// 2, 3, 4). Phases cut off by a missing record or by the period's edge count
+// for the hours on but not for the phase lengths and short cycles: their
+// length is not known.
 struct AusgangWerte {
   double stundenAn = 0;
   int starts = 0;
@@ -59,27 +68,29 @@ struct EingangWerte {
 
 struct Luecke {
   QDateTime anfang, ende; // first and last missing slot
-  int slots = 0;
+  int anzahlSlots = 0;
 };
 
 // Records of one day against the slots the day has (23 or 25 hours on a
-// clock-change day).
+// clock-change day). A record is there when any channel has a reading; the
+// slots of a day before the logging's first or after its last record are
+// missing too.
 struct Abdeckung {
   QDate tag;
   int saetze = 0;
-  int slots = 0;
-  double anteil = 0; // saetze / slots
+  int anzahlSlots = 0;
+  double anteil = 0;     // saetze / anzahlSlots
   QList<Luecke> luecken; // of at least three missing slots
 };
 
 struct Ergebnis {
-  QList<QDate> tage;                             // the days of the period with at least one slot
-  QVector<int> ausgaenge;                        // positions of the outputs in Eingabe::kanaele
-  QVector<int> eingaenge;                        // positions of the inputs (not types 2, 3, 4)
-  QVector<QVector<AusgangWerte>> ausgangProTag;  // [output][day]
-  QVector<AusgangWerte> ausgangGesamt;           // [output]
-  QVector<QVector<EingangWerte>> eingangProTag;  // [input][day]
-  QList<Abdeckung> abdeckung;                    // [day]
+  QList<QDate> tage;                            // the days of the period with at least one slot
+  QVector<int> ausgaenge;                       // positions of the outputs in Eingabe::kanaele
+  QVector<int> eingaenge;                       // positions of the inputs (not types 2, 3, 4)
+  QVector<QVector<AusgangWerte>> ausgangProTag; // [output][day]
+  QVector<AusgangWerte> ausgangGesamt;          // [output]
+  QVector<QVector<EingangWerte>> eingangProTag; // [input][day]
+  QList<Abdeckung> abdeckung;                   // [day]
 };
 
 Ergebnis analysiere(const Eingabe &e);
