@@ -16,6 +16,7 @@
 
 #include <sys/stat.h>
 
+#include "betriebsanalyse.h"
 #include "charttime.h"
 #include "definition.h"
 #include "diagrammbau.h"
@@ -46,6 +47,14 @@ const char *const Hilfe =
     "  yield [-d DEFFILE] [--from dd.MM.yy] [--to dd.MM.yy] FILE...\n"
     "      Prints the kWh yield per logged day and channel (tab-separated),\n"
     "      closed by the line \"Gesamtsumme\".\n"
+    "  stats [-d DEFFILE] [--from dd.MM.yy] [--to dd.MM.yy] [--short-cycle MINUTES] FILE...\n"
+    "      Prints the operating analysis of the period as tab-separated blocks,\n"
+    "      each with a header line: per output the hours on, starts, shortest,\n"
+    "      mean and longest on-phase, short cycles and the mean value while on\n"
+    "      (modulating outputs), for the period and per day; per input and day\n"
+    "      minimum, mean and maximum with their times; per day the records\n"
+    "      against the day's slots and the gaps of three slots or more; and the\n"
+    "      reader's notes on records left out (\"Hinweise\").\n"
     "  accept FILE...\n"
     "      Prints the files the plug-in accepts, in reading order; refused files\n"
     "      are named on stderr.\n"
@@ -75,9 +84,11 @@ const char *const Hilfe =
     "  -o OUT       output file of export, png and pdf (\"-\": standard output); never\n"
     "               one of the inputs, the definition file, the picture or anything\n"
     "               but a regular file\n"
-    "  --from, --to yield: first and last day dd.MM.yy of the period (default: the\n"
-    "               whole logging; one side given: from the logging's first or to its\n"
-    "               last day)\n"
+    "  --from, --to yield, stats: first and last day dd.MM.yy of the period (default:\n"
+    "               the whole logging; one side given: from the logging's first or to\n"
+    "               its last day)\n"
+    "  --short-cycle MINUTES  stats: on-phases shorter than this are short cycles,\n"
+    "               1 to 1440 (default 5)\n"
     "  --from       png, pdf: start of the window, dd.MM.yyyy or \"dd.MM.yyyy hh:mm\",\n"
     "               a day of the logging (default: 00:00 of its first day)\n"
     "  --span SECONDS  png, pdf: length of the window, at least 300 (default: up to\n"
@@ -128,6 +139,7 @@ struct Aufruf {
   QString bereich;
   QString groesse;
   QString bild;
+  QString kurzzyklus;
   QStringList dateien;
   bool tabelle = false;
   bool hilfe = false;
@@ -173,6 +185,9 @@ QString parse(const QStringList &args, Aufruf *a) {
     } else if (arg == QLatin1String("--size")) {
       if (!wert(&a->groesse))
         return QStringLiteral("--size needs WxH");
+    } else if (arg == QLatin1String("--short-cycle")) {
+      if (!wert(&a->kurzzyklus))
+        return QStringLiteral("--short-cycle needs a number of minutes");
     } else if (arg == QLatin1String("--table")) {
       a->tabelle = true;
     } else if (arg == QLatin1String("--picture")) {
@@ -188,10 +203,10 @@ QString parse(const QStringList &args, Aufruf *a) {
     }
   }
   if (a->befehl.isEmpty())
-    return QStringLiteral("no command given (export, yield, accept, info, png, pdf; --help)");
-  static const QStringList befehle{QStringLiteral("export"), QStringLiteral("yield"),
-                                   QStringLiteral("accept"), QStringLiteral("info"),
-                                   QStringLiteral("png"),    QStringLiteral("pdf")};
+    return QStringLiteral("no command given (export, yield, stats, accept, info, png, pdf; --help)");
+  static const QStringList befehle{QStringLiteral("export"), QStringLiteral("yield"), QStringLiteral("stats"),
+                                   QStringLiteral("accept"), QStringLiteral("info"),  QStringLiteral("png"),
+                                   QStringLiteral("pdf")};
   if (!befehle.contains(a->befehl))
     return QStringLiteral("unknown command %1").arg(a->befehl);
   if (a->dateien.isEmpty())
@@ -205,7 +220,7 @@ QString parse(const QStringList &args, Aufruf *a) {
   if (pdf && a->ausgabe.isEmpty())
     return QStringLiteral("pdf needs -o OUT.pdf");
   if ((png || pdf) && !a->bis.isEmpty())
-    return QStringLiteral("--to belongs to yield; %1 takes --span or --range").arg(a->befehl);
+    return QStringLiteral("--to belongs to yield and stats; %1 takes --span or --range").arg(a->befehl);
   if (!png && !pdf) {
     for (const auto &[text, option] : {std::pair{a->spanne, "--span"}, std::pair{a->bereich, "--range"}})
       if (!text.isEmpty())
@@ -215,6 +230,8 @@ QString parse(const QStringList &args, Aufruf *a) {
     return QStringLiteral("--size belongs to png");
   if (!pdf && (a->tabelle || !a->bild.isEmpty()))
     return QStringLiteral("%1 belongs to pdf").arg(QLatin1String(a->tabelle ? "--table" : "--picture"));
+  if (a->befehl != QLatin1String("stats") && !a->kurzzyklus.isEmpty())
+    return QStringLiteral("--short-cycle belongs to stats");
   if (a->tabelle && !a->bild.isEmpty())
     return QStringLiteral("--picture belongs to the chart, not to --table");
   return QString();
@@ -670,6 +687,15 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
     fehler << "heliada-cli: --to is not a date dd.MM.yy: " << a.bis << '\n';
     return 2;
   }
+  int kurzzyklus = 5;
+  if (!a.kurzzyklus.isEmpty()) {
+    bool ok = false;
+    kurzzyklus = a.kurzzyklus.toInt(&ok);
+    if (!ok || kurzzyklus < 1 || kurzzyklus > 1440) {
+      fehler << "heliada-cli: --short-cycle needs whole minutes from 1 to 1440: " << a.kurzzyklus << '\n';
+      return 2;
+    }
+  }
 
   Antworter antworter;
   DialogSeam::setResponder(&antworter);
@@ -734,7 +760,7 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
   if (a.befehl == QLatin1String("pdf"))
     return befehlPdf(a, fensterWahl, bild, lader, sitzung.plugin, aus, fehler);
 
-  if (a.befehl == QLatin1String("yield")) {
+  if (a.befehl == QLatin1String("yield") || a.befehl == QLatin1String("stats")) {
     const Zeitraum &zr = lader.zeitraum;
     // Both ends given in the wrong order are exchanged, as the report does.
     // A side left open is filled from the logging, and then never reaches
@@ -746,6 +772,19 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
       von = zr.tage.isEmpty() ? QDate() : zr.tage.first().datum;
     if (!bis.isValid())
       bis = zr.tage.isEmpty() ? QDate() : zr.tage.last().datum;
+    if (a.befehl == QLatin1String("stats")) {
+      betriebsanalyse::Eingabe e;
+      e.kanaele = betriebsanalyse::kanaeleAus(lader.kanaele);
+      e.zeitstempel = zr.zeitstempel;
+      e.anzahl = zr.anzahl;
+      e.intervallSekunden = betriebsanalyse::intervallAus(zr.zeitstempel, zr.anzahl);
+      e.von = von;
+      e.bis = bis;
+      e.kurzzyklusMinuten = kurzzyklus;
+      e.hinweise = hinweise;
+      aus << betriebsanalyse::alsText(e, betriebsanalyse::analysiere(e));
+      return 0;
+    }
     aus << Ertrag::alsText(Ertrag::berechne(Ertrag::kanaeleAus(lader.kanaele), zr, von, bis));
     return 0;
   }

@@ -380,6 +380,12 @@ private slots:
     QTest::newRow("no file") << QStringList{"info"} << 2 << "heliada-cli: no logging file";
     QTest::newRow("bad date") << QStringList{"yield", "--from", "1.6.23", "a.dlf"} << 2
                               << "heliada-cli: --from";
+    QTest::newRow("a short cycle that is no number of minutes")
+        << QStringList{"stats", "--short-cycle", "fünf", "a.dlf"} << 2 << "heliada-cli: --short-cycle needs";
+    QTest::newRow("a short cycle of no minute")
+        << QStringList{"stats", "--short-cycle", "0", "a.dlf"} << 2 << "heliada-cli: --short-cycle needs";
+    QTest::newRow("a short cycle for yield") << QStringList{"yield", "--short-cycle", "5", "a.dlf"} << 2
+                                             << "heliada-cli: --short-cycle belongs to stats";
     QTest::newRow("no file accepted")
         << QStringList{"export", "-o", "x.txt", "/etc/hostname"} << 1 << "heliada-cli: no file accepted";
     QTest::newRow("accept with no file accepted")
@@ -543,6 +549,7 @@ private slots:
     QTest::addColumn<QString>("befehl");
     QTest::newRow("info") << "info";
     QTest::newRow("yield") << "yield";
+    QTest::newRow("stats") << "stats";
     QTest::newRow("accept") << "accept";
     QTest::newRow("export to standard output") << "export";
     QTest::newRow("png to standard output") << "png";
@@ -587,6 +594,52 @@ private slots:
     QCOMPARE(gefunden, tage);
     if (tage.isEmpty())
       QVERIFY(!zeilen.last().contains(QRegularExpression(QStringLiteral("[1-9]"))));
+  }
+
+  // stats: a block per table with its header line, the days of the period
+  // (one side given stays on its side), the same text on every run.
+  void statsBlocksOfThePeriod_data() {
+    QTest::addColumn<QStringList>("zeitraum");
+    QTest::addColumn<QStringList>("tage");
+    QTest::newRow("the whole logging") << QStringList{} << QStringList{"01.06.23", "02.06.23", "03.06.23"};
+    QTest::newRow("a start inside the logging")
+        << QStringList{"--from", "02.06.23"} << QStringList{"02.06.23", "03.06.23"};
+    QTest::newRow("an end before the first logged day") << QStringList{"--to", "31.05.23"} << QStringList{};
+    QTest::newRow("a start after the last logged day") << QStringList{"--from", "04.06.23"} << QStringList{};
+  }
+
+  void statsBlocksOfThePeriod() {
+    QFETCH(QStringList, zeitraum);
+    QFETCH(QStringList, tage);
+    const Lauf l = cli(QStringList{"stats", "--short-cycle", "10"} + zeitraum + dateien300);
+    QCOMPARE(l.status, 0);
+    QCOMPARE(cli(QStringList{"stats", "--short-cycle", "10"} + zeitraum + dateien300).aus, l.aus);
+    const QStringList bloecke = l.aus.split(QStringLiteral("\n\n"));
+    QCOMPARE(bloecke.size(), 5);
+    const QStringList koepfe{"Ausgang\t", "Datum\tAusgang\t", "Datum\tEingang\t", "Datum\tSätze\t",
+                             "Lücke von\t"};
+    for (int b = 0; b < koepfe.size(); ++b)
+      QVERIFY2(bloecke[b].startsWith(koepfe[b]), qPrintable(bloecke[b].left(80)));
+    QStringList gefunden;
+    for (const QString &zeile : bloecke[3].split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1))
+      gefunden << zeile.section(QLatin1Char('\t'), 0, 0);
+    QCOMPARE(gefunden, tage);
+  }
+
+  // A pump on from 6:00 to 18:00 in ten-minute records: one start, twelve
+  // hours, one phase of 720 minutes; the sensor's extremes at their times;
+  // every slot of the day there.
+  void statsOfAKnownDay() {
+    const QStringList dateien = schreibeBildLogging(tmp.path() + QStringLiteral("/bild"));
+    const QString def = schreibeBildDefinition(tmp.path() + QStringLiteral("/bild-1.txt"), 1);
+    QVERIFY(!dateien.isEmpty() && !def.isEmpty());
+    const Lauf l = cli(QStringList{"stats", "-d", def} + dateien);
+    QCOMPARE(l.status, 0);
+    QVERIFY2(l.aus.contains(QStringLiteral("\nP\t12.00\t1\t720.0\t720.0\t720.0\t0\t-\n")), qPrintable(l.aus));
+    QVERIFY2(l.aus.contains(QStringLiteral("\n01.06.23\tT\t%\t10.00\t01.06.23 00:00:00\t505.00\t1000.00\t"
+                                           "01.06.23 12:00:00\n")),
+             qPrintable(l.aus));
+    QVERIFY2(l.aus.contains(QStringLiteral("\n01.06.23\t144\t144\t1.00\t0\n")), qPrintable(l.aus));
   }
 
   // Channels without a definition get random colours; the tool's output
