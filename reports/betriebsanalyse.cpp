@@ -215,21 +215,32 @@ Ergebnis analysiere(const Eingabe &e) {
     r.eingangProTag[k].resize(tage);
     for (int t = 0; t < tage; ++t) {
       const TagSpanne &s = spannen[t];
+      // The extremes and sums first, their first positions afterwards in
+      // the day's records, which are in the cache by then: no position
+      // travels along with the values.
       double summe = 0;
-      int anzahl = 0, iMin = -1, iMax = -1;
+      double kleinster = std::numeric_limits<double>::infinity();
+      double groesster = -kleinster;
+      int anzahl = 0;
       for (int i = s.erster; i < s.ende; ++i) {
         const double v = werte[i];
         if (v == KEIN_WERT)
           continue;
         summe += v;
         ++anzahl;
-        if (iMin < 0 || v < werte[iMin])
+        kleinster = std::min(kleinster, v);
+        groesster = std::max(groesster, v);
+      }
+      int iMin = -1, iMax = -1;
+      for (int i = s.erster; i < s.ende && anzahl > 0 && (iMin < 0 || iMax < 0); ++i) {
+        if (iMin < 0 && werte[i] == kleinster)
           iMin = i;
-        if (iMax < 0 || v > werte[iMax])
+        if (iMax < 0 && werte[i] == groesster)
           iMax = i;
       }
       EingangWerte &w = r.eingangProTag[k][t];
-      if (anzahl > 0) {
+      // Not-a-number readings are no extremes; a day of nothing else has none.
+      if (iMin >= 0 && iMax >= 0) {
         w.hatWerte = true;
         w.minimum = werte[iMin];
         w.maximum = werte[iMax];
