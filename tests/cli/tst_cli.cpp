@@ -640,6 +640,11 @@ private slots:
                                            "01.06.23 12:00:00\n")),
              qPrintable(l.aus));
     QVERIFY2(l.aus.contains(QStringLiteral("\n01.06.23\t144\t144\t1.00\t0\n")), qPrintable(l.aus));
+    // A threshold above the phase's length makes it a short cycle.
+    const Lauf lang = cli(QStringList{"stats", "-d", def, "--short-cycle", "721"} + dateien);
+    QCOMPARE(lang.status, 0);
+    QVERIFY2(lang.aus.contains(QStringLiteral("\nP\t12.00\t1\t720.0\t720.0\t720.0\t1\t-\n")),
+             qPrintable(lang.aus));
   }
 
   // Channels without a definition get random colours; the tool's output
@@ -764,8 +769,9 @@ private slots:
     QVERIFY2(l.fehler.startsWith(QStringLiteral("heliada-cli: no file accepted")), qPrintable(l.fehler));
   }
 
-  // Records the reader leaves out are counted: info lists them, the other
-  // commands warn once on stderr and still succeed.
+  // Records the reader leaves out are counted: info lists them, stats in a
+  // block of its own (and its coverage misses the slot), the other commands
+  // warn once on stderr and still succeed.
   void recordsLeftOutAreReported() {
     const QString ordner = tmp.path() + QStringLiteral("/ausgelassen");
     QVERIFY(QDir().mkpath(ordner));
@@ -783,6 +789,12 @@ private slots:
     QCOMPARE(info.status, 0);
     QVERIFY2(info.aus.contains(QStringLiteral("\nnote: Ausgelassene Datensätze: 1 mit falscher Prüfsumme\n")),
              qPrintable(info.aus));
+    const Lauf stats = cli({QStringLiteral("stats"), datei});
+    QCOMPARE(stats.status, 0);
+    QVERIFY2(stats.aus.endsWith(
+                 QStringLiteral("\n\nHinweise\nAusgelassene Datensätze: 1 mit falscher Prüfsumme\n")),
+             qPrintable(stats.aus));
+    QVERIFY2(stats.aus.contains(QStringLiteral("\n01.06.23\t23\t24\t0.96\t0\n")), qPrintable(stats.aus));
     const QString bild = ordner + QStringLiteral("/bild.png");
     for (const QStringList &befehl : {QStringList{"yield"}, QStringList{"png", "-o", bild}}) {
       const Lauf l = cli(befehl + QStringList{datei});
