@@ -56,8 +56,9 @@ struct AusgangWerte {
   double kuerzesteMinuten = 0, mittlereMinuten = 0, laengsteMinuten = 0; // 0 without a phase
   int kurzzyklen = 0;
   bool modulierend = false; // a value other than 0 and 100 while on
-  double mittelwertAn =
-      0; // mean value while on (telling for modulating outputs; text shows it for those only)
+  // The mean value while on; telling for modulating outputs, and alsText()
+  // shows it for those only.
+  double mittelwertAn = 0;
 };
 
 // One input over a day.
