@@ -4,6 +4,7 @@
 // The fast figures use the per-channel summaries a document builds once when
 // it loads a logging; the figures without them are printed as well.
 #include "benchchart.h"
+#include "benchzeit.h"
 
 #include "charttime.h"
 #include "xychart.h"
@@ -17,14 +18,6 @@
 using namespace chart;
 
 namespace {
-
-// Process CPU time: the figures stay comparable while other programs load the
-// machine.
-double cpuMs() {
-  timespec ts;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
 
 constexpr int Channels = 20;
 constexpr int Minutes = 365 * 1440;
@@ -64,7 +57,7 @@ Data makeData() {
 // One build and render the way the chart tab does it; returns milliseconds.
 double renderMs(const Data &d, double t0, double t1, bool fast, int repeats, bool summaries = true,
                 bool wallClock = false) {
-  const double start = cpuMs();
+  const double start = bench::cpuMs();
   qint64 checksum = 0;
   for (int r = 0; r < repeats; ++r) {
     XYChart chart(1200, 460, 0xffffff, ChartColor::Transparent);
@@ -92,7 +85,7 @@ double renderMs(const Data &d, double t0, double t1, bool fast, int repeats, boo
     const QImage image = chart.makeImage();
     checksum += image.pixel(600, 200);
   }
-  const double ms = (cpuMs() - start) / repeats;
+  const double ms = (bench::cpuMs() - start) / repeats;
   if (checksum == 42)
     std::printf("# unlikely\n");
   return ms;
@@ -106,10 +99,10 @@ int main(int argc, char **argv) {
   // A QApplication: the PDF part makes channel elements, which are widgets.
   QApplication app(argc, argv);
   Data d = makeData();
-  const double summaryStart = cpuMs();
+  const double summaryStart = bench::cpuMs();
   for (const QVector<double> &v : std::as_const(d.values))
     d.summaries.append(std::make_shared<LineSummary>(v.constData(), v.size()));
-  const double summaryMs = cpuMs() - summaryStart;
+  const double summaryMs = bench::cpuMs() - summaryStart;
   const double yearStart = d.time.first(), yearEnd = d.time.last();
   const double dayStart = ChartTime::fromParts(2023, 6, 14);
 

@@ -5,6 +5,7 @@
 // for a year, with the line summaries the chart tab keeps.
 
 #include "benchchart.h"
+#include "benchzeit.h"
 
 #include "charttime.h"
 #include "diagrammdruck.h"
@@ -24,12 +25,6 @@
 #include <vector>
 
 namespace {
-
-double cpuMs() {
-  timespec ts;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
 
 constexpr int Inputs = 12;
 constexpr int Outputs = 8;
@@ -70,11 +65,6 @@ void makeData(Data &w, int days) {
   }
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 struct Figures {
   double wholeMs = 0, buildMs = 0;
   qint64 bytes = 0;
@@ -103,11 +93,11 @@ bool measure(int days, int runs, Figures *f) {
   std::vector<double> build, whole;
   bool ok = dir.isValid();
   for (int r = 0; r < runs + 1 && ok; ++r) {
-    const double start = cpuMs();
+    const double start = bench::cpuMs();
     const diagrammdruck::Charts charts = diagrammdruck::baue(e);
-    const double built = cpuMs();
+    const double built = bench::cpuMs();
     ok = diagrammdruck::schreibePdf(pdf, charts, bild);
-    const double end = cpuMs();
+    const double end = bench::cpuMs();
     if (r == 0)
       continue; // fonts, caches and the summaries
     build.push_back(built - start);
@@ -115,8 +105,8 @@ bool measure(int days, int runs, Figures *f) {
   }
   if (!ok)
     return false;
-  f->wholeMs = median(whole);
-  f->buildMs = median(build);
+  f->wholeMs = bench::median(whole);
+  f->buildMs = bench::median(build);
   f->bytes = QFileInfo(pdf).size();
   return true;
 }

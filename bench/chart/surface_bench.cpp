@@ -5,6 +5,7 @@
 // (one a minute) against that of one year.
 
 #include "benchchart.h"
+#include "benchzeit.h"
 
 #include "arrayfunctions.h"
 #include "chart3dbau.h"
@@ -69,13 +70,6 @@ double surfaceMs(const QVector<double> &days, const QVector<double> &hours, cons
   return img.isNull() ? -1 : ms;
 }
 
-// Process CPU time, so that other programs on the machine count less.
-double cpuMs() {
-  timespec ts;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
 // The surface of `days` days of one-minute records with a few gaps: the
 // median of five preparations, in milliseconds.
 double prepareMs(int days) {
@@ -91,9 +85,9 @@ double prepareMs(int days) {
   QVector<double> runs;
   double check = 0;
   for (int r = 0; r < 5; ++r) {
-    const double start = cpuMs();
+    const double start = bench::cpuMs();
     const chart3dbau::Flaeche f = chart3dbau::vorbereiten(time.data(), values.data(), n);
-    runs.append(cpuMs() - start);
+    runs.append(bench::cpuMs() - start);
     check += f.wert(f.tage / 2, 12);
   }
   if (check == 42)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "benchsupport.h"
+#include "benchzeit.h"
 #include "betriebsanalyse.h"
 #include "dllverwaltung.h"
 #include "dozuzivging.h"
@@ -29,17 +30,6 @@ constexpr int FuenfJahre = 365 * 5 + 1; // 2023 to 2027, 2024 a leap year
 constexpr quint64 Saat = 23;
 constexpr int Lesungen = 3;
 constexpr int Analysen = 3;
-
-double cpuMs() {
-  timespec ts;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
 
 } // namespace
 
@@ -75,9 +65,9 @@ int main(int argc, char *argv[]) {
     const QString definition = defs + QStringLiteral("/tmp.bin");
     plugin->setDefPfad(definition);
     Ladevorgang lader;
-    const double t0 = cpuMs();
+    const double t0 = bench::cpuMs();
     const bool gelesen = lader.lesen(plugin);
-    lesenMs.push_back(cpuMs() - t0);
+    lesenMs.push_back(bench::cpuMs() - t0);
     if (!gelesen) {
       std::fprintf(stderr, "cannot read the loggings\n");
       return 1;
@@ -94,9 +84,9 @@ int main(int argc, char *argv[]) {
     e.von = lader.zeitraum.tage.first().datum;
     e.bis = lader.zeitraum.tage.last().datum;
     for (int i = 0; i < Analysen; ++i) {
-      const double t1 = cpuMs();
+      const double t1 = bench::cpuMs();
       const betriebsanalyse::Ergebnis r = betriebsanalyse::analysiere(e);
-      analyseMs.push_back(cpuMs() - t1);
+      analyseMs.push_back(bench::cpuMs() - t1);
       saetze = e.anzahl;
       tage = r.tage.size();
       ausgaenge = r.ausgaenge.size();
@@ -115,8 +105,8 @@ int main(int argc, char *argv[]) {
   std::printf("stats_outputs: %d\n", ausgaenge);
   std::printf("stats_inputs: %d\n", eingaenge);
   std::printf("stats_starts_total: %lld\n", (long long)starts);
-  std::printf("stats_readlog_5y_ms: %.0f\n", median(lesenMs));
-  std::printf("stats_analysis_5y_ms: %.0f\n", median(analyseMs));
-  std::printf("stats_ratio_vs_read: %.3f\n", median(analyseMs) / median(lesenMs));
+  std::printf("stats_readlog_5y_ms: %.0f\n", bench::median(lesenMs));
+  std::printf("stats_analysis_5y_ms: %.0f\n", bench::median(analyseMs));
+  std::printf("stats_ratio_vs_read: %.3f\n", bench::median(analyseMs) / bench::median(lesenMs));
   return 0;
 }

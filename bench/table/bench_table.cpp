@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "benchsupport.h"
+#include "benchzeit.h"
 #include "copytable.h"
 #include "dllverwaltung.h"
 #include "dozuzivging.h"
@@ -38,19 +39,6 @@ namespace {
 constexpr int Kanaele = 30;
 constexpr int FuenfJahre = 365 * 5 + 1; // 2023 to 2027, 2024 a leap year
 constexpr int Runden = 7;
-
-// Process CPU time, so that the figures stay comparable while other programs
-// load the machine.
-double cpuMs() {
-  timespec ts;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // A logging read and loaded as the document does it, with its table.
 struct Logging {
@@ -93,11 +81,11 @@ struct Logging {
     });
     QElapsedTimer wand;
     wand.start();
-    const double t0 = cpuMs();
+    const double t0 = bench::cpuMs();
     schritt.start();
     zeiger.start();
     tabelle->zeigeTag(tag);
-    const double ms = cpuMs() - t0;
+    const double ms = bench::cpuMs() - t0;
     if (wandMs)
       *wandMs = double(wand.nsecsElapsed()) / 1e6;
     zeiger.stop();
@@ -159,11 +147,11 @@ int main(int argc, char *argv[]) {
   std::printf("table_channels: %d\n", int(lang.lader.alleKanaele.size()));
   std::printf("table_load_5y_ms: %.0f\n", lang.lesenMs);
   std::printf("table_day_rows: %d\n", zeilen);
-  std::printf("table_day_fill_5y_ms: %.1f\n", median(msLang));
-  std::printf("table_day_fill_5y_wall_ms: %.1f\n", median(wandLang));
-  std::printf("table_day_fill_5y_last_day_ms: %.1f\n", median(msLetzter));
-  std::printf("table_day_fill_1d_ms: %.1f\n", median(msKurz));
-  std::printf("table_day_fill_ratio_5y_vs_1d: %.2f\n", median(msLang) / median(msKurz));
+  std::printf("table_day_fill_5y_ms: %.1f\n", bench::median(msLang));
+  std::printf("table_day_fill_5y_wall_ms: %.1f\n", bench::median(wandLang));
+  std::printf("table_day_fill_5y_last_day_ms: %.1f\n", bench::median(msLetzter));
+  std::printf("table_day_fill_1d_ms: %.1f\n", bench::median(msKurz));
+  std::printf("table_day_fill_ratio_5y_vs_1d: %.2f\n", bench::median(msLang) / bench::median(msKurz));
   std::printf("table_fill_longest_step_ms: %.1f\n", schrittLang);
   return 0;
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "benchsupport.h"
+#include "benchzeit.h"
 #include "datei.h"
 #include "diagramm.h"
 #include "diagrammbau.h"
@@ -32,11 +33,6 @@ constexpr int Tage = bench::JahrTage;
 
 QStringList jahr() {
   return bench::gemeinsamesJahr();
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 double msSeit(const QElapsedTimer &t) {
@@ -153,7 +149,7 @@ int ansicht(const QStringList &dateien) {
       d->bauenSofort();
       ms.push_back(msSeit(b));
     }
-    return median(ms);
+    return bench::median(ms);
   };
   const double tagMs = bau(7);
   const double jahrMs = bau(d->fenster().bereichAnzahl() - 1);
