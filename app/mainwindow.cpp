@@ -233,6 +233,8 @@ void MainWindow::scanFormats() {
   if ((hasMemoPlugFormat || hasFormat110 || hasFormat120) && !extrasMenu) {
     extrasMenu = new QMenu(QStringLiteral("Extras"), ui->menuBar);
     extrasMenu->addAction(ui->actionErtrag_dokumentieren);
+    extrasMenu->addAction(ui->actionBetriebsanalyse);
+    extrasMenu->addAction(ui->actionServicebericht);
     extrasMenu->setStyleSheet(ui->menuBar->styleSheet());
     ui->menuBar->insertMenu(ui->menuHilfe->menuAction(), extrasMenu);
   }
@@ -360,6 +362,8 @@ void MainWindow::setViewState(int state) {
   ui->KeinLogging->setVisible(!shown);
   ui->tabWidget_Dateien->setVisible(shown);
   ui->actionErtrag_dokumentieren->setEnabled(shown);
+  ui->actionBetriebsanalyse->setEnabled(shown);
+  ui->actionServicebericht->setEnabled(shown);
   ui->actionExportieren->setEnabled(shown);
   ui->actionDefinitions_Datei_speichern->setEnabled(shown);
   viewState = state;
@@ -424,6 +428,16 @@ void MainWindow::on_actionLogging_ffnen_triggered() {
 void MainWindow::on_actionErtrag_dokumentieren_triggered() {
   if (datei)
     datei->ertragDokumentieren();
+}
+
+void MainWindow::on_actionBetriebsanalyse_triggered() {
+  if (datei)
+    datei->betriebsanalyseZeigen();
+}
+
+void MainWindow::on_actionServicebericht_triggered() {
+  if (datei)
+    datei->serviceberichtSpeichern();
 }
 
 void MainWindow::on_actionMemoPluglesen_triggered() {

@@ -56,6 +56,8 @@ private slots:
   void on_actionExportieren_triggered();
   void on_actionLogging_ffnen_triggered();
   void on_actionErtrag_dokumentieren_triggered();
+  void on_actionBetriebsanalyse_triggered();
+  void on_actionServicebericht_triggered();
   void on_actionMemoPluglesen_triggered();
   void on_actionDefinitions_Datei_speichern_triggered();
   void onCloseCurrent();

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "auswahlpanels.h"
+#include "betriebsanalysedialog.h"
 #include "chart3d.h"
 #include "definition.h"
 #include "diagramm.h"
@@ -17,6 +18,8 @@
 #include "ertragsdialog.h"
 #include "export.h"
 #include "informationen.h"
+#include "pdfausgabe.h"
+#include "servicebericht.h"
 #include "tabelle.h"
 #include "ui_datei.h"
 
@@ -162,6 +165,67 @@ void Datei::ertragDokumentieren() {
   dialog.setChannels(lader.kanaele);
   dialog.setZeitraum(lader.zeitraum);
   DialogSeam::exec(&dialog);
+}
+
+void Datei::betriebsanalyseZeigen() {
+  if (lader.kanaele.isEmpty()) {
+    DialogSeam::warning(this, tr("Betriebsanalyse"), tr("Es ist kein Dozuzivging geladen!"));
+    return;
+  }
+  BetriebsanalyseDialog dialog(this);
+  dialog.setFileText(dateiName);
+  dialog.setDesignation(bezeichnungLogging);
+  dialog.setChannels(lader.kanaele);
+  dialog.setSpeicherPfad(speicherPfad);
+  for (const QStringList &eintrag : std::as_const(informationen))
+    if (eintrag.value(0) == QLatin1String(INFORMATION_HINWEISE))
+      dialog.setHinweise(eintrag.mid(1));
+  dialog.setZeitraum(lader.zeitraum);
+  DialogSeam::exec(&dialog);
+  if (dialog.getSpeicherPfad() != speicherPfad) {
+    speicherPfad = dialog.getSpeicherPfad();
+    ansichtenSpeicherPfad();
+  }
+}
+
+void Datei::serviceberichtSpeichern() {
+  const double *zeitachse = lader.alleKanaele.isEmpty() ? nullptr : lader.alleKanaele.first()->getZeitachse();
+  if (lader.kanaele.isEmpty() || lader.zeitraum.tage.isEmpty() || !zeitachse) {
+    DialogSeam::warning(this, tr("Servicebericht"), tr("Es ist kein Dozuzivging geladen!"));
+    return;
+  }
+  const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad);
+  if (datei.isEmpty())
+    return;
+  servicebericht::Angaben a;
+  a.kanaele = lader.kanaele;
+  a.sichtbar = lader.sichtbareKanaele();
+  a.zeitraum = lader.zeitraum;
+  a.zeitachse = zeitachse;
+  a.von = lader.zeitraum.tage.first().datum;
+  a.bis = lader.zeitraum.tage.last().datum;
+  a.dateien = QStringList{dateiName};
+  a.bezeichnung = bezeichnungLogging;
+  a.definitionsDatei = definitionsPfad;
+  a.heute = QDate::currentDate();
+  QString regler;
+  for (const QStringList &eintrag : std::as_const(informationen)) {
+    if (eintrag.size() < 2)
+      continue;
+    if (eintrag[0] == QLatin1String("ReglerInfo"))
+      regler = eintrag[1];
+    else if (eintrag[0] == QLatin1String(INFORMATION_HINWEISE))
+      a.hinweise = eintrag.mid(1);
+  }
+  a.reglerInfo = regler.isEmpty() ? lader.reglerInfo.mid(2) : regler + u'\n' + lader.reglerInfo;
+  a.druckText =
+      ui->plainTextEdit_Dll_DruckText->toPlainText() + u'\n' + ui->plainTextEdit_Druck_Text->toPlainText();
+  const bool geschrieben = servicebericht::schreibe(datei, a);
+  const QString ordner = pdfausgabe::meldeSpeichern(this, datei, geschrieben);
+  if (!ordner.isEmpty()) {
+    speicherPfad = ordner;
+    ansichtenSpeicherPfad();
+  }
 }
 
 int Datei::aktuellerTab() const {

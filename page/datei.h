@@ -54,6 +54,11 @@ public:
   void konfigurationSpeichern();
   void exportieren();
   void ertragDokumentieren();
+  // "Betriebsanalyse": the operating statistics of a chosen period.
+  void betriebsanalyseZeigen();
+  // "Servicebericht als PDF": asks for a file and writes the service report
+  // of the whole logging.
+  void serviceberichtSpeichern();
 
   // Index of the shown page: 0 Diagramm, 1 3D Diagramm, 2 Tabelle, 3 Auswahl,
   // 4 Regler-Informationen.

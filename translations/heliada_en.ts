@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>BetriebsanalyseDialog</name>
+    <message>
+        <source>Betriebsanalyse</source>
+        <translation>Operating analysis</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>PDF speichern...</source>
+        <translation>Save PDF...</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>vom %1 bis zum %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Designation</translation>
+    </message>
+    <message>
+        <source>Druckdatum</source>
+        <translation>Printed on</translation>
+    </message>
+</context>
+<context>
     <name>Chart3D</name>
     <message>
         <source>Kanal</source>
@@ -205,6 +248,14 @@ Do you want to continue without grouping?</translation>
     <message>
         <source>Fehler beim Einlesen</source>
         <translation>Error while reading</translation>
+    </message>
+    <message>
+        <source>Betriebsanalyse</source>
+        <translation>Operating analysis</translation>
+    </message>
+    <message>
+        <source>Servicebericht</source>
+        <translation>Service report</translation>
     </message>
 </context>
 <context>
@@ -721,6 +772,14 @@ p, li { white-space: pre-wrap; }
         <source>Dez</source>
         <translation>Dec</translation>
     </message>
+    <message>
+        <source>Betriebsanalyse...</source>
+        <translation>Operating analysis...</translation>
+    </message>
+    <message>
+        <source>Servicebericht als PDF...</source>
+        <translation>Service report as PDF...</translation>
+    </message>
 </context>
 <context>
     <name>Tabelle</name>
@@ -770,6 +829,168 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Alle Rechte vorbehalten</source>
         <translation>All rights reserved</translation>
+    </message>
+</context>
+<context>
+    <name>analysetabellen</name>
+    <message>
+        <source>Ausgänge im Zeitraum</source>
+        <translation>Outputs over the period</translation>
+    </message>
+    <message>
+        <source>Keine Ausgänge aufgezeichnet.</source>
+        <translation>No outputs recorded.</translation>
+    </message>
+    <message>
+        <source>Kanal</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Stunden an</source>
+        <translation>Hours on</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Starts</translation>
+    </message>
+    <message>
+        <source>kürzeste Laufzeit [min]</source>
+        <translation>Shortest run [min]</translation>
+    </message>
+    <message>
+        <source>mittlere Laufzeit [min]</source>
+        <translation>Mean run [min]</translation>
+    </message>
+    <message>
+        <source>längste Laufzeit [min]</source>
+        <translation>Longest run [min]</translation>
+    </message>
+    <message>
+        <source>Kurzzyklen</source>
+        <translation>Short cycles</translation>
+    </message>
+    <message>
+        <source>Mittelwert an</source>
+        <translation>Mean while on</translation>
+    </message>
+    <message>
+        <source>Kurzzyklen: Laufzeiten kürzer als %1 Minuten. Mittelwert an: bei modulierenden Ausgängen der mittlere Wert während der Laufzeit.</source>
+        <translation>Short cycles: runs shorter than %1 minutes. Mean while on: for modulating outputs the mean value while running.</translation>
+    </message>
+    <message>
+        <source>Ausgänge pro Tag (Stunden an / Starts)</source>
+        <translation>Outputs per day (hours on / starts)</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Eingänge pro Tag (Minimum / Mittel / Maximum)</source>
+        <translation>Inputs per day (minimum / mean / maximum)</translation>
+    </message>
+    <message>
+        <source>Datenabdeckung</source>
+        <translation>Data coverage</translation>
+    </message>
+    <message>
+        <source>Datensätze</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Zeitpunkte</source>
+        <translation>Slots</translation>
+    </message>
+    <message>
+        <source>Abdeckung</source>
+        <translation>Coverage</translation>
+    </message>
+    <message>
+        <source>Lücken</source>
+        <translation>Gaps</translation>
+    </message>
+    <message>
+        <source>%1 bis %2 (%3 fehlen)</source>
+        <translation>%1 to %2 (%3 missing)</translation>
+    </message>
+    <message>
+        <source>Beim Einlesen ausgelassen:</source>
+        <translation>Left out while reading:</translation>
+    </message>
+</context>
+<context>
+    <name>servicebericht</name>
+    <message>
+        <source>Servicebericht</source>
+        <translation>Service report</translation>
+    </message>
+    <message>
+        <source>Zeitraum %1 bis %2</source>
+        <translation>Period %1 to %2</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Designation</translation>
+    </message>
+    <message>
+        <source>Dateien</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>%1 bis %2 (%3 Dateien)</source>
+        <translation>%1 to %2 (%3 files)</translation>
+    </message>
+    <message>
+        <source>Definitionsdatei</source>
+        <translation>Definition file</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>%1 bis %2, %3 Datensätze</source>
+        <translation>%1 to %2, %3 records</translation>
+    </message>
+    <message>
+        <source>Regler</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Drucktext</source>
+        <translation>Print text</translation>
+    </message>
+    <message>
+        <source>Druckdatum</source>
+        <translation>Printed on</translation>
+    </message>
+    <message>
+        <source>Ertrag</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung hat keinen Kanal in kWh.</source>
+        <translation>The recording has no channel in kWh.</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Gesamtsumme</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Verlauf am %1</source>
+        <translation>Course on %1</translation>
+    </message>
+    <message>
+        <source>Verlauf vom %1 bis %2</source>
+        <translation>Course from %1 to %2</translation>
     </message>
 </context>
 <context>

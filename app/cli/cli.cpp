@@ -32,6 +32,7 @@
 #include "ladevorgang.h"
 #include "orte.h"
 #include "qx230core.h"
+#include "servicebericht.h"
 #include "tabellendokument.h"
 
 namespace {
@@ -76,19 +77,27 @@ const char *const Hilfe =
     "      With --table the PDF of the window's values instead (\"Tabellarische\n"
     "      Werte\": a row per record with a value, a column per channel that is\n"
     "      on), for at most 14400 records.\n"
+    "  report [-d DEFFILE] [--from DAY] [--to DAY] [--picture FILE] -o OUT.pdf FILE...\n"
+    "      Writes the service report as one PDF (A4 landscape): a cover page\n"
+    "      (controller texts, files, period, definition file, print text and\n"
+    "      picture), the yield per day, the operating statistics of outputs and\n"
+    "      inputs, the data coverage with its gaps and the print charts of every\n"
+    "      week of the period (of every day when it is shorter than a week).\n"
     "\n"
     "Options:\n"
     "  -d DEFFILE   definition file for channel names, colours and states, as a\n"
     "               path or by its name in Definitionsdateien beside the program\n"
     "               (default: the plug-in's default definition tmp.bin of the files)\n"
-    "  -o OUT       output file of export, png and pdf (\"-\": standard output); never\n"
+    "  -o OUT       output file of export, png, pdf and report (\"-\": standard output); never\n"
     "               one of the inputs, the definition file, the picture or anything\n"
     "               but a regular file\n"
     "  --from, --to yield, stats: first and last day dd.MM.yy of the period (default:\n"
     "               the whole logging; one side given: from the logging's first or to\n"
     "               its last day)\n"
-    "  --short-cycle MINUTES  stats: on-phases shorter than this are short cycles,\n"
-    "               1 to 1440 (default 5)\n"
+    "  --from, --to report: first and last day, dd.MM.yy or dd.MM.yyyy (default:\n"
+    "               the logging's first and last day)\n"
+    "  --short-cycle MINUTES  stats, report: on-phases shorter than this are short\n"
+    "               cycles, 1 to 1440 (default 5)\n"
     "  --from       png, pdf: start of the window, dd.MM.yyyy or \"dd.MM.yyyy hh:mm\",\n"
     "               a day of the logging (default: 00:00 of its first day)\n"
     "  --span SECONDS  png, pdf: length of the window, at least 300 (default: up to\n"
@@ -102,7 +111,8 @@ const char *const Hilfe =
     "  --size WxH   png: image size in pixels, 400x300 to 8000x8000 (default 1200x700)\n"
     "  --table      pdf: the window's values as a table instead of the charts\n"
     "  --picture FILE  pdf: an image printed below the charts where the program\n"
-    "               prints the logging page's print text (default: none)\n"
+    "               prints the logging page's print text (default: none);\n"
+    "               report: an image on the cover page\n"
     "  -h, --help   this text\n"
     "\n"
     "Exit status: 0 success, 1 failure (no file accepted, no channel read,\n"
@@ -203,16 +213,19 @@ QString parse(const QStringList &args, Aufruf *a) {
     }
   }
   if (a->befehl.isEmpty())
-    return QStringLiteral("no command given (export, yield, stats, accept, info, png, pdf; --help)");
+    return QStringLiteral("no command given (export, yield, stats, accept, info, png, pdf, report; --help)");
   static const QStringList befehle{QStringLiteral("export"), QStringLiteral("yield"), QStringLiteral("stats"),
                                    QStringLiteral("accept"), QStringLiteral("info"),  QStringLiteral("png"),
-                                   QStringLiteral("pdf")};
+                                   QStringLiteral("pdf"),    QStringLiteral("report")};
   if (!befehle.contains(a->befehl))
     return QStringLiteral("unknown command %1").arg(a->befehl);
   if (a->dateien.isEmpty())
     return QStringLiteral("no logging file given");
   const bool png = a->befehl == QLatin1String("png");
   const bool pdf = a->befehl == QLatin1String("pdf");
+  const bool bericht = a->befehl == QLatin1String("report");
+  if (bericht && a->ausgabe.isEmpty())
+    return QStringLiteral("report needs -o OUT.pdf");
   if (a->befehl == QLatin1String("export") && a->ausgabe.isEmpty())
     return QStringLiteral("export needs -o OUT");
   if (png && a->ausgabe.isEmpty())
@@ -228,10 +241,12 @@ QString parse(const QStringList &args, Aufruf *a) {
   }
   if (!png && !a->groesse.isEmpty())
     return QStringLiteral("--size belongs to png");
-  if (!pdf && (a->tabelle || !a->bild.isEmpty()))
-    return QStringLiteral("%1 belongs to pdf").arg(QLatin1String(a->tabelle ? "--table" : "--picture"));
-  if (a->befehl != QLatin1String("stats") && !a->kurzzyklus.isEmpty())
-    return QStringLiteral("--short-cycle belongs to stats");
+  if (!pdf && a->tabelle)
+    return QStringLiteral("--table belongs to pdf");
+  if (!pdf && !bericht && !a->bild.isEmpty())
+    return QStringLiteral("--picture belongs to pdf and report");
+  if (a->befehl != QLatin1String("stats") && !bericht && !a->kurzzyklus.isEmpty())
+    return QStringLiteral("--short-cycle belongs to stats and report");
   if (a->tabelle && !a->bild.isEmpty())
     return QStringLiteral("--picture belongs to the chart, not to --table");
   return QString();
@@ -637,6 +652,69 @@ int befehlPdf(const Aufruf &a, const FensterWahl &wahl, const QImage &bild, cons
   return 0;
 }
 
+// report: the service report of the period as one PDF.
+int befehlBericht(const Aufruf &a, QDate von, QDate bis, int kurzzyklus, const QImage &bild,
+                  const QString &defPfad, const Ladevorgang &lader, Dozuzivging *plugin, QTextStream &aus,
+                  QTextStream &fehler) {
+  const Zeitraum &zr = lader.zeitraum;
+  const double *zeitachse = lader.alleKanaele.isEmpty() ? nullptr : lader.alleKanaele.first()->getZeitachse();
+  if (zr.tage.isEmpty() || !zeitachse || lader.kanaele.isEmpty()) {
+    fehler << "heliada-cli: the logging holds no record to report\n";
+    return 1;
+  }
+  // As yield: ends in the wrong order are exchanged, open sides come from
+  // the logging; a period outside the logging is refused.
+  if (von.isValid() && bis.isValid() && bis < von)
+    std::swap(von, bis);
+  const QDate erster = zr.tage.first().datum, letzter = zr.tage.last().datum;
+  if (!von.isValid() || von < erster)
+    von = erster;
+  if (!bis.isValid() || bis > letzter)
+    bis = letzter;
+  if (bis < von) {
+    fehler << "heliada-cli: the period lies outside the logging ("
+           << erster.toString(QStringLiteral("dd.MM.yyyy")) << " to "
+           << letzter.toString(QStringLiteral("dd.MM.yyyy")) << ")\n";
+    return 2;
+  }
+
+  servicebericht::Angaben angaben;
+  angaben.kanaele = lader.kanaele;
+  angaben.sichtbar = sichtbareKanaele(lader);
+  angaben.zeitraum = zr;
+  angaben.zeitachse = zeitachse;
+  angaben.von = von;
+  angaben.bis = bis;
+  // The controller's own texts first, then the latest values of the
+  // information channels, as the logging page shows them.
+  const QString reglerText = informationsListe(plugin, "ReglerInfo").value(0);
+  angaben.reglerInfo = reglerText.isEmpty() ? lader.reglerInfo.mid(2) : reglerText + u'\n' + lader.reglerInfo;
+  angaben.druckText = informationsListe(plugin, "DruckText").value(0);
+  angaben.bezeichnung = informationsListe(plugin, "Bezeichnung").value(0);
+  angaben.dateien = a.dateien;
+  angaben.definitionsDatei = defPfad;
+  angaben.druckBild = bild;
+  angaben.hinweise = informationsListe(plugin, INFORMATION_HINWEISE);
+  angaben.kurzzyklusMinuten = kurzzyklus;
+  angaben.heute = QDate::currentDate();
+
+  bool geschrieben;
+  if (a.ausgabe == QLatin1String("-")) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("heliada.pdf"));
+    QFile datei(pfad);
+    geschrieben = ordner.isValid() && servicebericht::schreibe(pfad, angaben) &&
+                  datei.open(QIODevice::ReadOnly) && aufStandardausgabe(datei.readAll(), aus);
+  } else {
+    geschrieben = servicebericht::schreibe(a.ausgabe, angaben);
+  }
+  if (!geschrieben) {
+    fehler << "heliada-cli: cannot write " << a.ausgabe << '\n';
+    return 1;
+  }
+  return 0;
+}
+
 } // namespace
 
 int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehler) {
@@ -656,8 +734,9 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
     fehler << "heliada-cli: definition file not found: " << a.defDatei << '\n';
     return 1;
   }
+  const bool bericht = a.befehl == QLatin1String("report");
   if (a.befehl == QLatin1String("export") || a.befehl == QLatin1String("png") ||
-      a.befehl == QLatin1String("pdf")) {
+      a.befehl == QLatin1String("pdf") || bericht) {
     const QString grund = ausgabeFehler(a, gewaehlteDefinition);
     if (!grund.isEmpty()) {
       fehler << "heliada-cli: " << grund << '\n';
@@ -679,12 +758,18 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
     return 1;
   }
   QDate von, bis;
-  if (!mitFenster && !a.von.isEmpty() && !(von = Ertrag::leseKurzDatum(a.von)).isValid()) {
-    fehler << "heliada-cli: --from is not a date dd.MM.yy: " << a.von << '\n';
+  // The report takes four-digit years too, as png and pdf do.
+  auto leseTag = [bericht](const QString &text) {
+    const QDate lang = QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    return bericht && lang.isValid() ? lang : Ertrag::leseKurzDatum(text);
+  };
+  const char *tagForm = bericht ? "dd.MM.yy or dd.MM.yyyy" : "dd.MM.yy";
+  if (!mitFenster && !a.von.isEmpty() && !(von = leseTag(a.von)).isValid()) {
+    fehler << "heliada-cli: --from is not a date " << tagForm << ": " << a.von << '\n';
     return 2;
   }
-  if (!a.bis.isEmpty() && !(bis = Ertrag::leseKurzDatum(a.bis)).isValid()) {
-    fehler << "heliada-cli: --to is not a date dd.MM.yy: " << a.bis << '\n';
+  if (!a.bis.isEmpty() && !(bis = leseTag(a.bis)).isValid()) {
+    fehler << "heliada-cli: --to is not a date " << tagForm << ": " << a.bis << '\n';
     return 2;
   }
   int kurzzyklus = 5;
@@ -759,6 +844,8 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
     return befehlPng(a, fensterWahl, lader, aus, fehler);
   if (a.befehl == QLatin1String("pdf"))
     return befehlPdf(a, fensterWahl, bild, lader, sitzung.plugin, aus, fehler);
+  if (bericht)
+    return befehlBericht(a, von, bis, kurzzyklus, bild, defPfad, lader, sitzung.plugin, aus, fehler);
 
   if (a.befehl == QLatin1String("yield") || a.befehl == QLatin1String("stats")) {
     const Zeitraum &zr = lader.zeitraum;

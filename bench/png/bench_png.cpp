@@ -1,7 +1,8 @@
 // heliada-cli png of a year of one-minute data (365 daily files, 30
 // channels, 20 of them drawn): the whole process, median of five runs,
 // against the tool's "info" on the same files (the same reading and loading
-// without a chart) in the same run.
+// without a chart) in the same run. The same for heliada-cli report, the
+// year's service report with a chart page per week.
 //
 // It also writes the year's values of the drawn channels as a plain ASCII
 // table (seconds, then one column per channel) and, only where kst2 is
@@ -100,11 +101,11 @@ QString schreibeAscii(const QString &pfad) {
   return pfad;
 }
 
-// Median wall time of Laeufe runs of a program (after one run that warms
+// Median wall time of `laeufe` runs of a program (after one run that warms
 // the file cache); -1 when a run fails.
-double medianMs(const QString &programm, const QStringList &args) {
+double medianMs(const QString &programm, const QStringList &args, int laeufe = Laeufe) {
   QVector<double> zeiten;
-  for (int i = 0; i <= Laeufe; ++i) {
+  for (int i = 0; i <= laeufe; ++i) {
     QProcess p;
     QElapsedTimer uhr;
     uhr.start();
@@ -157,6 +158,16 @@ int main(int argc, char *argv[]) {
   std::printf("png_ratio_vs_info: %.2f\n", pngMs / lesenMs);
   std::printf("png_peak_mib: %.0f\n", spitze);
   std::printf("png_bytes: %lld\n", (long long)QFileInfo(bild).size());
+
+  // The service report of the whole year: text pages and a chart page per
+  // week, drawn by the same chart code; three runs, each is long.
+  const QString bericht = arbeit + QStringLiteral("/jahr.pdf");
+  const double berichtMs = medianMs(cli, QStringList{"report", "-d", definition, "-o", bericht} + dateien, 3);
+  if (berichtMs <= 0)
+    return 1;
+  std::printf("report_year_ms: %.0f\n", berichtMs);
+  std::printf("report_ratio_vs_info: %.2f\n", berichtMs / lesenMs);
+  std::printf("report_bytes: %lld\n", (long long)QFileInfo(bericht).size());
 
   const QString ascii = schreibeAscii(arbeit + QStringLiteral("/jahr.txt"));
   if (ascii.isEmpty())

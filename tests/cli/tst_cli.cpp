@@ -141,10 +141,13 @@ QString pdfinfo(const QString &pfad, const QString &feld) {
   return QString();
 }
 
-// The text of a PDF as pdftotext reads it.
-QString pdftext(const QString &pfad) {
+// The text of a PDF as pdftotext reads it, or of its pages erste..letzte.
+QString pdftext(const QString &pfad, int erste = 0, int letzte = 0) {
   QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+  QStringList args{QStringLiteral("-layout")};
+  if (erste > 0)
+    args += {QStringLiteral("-f"), QString::number(erste), QStringLiteral("-l"), QString::number(letzte)};
+  p.start(QStringLiteral("pdftotext"), args + QStringList{pfad, QStringLiteral("-")});
   if (!p.waitForFinished(60000))
     return QString();
   return QString::fromUtf8(p.readAllStandardOutput());
@@ -424,6 +427,14 @@ private slots:
     QTest::newRow("a picture that cannot be read")
         << QStringList{"pdf", "--picture", "/nonexistent-dir/b.png", "-o", "x.pdf", "a.dlf"} << 1
         << "heliada-cli: cannot read the picture: /nonexistent-dir/b.png";
+    QTest::newRow("report without output")
+        << QStringList{"report", "a.dlf"} << 2 << "heliada-cli: report needs -o";
+    QTest::newRow("a window length for the report")
+        << QStringList{"report", "--range", "1 Tag", "-o", "x.pdf", "a.dlf"} << 2
+        << "heliada-cli: --range belongs to png and pdf";
+    QTest::newRow("a report period that is no date")
+        << QStringList{"report", "--to", "21.6.", "-o", "x.pdf", "a.dlf"} << 2
+        << "heliada-cli: --to is not a date";
     QTest::newRow("a window size for another command")
         << QStringList{"export", "--size", "800x600", "-o", "x.txt", "a.dlf"} << 2
         << "heliada-cli: --size belongs to png";
@@ -1031,6 +1042,78 @@ private slots:
     const Lauf l = cli(QStringList{"pdf", "-o", "-"} + dateien, QString(), datei);
     QCOMPARE(l.status, 0);
     QCOMPARE(pdfinfo(datei, QStringLiteral("Pages")), QStringLiteral("1"));
+  }
+
+  // The service report: the text pages, then one chart page per week of
+  // the period (per day below a week), each titled with its days.
+  void reportWritesOnePdf_data() {
+    QTest::addColumn<QStringList>("zeitraum");
+    QTest::addColumn<QStringList>("titel");
+    QTest::newRow("three weeks give three weekly chart pages")
+        << QStringList{"--from", "02.06.23", "--to", "22.06.2023"}
+        << QStringList{"Verlauf vom 02.06.2023 bis 08.06.2023", "Verlauf vom 09.06.2023 bis 15.06.2023",
+                       "Verlauf vom 16.06.2023 bis 22.06.2023"};
+    QTest::newRow("three days give a chart page per day")
+        << QStringList{"--from", "29.06.23"}
+        << QStringList{"Verlauf am 29.06.2023", "Verlauf am 30.06.2023", "Verlauf am 01.07.2023"};
+  }
+
+  void reportWritesOnePdf() {
+    QFETCH(QStringList, zeitraum);
+    QFETCH(QStringList, titel);
+    const QString ordner = tmp.path() + QStringLiteral("/monat");
+    dlfgen::Options o;
+    o.version = 300;
+    o.start = QDate(2023, 6, 1);
+    o.days = 31;
+    o.interval = 300;
+    o.seed = 3;
+    const dlfgen::Result erzeugt = dlfgen::write(o, ordner);
+    QVERIFY2(erzeugt.ok, qPrintable(erzeugt.error));
+    const QString pdf = tmp.path() + QStringLiteral("/bericht.pdf");
+    const Lauf l = cli(QStringList{"report", "-o", pdf} + zeitraum + erzeugt.files);
+    QCOMPARE(l.status, 0);
+    QCOMPARE(l.fehler, QString());
+    bool ok = false;
+    const int seiten = pdfinfo(pdf, QStringLiteral("Pages")).toInt(&ok);
+    QVERIFY(ok);
+    const int charts = int(titel.size());
+    QVERIFY2(seiten >= charts + 2, qPrintable(QString::number(seiten))); // the cover and the tables
+    const QString texte = pdftext(pdf, 1, seiten - charts);
+    QVERIFY(texte.contains(QStringLiteral("Servicebericht")));
+    QVERIFY(texte.contains(QStringLiteral("Datenabdeckung")));
+    QVERIFY(!texte.contains(QStringLiteral("Verlauf")));
+    for (int i = 0; i < charts; ++i) {
+      const QString seite = pdftext(pdf, seiten - charts + 1 + i, seiten - charts + 1 + i);
+      QVERIFY2(seite.simplified().startsWith(titel[i]), qPrintable(seite.left(200)));
+    }
+  }
+
+  // A report goes nowhere but to a regular file, and an older file stays
+  // when it cannot be written.
+  void reportFailures_data() {
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("a folder as output") << tmp.path() << 2 << "heliada-cli: -o names something other";
+    QTest::newRow("the input as output") << "INPUT" << 2 << "heliada-cli: -o names an input file";
+    QTest::newRow("a period after the logging") << "--from" << 2 << "heliada-cli: the period lies outside";
+  }
+
+  void reportFailures() {
+    QFETCH(QString, ausgabe);
+    QFETCH(int, status);
+    QFETCH(QString, meldung);
+    QStringList args{"report", "-o", ausgabe};
+    if (ausgabe == QLatin1String("INPUT"))
+      args = QStringList{"report", "-o", dateien300.first()};
+    if (ausgabe == QLatin1String("--from"))
+      args = QStringList{"report", "--from", "01.07.23", "-o", tmp.path() + QStringLiteral("/spaet.pdf")};
+    const QByteArray eingabe = lies(dateien300.first());
+    const Lauf l = cli(args + dateien300);
+    QCOMPARE(l.status, status);
+    QVERIFY2(l.fehler.startsWith(meldung), qPrintable(l.fehler));
+    QCOMPARE(lies(dateien300.first()), eingabe);
   }
 
   void help() {

@@ -540,25 +540,33 @@ private slots:
   }
 
   void commandsWithoutLogging_data() {
-    QTest::addColumn<bool>("exportBefehl");
+    QTest::addColumn<int>("befehl");
     QTest::addColumn<QString>("titel");
     QTest::addColumn<QString>("text");
-    QTest::newRow("export") << true << "Dozuzivging exportieren"
+    QTest::newRow("export") << 0 << "Dozuzivging exportieren"
                             << "Es ist kein Dozuzivging geladen.";
-    QTest::newRow("yield report") << false << "Ertrag dokumentieren"
+    QTest::newRow("yield report") << 1 << "Ertrag dokumentieren"
                                   << "Es ist kein Dozuzivging geladen!";
+    QTest::newRow("operating analysis") << 2 << "Betriebsanalyse"
+                                        << "Es ist kein Dozuzivging geladen!";
+    QTest::newRow("service report") << 3 << "Servicebericht"
+                                    << "Es ist kein Dozuzivging geladen!";
   }
 
   void commandsWithoutLogging() {
-    QFETCH(bool, exportBefehl);
+    QFETCH(int, befehl);
     QFETCH(QString, titel);
     QFETCH(QString, text);
     ScriptedResponder r;
     Datei d;
-    if (exportBefehl)
+    if (befehl == 0)
       d.exportieren();
-    else
+    else if (befehl == 1)
       d.ertragDokumentieren();
+    else if (befehl == 2)
+      d.betriebsanalyseZeigen();
+    else
+      d.serviceberichtSpeichern();
     QCOMPARE(r.requests.size(), 1);
     QCOMPARE(r.requests[0]["title"].toString(), titel);
     QCOMPARE(r.requests[0]["text"].toString(), text);
@@ -624,6 +632,58 @@ private slots:
     QVERIFY(html.contains(QStringLiteral("Wärme")));
     QVERIFY(html.contains(QStringLiteral("2,00 kWh"))); // 3 - 1 on the one day
     QVERIFY(html.contains(QStringLiteral(" test.tst")));
+  }
+
+  // The analysis opens through the dialog seam with the tables of the whole
+  // logging; its PDF goes through the save question and the save report.
+  void analysisOpensWithItsTables() {
+    ScriptedResponder r;
+    r.push({{"index", 0}}); // no definition: go on with default names
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    r.requests.clear();
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("analyse.pdf"));
+    QString text;
+    r.push([&](const QVariantMap &req) {
+      auto *dialog = qobject_cast<QDialog *>(req["object"].value<QObject *>());
+      text = dialog->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText();
+      dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Pdf"))->click();
+      return QVariantMap{{"result", int(QDialog::Rejected)}};
+    });
+    r.push({{"file", pdf}});
+    r.push({{"button", int(QMessageBox::Ok)}});
+    d->betriebsanalyseZeigen();
+    QCOMPARE(r.unexpected, 0);
+    QCOMPARE(r.requests[0]["className"].toString(), QStringLiteral("BetriebsanalyseDialog"));
+    QVERIFY2(text.contains(QStringLiteral("Betriebsanalyse")) &&
+                 text.contains(QStringLiteral("Datenabdeckung")) &&
+                 text.contains(QStringLiteral(" test.tst")),
+             qPrintable(text));
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QCOMPARE(r.requests.last()["text"].toString(), pdf + QStringLiteral(" wurde erfolgreich gespeichert."));
+    QCOMPARE(d->getSpeicherPfad(), ordner.path());
+  }
+
+  // "Servicebericht als PDF" asks for the file and reports the save.
+  void serviceReportIsSavedThroughTheSeam() {
+    ScriptedResponder r;
+    r.push({{"index", 0}}); // no definition: go on with default names
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    r.requests.clear();
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("bericht.pdf"));
+    r.push({{"file", pdf}});
+    r.push({{"button", int(QMessageBox::Ok)}});
+    d->serviceberichtSpeichern();
+    QCOMPARE(r.unexpected, 0);
+    QCOMPARE(r.requests[0]["kind"].toString(), QStringLiteral("saveFile"));
+    QFile datei(pdf);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QVERIFY(datei.read(5) == "%PDF-");
   }
 };
 
