@@ -36,7 +36,10 @@ grep -q '^MimeType=application/x-heliada-logging;$' "$prefix/share/applications/
 grep -q 'type="application/x-heliada-logging"' "$prefix/share/mime/packages/heliada.xml" || { echo "MIME type missing"; fehler=1; }
 
 "$build/dlfgen" v300 "$scratch/daten" >/dev/null
-"$prefix/bin/heliada-cli" --help | grep -q '^Usage: heliada-cli' || { echo "installed heliada-cli --help"; fehler=1; }
+# The help is read whole before it is searched: grep -q leaves at the first
+# match, and a tool still writing into the closed pipe then fails.
+hilfe="$("$prefix/bin/heliada-cli" --help)" || { echo "installed heliada-cli --help failed"; fehler=1; }
+grep -q '^Usage: heliada-cli' <<<"$hilfe" || { echo "installed heliada-cli --help"; fehler=1; }
 ausgabe="$("$prefix/bin/heliada-cli" info "$scratch"/daten/*.dlf)" || { echo "installed heliada-cli info failed"; fehler=1; }
 grep -q '^slots: 1440$' <<<"$ausgabe" || { echo "installed heliada-cli read no logging: $ausgabe"; fehler=1; }
 exit $fehler
