@@ -26,7 +26,7 @@ for f in bin/heliada bin/heliada-cli \
   erwartet "$f"
 done
 # Nothing of the tests or the build's scratch goes along.
-if find "$prefix" -name 'QX*' -path '*Formate*' ! -name QX230.so | grep -q .; then
+if [ -n "$(find "$prefix" -name 'QX*' -path '*Formate*' ! -name QX230.so)" ]; then
   echo "foreign plug-ins installed"; fehler=1
 fi
 if [ -n "$(ls -A "$prefix/lib/heliada/Definitionsdateien")" ]; then
