@@ -1,8 +1,11 @@
 // The operating analysis: starts, hours and phases of outputs, the daily
 // minimum, mean and maximum of inputs, and the data coverage of each day.
 
+#include <QTextDocument>
+#include <QTextTable>
 #include <QtTest>
 
+#include "analysetabellen.h"
 #include "betriebsanalyse.h"
 #include "dozuzivging.h"
 
@@ -239,6 +242,42 @@ private slots:
     QVERIFY(bloecke[3].endsWith(QStringLiteral("06.05.24\t6\t1440\t0.00\t3")));
     QVERIFY(bloecke[4].contains(QStringLiteral("06.05.24 08:04:00\t06.05.24 08:06:00\t3")));
     QCOMPARE(bloecke[5], QStringLiteral("Hinweise\nAusgelassene Datensätze: 2 mit falscher Prüfsumme\n"));
+  }
+  // The dialog's table and heliada-cli stats show the same numbers of the
+  // same analysis: hours on, starts and short cycles of every output.
+  void dialogAndTextShowTheSameNumbers() {
+    const QVector<QDateTime> stempel = raster(QDateTime(QDate(2024, 5, 1), QTime(10, 0)), 60, 60);
+    const QVector<double> pumpe = werte(QStringLiteral("0,2*100,3*0,2*100,3*0,2*100,47*0"));
+    const QVector<double> brenner = werte(QStringLiteral("10*0,40*40,10*0"));
+    Eingabe e = eingabe(stempel, 60);
+    e.kanaele = {Kanal{QStringLiteral("Pumpe"), QStringLiteral("%"), false, 0, pumpe.constData()},
+                 Kanal{QStringLiteral("Brenner"), QStringLiteral("%"), false, 0, brenner.constData()}};
+    const Ergebnis r = analysiere(e);
+    QCOMPARE(r.ausgaenge.size(), 2);
+
+    // The text's first block: name, hours on, starts, three phase lengths, short cycles.
+    const QStringList zeilen = alsText(e, r).split(QLatin1Char('\n'));
+    QTextDocument dokument;
+    dokument.setHtml(analysetabellen::html(e, r));
+    QTextTable *tabelle = nullptr;
+    for (QTextBlock b = dokument.begin(); b.isValid() && !tabelle; b = b.next())
+      tabelle = qobject_cast<QTextTable *>(QTextCursor(b).currentTable());
+    QVERIFY(tabelle);
+    QVERIFY(tabelle->rows() >= 3);
+    auto zahlAus = [](QString t) {
+      return t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    };
+    for (int a = 0; a < 2; ++a) {
+      const QStringList text = zeilen.value(1 + a).split(QLatin1Char('\t'));
+      QCOMPARE(text.value(0), e.kanaele[r.ausgaenge[a]].name);
+      const auto zelle = [&](int spalte) {
+        return tabelle->cellAt(1 + a, spalte).firstCursorPosition().block().text();
+      };
+      QCOMPARE(QString::number(zahlAus(zelle(1)), 'f', 1), QString::number(text.value(1).toDouble(), 'f', 1));
+      QCOMPARE(zelle(2), text.value(2));
+      QCOMPARE(zelle(6), text.value(6));
+    }
+    QCOMPARE(zeilen.value(1).split(QLatin1Char('\t')).value(2), QStringLiteral("3"));
   }
 };
 
