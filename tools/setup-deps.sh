@@ -9,7 +9,7 @@ PACKAGES=(
   assistant-qt6 qt6-svg-dev qt6-translations-l10n libgl-dev
   xvfb xauth x11-apps imagemagick xdotool poppler-utils
   fonts-liberation2 fonts-dejavu-core tzdata
-  clang-14 libclang-rt-14-dev clang-format
+  clang-14 libclang-rt-14-dev clang-format dpkg-dev
 )
 
 missing=()

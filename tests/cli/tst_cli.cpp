@@ -18,6 +18,7 @@
 #include "diagramm.h"
 #include "dlfbau.h"
 #include "dlfgen.h"
+#include "pdfwerkzeuge.h"
 #include "scriptedresponder.h"
 
 namespace {
@@ -51,11 +52,6 @@ Lauf cli(const QStringList &args, const QString &zone = QString(), const QString
   l.aus = QString::fromUtf8(p.readAllStandardOutput());
   l.fehler = QString::fromUtf8(p.readAllStandardError());
   return l;
-}
-
-QByteArray lies(const QString &pfad) {
-  QFile f(pfad);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A definition file with one block per entry of `typen` (channel index and
@@ -127,41 +123,6 @@ bool farbeBei(const QImage &bild, int x, int y, QRgb rgb) {
       return true;
   }
   return false;
-}
-
-// "Pages" or "Page size" as pdfinfo reads them.
-QString pdfinfo(const QString &pfad, const QString &feld) {
-  QProcess p;
-  p.start(QStringLiteral("pdfinfo"), {pfad});
-  if (!p.waitForFinished(30000))
-    return QString();
-  for (const QByteArray &zeile : p.readAllStandardOutput().split('\n'))
-    if (zeile.startsWith(feld.toLatin1() + ':'))
-      return QString::fromLatin1(zeile.mid(feld.size() + 1)).simplified();
-  return QString();
-}
-
-// The text of a PDF as pdftotext reads it, or of its pages erste..letzte.
-QString pdftext(const QString &pfad, int erste = 0, int letzte = 0) {
-  QProcess p;
-  QStringList args{QStringLiteral("-layout")};
-  if (erste > 0)
-    args += {QStringLiteral("-f"), QString::number(erste), QStringLiteral("-l"), QString::number(letzte)};
-  p.start(QStringLiteral("pdftotext"), args + QStringList{pfad, QStringLiteral("-")});
-  if (!p.waitForFinished(60000))
-    return QString();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The first page of a PDF at `dpi`.
-QImage seite(const QString &pdf, int dpi) {
-  const QString stamm = pdf + QStringLiteral("-seite");
-  QProcess p;
-  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
-                                       QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stamm});
-  if (!p.waitForFinished(60000) || p.exitCode() != 0)
-    return QImage();
-  return QImage(stamm + QStringLiteral(".png"));
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "chart3dbau.h"
 #include "charttime.h"
 #include "element.h"
+#include "pdfwerkzeuge.h"
 #include "qchartviewer.h"
 #include "scriptedresponder.h"
 #include "zeitraum.h"
@@ -83,29 +84,6 @@ struct Logging {
   }
   void uebergeben(Chart3D &c) { c.setKanaele(kanaele, zeitraum, reihe.achse.data()); }
 };
-
-// "Pages" and "Page size" as pdfinfo reads them back.
-QString pdfinfo(const QString &pfad, const QString &feld) {
-  QProcess p;
-  p.start(QStringLiteral("pdfinfo"), {pfad});
-  if (!p.waitForFinished(20000))
-    return QString();
-  for (const QByteArray &zeile : p.readAllStandardOutput().split('\n'))
-    if (zeile.startsWith(feld.toLatin1() + ':'))
-      return QString::fromLatin1(zeile.mid(feld.size() + 1)).trimmed();
-  return QString();
-}
-
-// The first page of a PDF as an image of `dpi` dots per inch.
-QImage seite(const QString &pdf, int dpi) {
-  const QString stamm = pdf + QStringLiteral(".seite");
-  QProcess p;
-  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                                       QStringLiteral("-singlefile"), pdf, stamm});
-  if (!p.waitForFinished(60000))
-    return QImage();
-  return QImage(stamm + QStringLiteral(".png"));
-}
 
 // The bounding box of the pixels of a colour.
 QRect flaecheIn(const QImage &bild, QRgb farbe) {

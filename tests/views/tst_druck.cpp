@@ -22,6 +22,7 @@
 #include "diagramm.h"
 #include "diagrammbau.h"
 #include "element.h"
+#include "pdfwerkzeuge.h"
 #include "scriptedresponder.h"
 
 namespace {
@@ -90,29 +91,6 @@ bool waehle(Diagramm &d, const QString &untermenue, const QString &eintrag) {
   return false;
 }
 
-// "Pages" or "Page size" as pdfinfo reads them.
-QString pdfinfo(const QString &pfad, const QString &feld) {
-  QProcess p;
-  p.start(QStringLiteral("pdfinfo"), {pfad});
-  if (!p.waitForFinished(30000))
-    return QString();
-  for (const QByteArray &zeile : p.readAllStandardOutput().split('\n'))
-    if (zeile.startsWith(feld.toLatin1() + ':'))
-      return QString::fromLatin1(zeile.mid(feld.size() + 1)).simplified();
-  return QString();
-}
-
-// The first page of a PDF at `dpi`, as poppler draws it.
-QImage seite(const QString &pdf, int dpi) {
-  const QString stamm = pdf + QStringLiteral("-seite");
-  QProcess p;
-  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
-                                       QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stamm});
-  if (!p.waitForFinished(60000) || p.exitCode() != 0)
-    return QImage();
-  return QImage(stamm + QStringLiteral(".png"));
-}
-
 // The rectangle of the pixels `passt` takes, in inches from the paper's top
 // left corner.
 QRectF flaecheInZoll(const QImage &bild, const std::function<bool(QRgb)> &passt, int dpi) {
@@ -139,11 +117,6 @@ bool orange(QRgb p) {
 }
 bool blau(QRgb p) {
   return qBlue(p) - qMax(qRed(p), qGreen(p)) > 25;
-}
-
-QByteArray lies(const QString &pfad) {
-  QFile f(pfad);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // What a request was, in a word: the message's title, "choice", "dialog"

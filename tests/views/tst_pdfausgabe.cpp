@@ -8,28 +8,10 @@
 #include <QtTest>
 
 #include "pdfausgabe.h"
+#include "pdfwerkzeuge.h"
 #include "scriptedresponder.h"
 
-namespace {
-
-QByteArray lies(const QString &pfad) {
-  QFile f(pfad);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// "Pages" and "Page size" as pdfinfo reads them back.
-QString pdfinfo(const QString &pfad, const QString &feld) {
-  QProcess p;
-  p.start(QStringLiteral("pdfinfo"), {pfad});
-  if (!p.waitForFinished(20000))
-    return QString();
-  for (const QByteArray &zeile : p.readAllStandardOutput().split('\n'))
-    if (zeile.startsWith(feld.toLatin1() + ':'))
-      return QString::fromLatin1(zeile.mid(feld.size() + 1)).trimmed();
-  return QString();
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestPdfAusgabe : public QObject {
   Q_OBJECT
