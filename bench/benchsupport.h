@@ -30,6 +30,19 @@ inline qint64 procStatusBytes(const char *key) {
   return -1;
 }
 
+// The generator's options of those files: daily version-300 files of
+// one-minute data from 1 January 2023.
+inline dlfgen::Options yearOptions(int days, int channels, quint64 seed) {
+  dlfgen::Options o;
+  o.version = 300;
+  o.start = QDate(2023, 1, 1);
+  o.days = days;
+  o.interval = 60;
+  o.channels = channels;
+  o.seed = seed;
+  return o;
+}
+
 // Daily version-300 files of one-minute data from 1 January 2023 in dir,
 // generated once (or again with `regenerate`) and marked complete by a stamp
 // file. `generateMs` receives the generation time, or -1 when the files were
@@ -46,13 +59,7 @@ inline QStringList generatedYear(const QString &dir, int days, int channels, qui
   if (!regenerate && files.size() == days && QFile::exists(stamp))
     return files;
   d.removeRecursively();
-  dlfgen::Options o;
-  o.version = 300;
-  o.start = QDate(2023, 1, 1);
-  o.days = days;
-  o.interval = 60;
-  o.channels = channels;
-  o.seed = seed;
+  const dlfgen::Options o = yearOptions(days, channels, seed);
   QElapsedTimer t;
   t.start();
   const dlfgen::Result r = dlfgen::write(o, dir);
@@ -70,9 +77,10 @@ inline QStringList generatedYear(const QString &dir, int days, int channels, qui
 // data with 30 channels, generated once.
 constexpr int JahrTage = 365;
 constexpr int JahrKanaele = 30;
-inline QStringList gemeinsamesJahr() {
+constexpr quint64 JahrSaat = 11;
+inline QStringList gemeinsamesJahr(qint64 *generateMs = nullptr) {
   return generatedYear(QDir::tempPath() + QStringLiteral("/heliada-bench-open-year"), JahrTage, JahrKanaele,
-                       11, false);
+                       JahrSaat, false, generateMs);
 }
 
 // Runs this program again with "--mode MODE", so that one measurement's peak

@@ -392,6 +392,22 @@ void Diagramm::bauAnfordern() {
   bauTimer->start(BauVerzoegerungMs);
 }
 
+diagrammbau::Eingabe Diagramm::fensterEingabe() {
+  diagrammbau::Eingabe e;
+  e.kanaele = gezeichnet;
+  e.zeitachse = zeitachse;
+  e.anzahl = zeitraum.anzahl;
+  e.t0 = zeitfenster.t0();
+  e.t1 = zeitfenster.t1();
+  e.liveEintraege = live->hatKanaele();
+  e.markerAn = zeitfenster.markerAn;
+  if (zeitfenster.markerAn)
+    e.markerZeit = chart::ChartTime::fromDateTime(zeitfenster.markerZeit);
+  e.yManuell = zeitfenster.yFuerBau(&e.yMin, &e.yMax);
+  e.zusammenfassungen = &zusammenfassungen;
+  return e;
+}
+
 void Diagramm::bauenSofort() {
   bauTimer->stop();
   ausstehend = true;
@@ -420,19 +436,8 @@ void Diagramm::bauen() {
     listeFuellen = false;
   }
 
-  diagrammbau::Eingabe e;
-  e.kanaele = gezeichnet;
-  e.zeitachse = zeitachse;
-  e.anzahl = zeitraum.anzahl;
-  e.t0 = zeitfenster.t0();
-  e.t1 = zeitfenster.t1();
+  diagrammbau::Eingabe e = fensterEingabe();
   e.groesse = groesse;
-  e.liveEintraege = live->hatKanaele();
-  e.markerAn = zeitfenster.markerAn;
-  if (zeitfenster.markerAn)
-    e.markerZeit = chart::ChartTime::fromDateTime(zeitfenster.markerZeit);
-  e.yManuell = zeitfenster.yFuerBau(&e.yMin, &e.yMax);
-  e.zusammenfassungen = &zusammenfassungen;
   diagrammbau::Ergebnis r = diagrammbau::baue(e);
 
   if (r.oben && r.unten) {
@@ -465,19 +470,7 @@ bool Diagramm::druckbereit() const {
 }
 
 diagrammdruck::Charts Diagramm::druckCharts() {
-  diagrammbau::Eingabe e;
-  e.kanaele = gezeichnet;
-  e.zeitachse = zeitachse;
-  e.anzahl = zeitraum.anzahl;
-  e.t0 = zeitfenster.t0();
-  e.t1 = zeitfenster.t1();
-  e.liveEintraege = live->hatKanaele();
-  e.markerAn = zeitfenster.markerAn;
-  if (zeitfenster.markerAn)
-    e.markerZeit = chart::ChartTime::fromDateTime(zeitfenster.markerZeit);
-  e.yManuell = zeitfenster.yFuerBau(&e.yMin, &e.yMax);
-  e.zusammenfassungen = &zusammenfassungen;
-  return diagrammdruck::baue(e);
+  return diagrammdruck::baue(fensterEingabe());
 }
 
 void Diagramm::speichernMelden(const QString &datei, bool geschrieben) {

@@ -100,6 +100,9 @@ protected:
 private:
   void bauAnfordern();
   void bauen();
+  // What the builder needs of the current window, channels and y range (the
+  // size is the caller's: the screen's or the printout's).
+  diagrammbau::Eingabe fensterEingabe();
   void zoomKnoepfe();
   void bereichListeFuellen();
   void kanaeleSortieren();

@@ -26,24 +26,15 @@
 
 namespace {
 
-constexpr int Tage = 365;
-constexpr int Kanaele = 30;
-constexpr quint64 Saat = 11;
+constexpr int Tage = bench::JahrTage;
+constexpr int Kanaele = bench::JahrKanaele;
+constexpr quint64 Saat = bench::JahrSaat;
 constexpr int Gezeichnet = 20;
 constexpr int Laeufe = 5;
 
 // The year of the open benchmark: generated once for both.
-const QString jahrOrdner = QDir::tempPath() + QStringLiteral("/heliada-bench-open-year");
-
 dlfgen::Options jahrOptionen() {
-  dlfgen::Options o;
-  o.version = 300;
-  o.start = QDate(2023, 1, 1);
-  o.days = Tage;
-  o.interval = 60;
-  o.channels = Kanaele;
-  o.seed = Saat;
-  return o;
+  return bench::yearOptions(Tage, Kanaele, Saat);
 }
 
 // The channels drawn: the first 20 that the chart draws at all (not balance,
@@ -134,7 +125,7 @@ double kinderSpitzeMib() {
 int main(int argc, char *argv[]) {
   QCoreApplication app(argc, argv);
   qint64 erzeugtMs = -1;
-  const QStringList dateien = bench::generatedYear(jahrOrdner, Tage, Kanaele, Saat, false, &erzeugtMs);
+  const QStringList dateien = bench::gemeinsamesJahr(&erzeugtMs);
   if (dateien.size() != Tage)
     return 1;
   const QString arbeit = QDir::tempPath() + QStringLiteral("/heliada-bench-png");
