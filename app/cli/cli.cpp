@@ -652,6 +652,19 @@ int befehlPdf(const Aufruf &a, const FensterWahl &wahl, const QImage &bild, cons
   return 0;
 }
 
+// The period of yield, stats and report: both ends given in the wrong order
+// are exchanged, as the yield report does; a side left open is filled from
+// the logging, and then never reaches outside the other, given side (an end
+// before the first logged day is an empty period).
+void periodeFuellen(QDate *von, QDate *bis, const Zeitraum &zr) {
+  if (von->isValid() && bis->isValid() && *bis < *von)
+    std::swap(*von, *bis);
+  if (!von->isValid())
+    *von = zr.tage.isEmpty() ? QDate() : zr.tage.first().datum;
+  if (!bis->isValid())
+    *bis = zr.tage.isEmpty() ? QDate() : zr.tage.last().datum;
+}
+
 // report: the service report of the period as one PDF.
 int befehlBericht(const Aufruf &a, QDate von, QDate bis, int kurzzyklus, const QImage &bild,
                   const QString &defPfad, const Ladevorgang &lader, Dozuzivging *plugin, QTextStream &aus,
@@ -662,15 +675,12 @@ int befehlBericht(const Aufruf &a, QDate von, QDate bis, int kurzzyklus, const Q
     fehler << "heliada-cli: the logging holds no record to report\n";
     return 1;
   }
-  // As yield: ends in the wrong order are exchanged, open sides come from
-  // the logging; a period outside the logging is refused.
-  if (von.isValid() && bis.isValid() && bis < von)
-    std::swap(von, bis);
+  // As yield, and the period kept inside the logging; a period outside it
+  // is refused.
+  periodeFuellen(&von, &bis, zr);
   const QDate erster = zr.tage.first().datum, letzter = zr.tage.last().datum;
-  if (!von.isValid() || von < erster)
-    von = erster;
-  if (!bis.isValid() || bis > letzter)
-    bis = letzter;
+  von = qMax(von, erster);
+  bis = qMin(bis, letzter);
   if (bis < von) {
     fehler << "heliada-cli: the period lies outside the logging ("
            << erster.toString(QStringLiteral("dd.MM.yyyy")) << " to "
@@ -849,16 +859,7 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
 
   if (a.befehl == QLatin1String("yield") || a.befehl == QLatin1String("stats")) {
     const Zeitraum &zr = lader.zeitraum;
-    // Both ends given in the wrong order are exchanged, as the report does.
-    // A side left open is filled from the logging, and then never reaches
-    // outside the other, given side: an end before the first logged day
-    // is an empty period.
-    if (von.isValid() && bis.isValid() && bis < von)
-      std::swap(von, bis);
-    if (!von.isValid())
-      von = zr.tage.isEmpty() ? QDate() : zr.tage.first().datum;
-    if (!bis.isValid())
-      bis = zr.tage.isEmpty() ? QDate() : zr.tage.last().datum;
+    periodeFuellen(&von, &bis, zr);
     if (a.befehl == QLatin1String("stats")) {
       betriebsanalyse::Eingabe e;
       e.kanaele = betriebsanalyse::kanaeleAus(lader.kanaele);
