@@ -19,6 +19,7 @@
 #include "export.h"
 #include "informationen.h"
 #include "pdfausgabe.h"
+#include "pdfdialog.h"
 #include "servicebericht.h"
 #include "tabelle.h"
 #include "ui_datei.h"
