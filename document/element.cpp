@@ -29,6 +29,7 @@ void Element::erzeugeWidgets() {
   if (!kanalCheckBoxen.isEmpty())
     return;
   const int n = int(gruppenButtons.size());
+  // With buttons, their state rules (they start as the definition says).
   gruppeSichtbar = (n == 0);
   for (QAbstractButton *b : std::as_const(gruppenButtons))
     if (b && b->isChecked())
@@ -126,6 +127,13 @@ void Element::setAktiv(bool on) {
     if (box)
       box->setChecked(on);
   aktiv = on;
+}
+
+QString Element::wertText(double wert, double toleranz) const {
+  for (const WertText &w : wertTexte)
+    if (toleranz > 0 ? qAbs(w.wert - wert) <= toleranz : w.wert == wert)
+      return w.text.isNull() ? QString(QLatin1String("")) : w.text;
+  return QString();
 }
 
 void Element::setFarbe(const QColor &c) {

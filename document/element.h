@@ -10,6 +10,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include "kanalart.h"
+
 class QAbstractButton;
 class QCheckBox;
 class QLineEdit;
@@ -64,6 +66,9 @@ public:
   void setAktiv(bool on);
   bool getAktiv() const { return aktiv; }
   bool getGruppeSichtbar() const { return gruppeSichtbar; }
+  // Whether a group of the channel is selected (or it is in none); the
+  // loading steps set it from the definition, the group buttons change it.
+  void setGruppeSichtbar(bool on) { gruppeSichtbar = on; }
   void setFarbe(const QColor &c);
   QColor getFarbe() const { return farbe; }
   qint32 getRgbWert() const { return rgbWert; }
@@ -77,6 +82,14 @@ public:
   bool getEingang() const { return eingang; }
   void setTyp(quint8 t) { typ = t; }
   quint8 getTyp() const { return typ; }
+  Kanalart art() const { return kanalart(typ); }
+  bool wirdGezeichnet() const { return ::wirdGezeichnet(art()); }
+  bool imLivePanel() const { return ::imLivePanel(art()); }
+  // The state text of `wert` ("Brenner an"), null when the channel has none
+  // for it (found texts are never null).
+  // A positive `toleranz` takes the first text whose value lies that close
+  // (values read back from a drawn chart).
+  QString wertText(double wert, double toleranz = 0) const;
   void setTeiler(double t) { teiler = t; }
   double getTeiler() const { return teiler; }
   void setWarnung(double w) { warnung = w; }

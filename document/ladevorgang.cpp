@@ -30,6 +30,7 @@ bool Ladevorgang::lesen(Dozuzivging *plugin) {
   if (daten.anzahl < 0)
     daten.anzahl = 0;
   kanalDaten = daten.kanalWerte;
+  informationenLesen(plugin);
   if (kanalDaten.isEmpty())
     fehler = Fehler::KeinKanal;
   return !kanalDaten.isEmpty();
@@ -90,7 +91,7 @@ void Ladevorgang::infoKanaeleTrennen() {
   QVector<Element *> anzeige;
   anzeige.reserve(kanaele.size());
   for (Element *e : std::as_const(alleKanaele)) {
-    if (e->getTyp() == 3)
+    if (e->art() == Kanalart::Information)
       infoKanaele.append(e);
     else
       anzeige.append(e);
@@ -116,16 +117,10 @@ QString Ladevorgang::reglerInfoText(const QVector<Element *> &info, int anzahl) 
     }
     if (i >= 0) {
       const double wert = werte[i];
-      if (e->getWertTexte().isEmpty()) {
+      if (e->getWertTexte().isEmpty())
         zeile += QStringLiteral("%1 %2").arg(QString::number(wert, 'g', 6), e->getEinheit());
-      } else {
-        for (const WertText &w : e->getWertTexte()) {
-          if (w.wert == wert) {
-            zeile += w.text;
-            break;
-          }
-        }
-      }
+      else
+        zeile += e->wertText(wert);
     }
     zeilen.append(zeile);
   }
@@ -146,6 +141,7 @@ bool Ladevorgang::laden(Dozuzivging *plugin, const QString &definitionsPfad) {
   kanaeleErzeugen(definitionsPfad);
   if (zuVieleGruppen())
     gruppen.clear();
+  gruppenSichtbarkeitSetzen();
   if (!zeitachseBerechnen())
     return false;
   infoKanaeleTrennen();
@@ -160,6 +156,65 @@ QVector<Element *> Ladevorgang::sichtbareKanaele() const {
     if (e->getAktiv() && e->getGruppeSichtbar())
       sichtbar.append(e);
   return sichtbar;
+}
+
+void Ladevorgang::gruppenSichtbarkeitSetzen() {
+  const int anzahlGruppen = zuVieleGruppen() ? 0 : int(gruppen.size()) / 2;
+  for (Element *e : std::as_const(kanaele)) {
+    bool inGruppe = false, gewaehlt = false;
+    for (int id : e->getGruppenIds()) {
+      if (id < 0 || id >= anzahlGruppen)
+        continue;
+      inGruppe = true;
+      gewaehlt = gewaehlt || gruppen[2 * id + 1] == QLatin1String("#Aktiv#");
+    }
+    e->setGruppeSichtbar(!inGruppe || gewaehlt);
+  }
+}
+
+const double *Ladevorgang::zeitachse() const {
+  // Every channel shares the axis of the first one.
+  return alleKanaele.isEmpty() ? nullptr : alleKanaele.first()->getZeitachse();
+}
+
+void Ladevorgang::dateiAuswahlLesen(Dozuzivging *plugin, const QStringList &gegeben) {
+  const QList<QStringList> listen = plugin ? plugin->Informationen() : QList<QStringList>();
+  dateien = gegeben;
+  abgelehnt.clear();
+  abgelehntGruende.clear();
+  for (const QStringList &liste : listen) {
+    if (liste.value(0) == QLatin1String(INFORMATION_DATEIEN)) {
+      dateien = liste.mid(1);
+    } else if (liste.value(0) == QLatin1String(INFORMATION_ABGELEHNT)) {
+      for (int i = 1; i < liste.size(); i += 2) {
+        abgelehnt << liste[i];
+        abgelehntGruende << liste.value(i + 1);
+      }
+    }
+  }
+}
+
+void Ladevorgang::informationenLesen(Dozuzivging *plugin) {
+  informationen = plugin ? plugin->Informationen() : QList<QStringList>();
+}
+
+QStringList Ladevorgang::informationsListe(const char *schluessel) const {
+  for (const QStringList &liste : informationen)
+    if (liste.value(0) == QLatin1String(schluessel))
+      return liste.mid(1);
+  return {};
+}
+
+bool Ladevorgang::hatInformation(const char *schluessel) const {
+  for (const QStringList &liste : informationen)
+    if (liste.size() >= 2 && liste[0] == QLatin1String(schluessel))
+      return true;
+  return false;
+}
+
+QString Ladevorgang::reglerText() const {
+  const QString regler = reglerTexte();
+  return regler.isEmpty() ? reglerInfo.mid(2) : regler + u'\n' + reglerInfo;
 }
 
 void Ladevorgang::freigeben() {
@@ -187,4 +242,5 @@ void Ladevorgang::freigeben() {
   kanalDaten.clear();
   zeitraum = Zeitraum();
   reglerInfo.clear();
+  informationen.clear();
 }

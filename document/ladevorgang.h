@@ -1,10 +1,14 @@
 #ifndef LADEVORGANG_H
 #define LADEVORGANG_H
 
-// The loading steps of a logging, from the plug-in's reading result to the
-// channel elements with their definition, the shared time axis, the
-// controller-information text and the time range. No dialogs, no panels:
-// the document widget and heliada-cli run the very same steps.
+// The logging that is open, without widgets: the loading steps from the
+// plug-in's reading result to the channel elements with their definition, the
+// shared time axis, the controller-information text and the time range, and
+// what the plug-in says of the logging (its information lists under the keys
+// of informationen.h: controller texts, print text, files read and refused,
+// records left out). No dialogs, no panels: the logging page and heliada-cli
+// each hold one and read the logging only from it; every output fills its
+// input from it (beside the output's own code).
 
 #include <QList>
 #include <QString>
@@ -13,6 +17,7 @@
 #include <optional>
 
 #include "dozuzivging.h"
+#include "informationen.h"
 #include "zeitraum.h"
 
 class Element;
@@ -63,8 +68,54 @@ public:
   // groups are built). False when reading or a step failed (see fehler).
   bool laden(Dozuzivging *plugin, const QString &definitionsPfad);
 
-  // The channels shown in the views: on, in a selected group, in kanaele order.
+  // The channels shown in the views: on, in a selected group (or in none),
+  // in kanaele order.
   QVector<Element *> sichtbareKanaele() const;
+  // Sets each channel's group visibility as the definition's groups start:
+  // a channel in no group is shown, one in groups when one of them is
+  // selected ("#Aktiv#"). Without groups (or with too many to build) every
+  // channel is. The group buttons change it later.
+  void gruppenSichtbarkeitSetzen();
+
+  // The shared time axis (chart time, one entry per record), null before
+  // zeitachseBerechnen() or without channels.
+  const double *zeitachse() const;
+
+  // --- what the plug-in says ---------------------------------------------
+  // Right after the plug-in accepted `gegeben`: the files it reads, in
+  // reading order, and the ones it refused with their reasons. A plug-in
+  // that does not say takes the given files as they are.
+  void dateiAuswahlLesen(Dozuzivging *plugin, const QStringList &gegeben);
+  // Reads the plug-in's information lists (lesen() does after the reading;
+  // again after a language change).
+  void informationenLesen(Dozuzivging *plugin);
+  // The entries of the list `schluessel` without the key; empty when the
+  // plug-in has none.
+  QStringList informationsListe(const char *schluessel) const;
+  QString informationsText(const char *schluessel) const { return informationsListe(schluessel).value(0); }
+  bool hatInformation(const char *schluessel) const;
+  QString reglerTexte() const { return informationsText(INFORMATION_REGLERINFO); }
+  QString bezeichnung() const { return informationsText(INFORMATION_BEZEICHNUNG); }
+  QString dateiText() const { return informationsText(INFORMATION_DATEI); }
+  // The plug-in's part of the print text.
+  QString pluginDruckText() const { return informationsText(INFORMATION_DRUCKTEXT); }
+  // What the reader left out, one line each (its own words).
+  QStringList hinweise() const { return informationsListe(INFORMATION_HINWEISE); }
+  // After a reading without channel: the plug-in's LESEFEHLER_ code and its
+  // reason in words (empty when it did not say).
+  QString leseFehlerCode() const { return informationsListe(INFORMATION_LESEFEHLER).value(0); }
+  QString leseFehlerGrund() const { return informationsListe(INFORMATION_LESEFEHLER).value(1); }
+  // The controller information as shown and printed: the controller's own
+  // texts, then the latest values of the information channels (these alone
+  // for loggings without controller texts).
+  QString reglerText() const;
+  // The print text of the outputs: the plug-in's part, then the user's.
+  QString druckText(const QString &benutzerText) const { return pluginDruckText() + u'\n' + benutzerText; }
+
+  QStringList dateien;            // the files read, in reading order (after dateiAuswahlLesen())
+  QStringList abgelehnt;          // the refused files, in the given order
+  QStringList abgelehntGruende;   // why, one each
+  QList<QStringList> informationen; // the plug-in's lists as it gave them
 
   // Destroys the elements and releases the arrays of the reading result,
   // each exactly once. Safe to call again.

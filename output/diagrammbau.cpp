@@ -7,6 +7,7 @@
 
 #include "chartformat.h"
 #include "element.h"
+#include "ladevorgang.h"
 
 namespace diagrammbau {
 
@@ -288,14 +289,26 @@ Stil Stil::druck() {
 QVector<Element *> gezeichnet(const QVector<Element *> &kanaele) {
   QVector<Element *> r;
   for (Element *k : kanaele)
-    if (k && k->getTyp() != 2 && k->getTyp() != 3 && k->getTyp() != 4)
+    if (k && k->wirdGezeichnet())
       r.append(k);
   return r;
 }
 
 bool hatLiveEintraege(const QVector<Element *> &kanaele) {
   return std::any_of(kanaele.cbegin(), kanaele.cend(),
-                     [](const Element *k) { return k && (k->getTyp() == 2 || k->getTyp() == 4); });
+                     [](const Element *k) { return k && k->imLivePanel(); });
+}
+
+Eingabe eingabeAus(const Ladevorgang &logging, double t0, double t1) {
+  const QVector<Element *> sichtbar = logging.sichtbareKanaele();
+  Eingabe e;
+  e.kanaele = gezeichnet(sichtbar);
+  e.liveEintraege = hatLiveEintraege(sichtbar);
+  e.zeitachse = logging.zeitachse();
+  e.anzahl = logging.anzahl();
+  e.t0 = t0;
+  e.t1 = t1;
+  return e;
 }
 
 Ergebnis baue(const Eingabe &e) {

@@ -21,6 +21,7 @@
 #include "xychart.h"
 
 class Element;
+class Ladevorgang;
 
 namespace diagrammbau {
 
@@ -77,10 +78,10 @@ constexpr int DruckBreite = 1900;
 constexpr int DruckHoeheOben = 730;
 constexpr int DruckHoeheUnten = 400;
 
-// The channels the chart draws: all but the balance (2), information (3)
-// and status (4) channels, in the given order.
+// The channels the chart draws (Element::wirdGezeichnet()), in the given
+// order.
 QVector<Element *> gezeichnet(const QVector<Element *> &kanaele);
-// Whether the live panel gets entries: some channel of type 2 or 4.
+// Whether the live panel gets entries (Element::imLivePanel()).
 bool hatLiveEintraege(const QVector<Element *> &kanaele);
 
 struct Eingabe {
@@ -116,6 +117,11 @@ struct Ergebnis {
 // The two charts of a window: data sets (only the window's records),
 // legends, plot areas, axes, band marks, marker and y range, laid out.
 Ergebnis baue(const Eingabe &e);
+
+// The input for the window [t0, t1] (chart time) of the open logging: its
+// visible channels that are drawn, its time axis and records. Size, style,
+// marker and y range stay as the caller sets them.
+Eingabe eingabeAus(const Ladevorgang &logging, double t0, double t1);
 
 // Both charts drawn one above the other into a white image of `groesse`
 // (at least as large as both charts together), as the viewer shows them.

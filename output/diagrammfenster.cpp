@@ -306,6 +306,12 @@ void DiagrammFenster::yGelesen(double min, double max) {
   yMax = max;
 }
 
+void DiagrammFenster::setzeFenster(qint64 neuerStart, qint64 neueSpanne) {
+  start = neuerStart;
+  spanne = neueSpanne;
+  klemmen();
+}
+
 void DiagrammFenster::klemmen() {
   if (spanne > gesamt)
     spanne = gesamt;

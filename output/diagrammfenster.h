@@ -94,6 +94,10 @@ public:
   // Shows the day of a time from the value table, one day long (or the
   // longest entry of a shorter range list), with a red marker at the time.
   void zeigeZeitpunkt(const QDateTime &zeit);
+  // A window of `spanne` seconds from `start` (seconds from the origin), kept
+  // inside the axis as every move keeps it: longer than the axis is the whole
+  // logging, one reaching past its end starts earlier.
+  void setzeFenster(qint64 neuerStart, qint64 neueSpanne);
   // Drops the manual y range (hiding a channel, a new channel set).
   void yZuruecksetzen();
 

@@ -14,6 +14,7 @@
 #include "diagrammbau.h"
 #include "diagrammdruck.h"
 #include "element.h"
+#include "ladevorgang.h"
 #include "ertrag.h"
 #include "pdfausgabe.h"
 
@@ -51,6 +52,24 @@ constexpr int Rand = 60;
 const QString Umbruch = QStringLiteral("<p style=\"page-break-before:always;\"></p>");
 
 } // namespace
+
+Angaben angabenAus(const Ladevorgang &logging, const QDate &von, const QDate &bis,
+                   const QString &benutzerDruckText) {
+  Angaben a;
+  a.kanaele = logging.kanaele;
+  a.sichtbar = logging.sichtbareKanaele();
+  a.zeitraum = logging.zeitraum;
+  a.zeitachse = logging.zeitachse();
+  a.von = von;
+  a.bis = bis;
+  a.reglerInfo = logging.reglerText();
+  a.dateien = logging.dateien;
+  a.bezeichnung = logging.bezeichnung();
+  a.druckText = logging.druckText(benutzerDruckText);
+  a.hinweise = logging.hinweise();
+  a.heute = QDate::currentDate();
+  return a;
+}
 
 QList<QPair<QDate, QDate>> chartTage(const QDate &von, const QDate &bis) {
   QList<QPair<QDate, QDate>> seiten;
@@ -123,15 +142,8 @@ QString html(const Angaben &a) {
   }
 
   // Operating statistics and coverage.
-  betriebsanalyse::Eingabe e;
-  e.kanaele = betriebsanalyse::kanaeleAus(a.kanaele);
-  e.zeitstempel = a.zeitraum.zeitstempel;
-  e.anzahl = a.zeitraum.anzahl;
-  e.intervallSekunden = betriebsanalyse::intervallAus(a.zeitraum.zeitstempel, a.zeitraum.anzahl);
-  e.von = a.von;
-  e.bis = a.bis;
-  e.kurzzyklusMinuten = a.kurzzyklusMinuten;
-  e.hinweise = a.hinweise;
+  const betriebsanalyse::Eingabe e =
+      betriebsanalyse::eingabe(a.kanaele, a.zeitraum, a.von, a.bis, a.kurzzyklusMinuten, a.hinweise);
   const betriebsanalyse::Ergebnis r = betriebsanalyse::analysiere(e);
   h += Umbruch + analysetabellen::html(e, r);
   h += QStringLiteral("</body></html>");

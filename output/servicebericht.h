@@ -18,6 +18,7 @@
 #include "zeitraum.h"
 
 class Element;
+class Ladevorgang;
 
 namespace servicebericht {
 
@@ -37,6 +38,15 @@ struct Angaben {
   int kurzzyklusMinuten = 5;
   QDate heute;
 };
+
+// The report of the open logging over von..bis (kept inside the logging by
+// the caller): its displayable and visible channels, the controller
+// information, the files read in reading order, the designation, the print
+// text (the plug-in's part, then `benutzerDruckText`), the reader's notes,
+// today as the print date. Definition file, picture and short cycle stay for
+// the caller.
+Angaben angabenAus(const Ladevorgang &logging, const QDate &von, const QDate &bis,
+                   const QString &benutzerDruckText);
 
 // The first and last day of each chart page: whole weeks from `von` (the
 // last one may be shorter), or single days when the period is shorter than

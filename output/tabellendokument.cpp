@@ -5,8 +5,10 @@
 #include <QPrinter>
 #include <QTextDocument>
 
+#include "diagrammbau.h"
 #include "dozuzivging.h"
 #include "element.h"
+#include "ladevorgang.h"
 #include "pdfausgabe.h"
 
 namespace tabellendokument {
@@ -34,19 +36,36 @@ QString text(const QString &s) {
 
 } // namespace
 
+bool angabenFuer(Angaben *a, const QVector<Element *> &kanaele, const Zeitraum &zeitraum,
+                 const double *zeitachse, double t0, double t1, const QString &dateiName,
+                 const QString &bezeichnung) {
+  const diagrammbau::Satzbereich saetze = diagrammbau::satzbereich(zeitachse, zeitraum.anzahl, t0, t1);
+  a->kanaele = kanaele;
+  a->zeitstempel = zeitraum.zeitstempel;
+  a->satzAnzahl = zeitraum.anzahl;
+  a->erster = saetze.erster;
+  a->anzahl = saetze.anzahl;
+  a->dateiName = dateiName;
+  a->bezeichnung = bezeichnung;
+  a->heute = QDate::currentDate();
+  return saetze.anzahl <= MaxSaetze;
+}
+
+bool angabenAus(Angaben *a, const Ladevorgang &logging, double t0, double t1) {
+  return angabenFuer(a, logging.sichtbareKanaele(), logging.zeitraum, logging.zeitachse(), t0, t1,
+                     logging.dateiText(), logging.bezeichnung());
+}
+
 QString zellText(const Element *kanal, double wert) {
   if (wert == KEIN_WERT)
     return tr("Wert n.V.");
-  const QList<WertText> &texte = kanal->getWertTexte();
-  if (texte.isEmpty()) {
-    if (kanal->getTyp() == 3)
+  if (kanal->getWertTexte().isEmpty()) {
+    if (kanal->art() == Kanalart::Information)
       return QString::number(wert, 'g', 6);
     return QLocale(QLocale::German).toString(wert, 'f', 2);
   }
-  for (const WertText &w : texte)
-    if (w.wert == wert)
-      return text(w.text);
-  return QString();
+  const QString zustand = kanal->wertText(wert);
+  return zustand.isNull() ? QString() : text(zustand);
 }
 
 QString html(const Angaben &a) {

@@ -10,7 +10,10 @@
 #include <QString>
 #include <QVector>
 
+#include "zeitraum.h"
+
 class Element;
+class Ladevorgang;
 class QPrinter;
 
 namespace tabellendokument {
@@ -33,6 +36,16 @@ struct Angaben {
   QString bezeichnung; // bezeichnungLogging
   QDate heute;         // the print date
 };
+
+// Fills `a` for the window [t0, t1] (chart time) of these channels: the
+// records as the chart counts them on the time axis, the file and
+// designation texts, today as the print date. False when the window holds
+// more than MaxSaetze records (a->anzahl says how many): the table is refused.
+bool angabenFuer(Angaben *a, const QVector<Element *> &kanaele, const Zeitraum &zeitraum,
+                 const double *zeitachse, double t0, double t1, const QString &dateiName,
+                 const QString &bezeichnung);
+// The same for the visible channels of the open logging.
+bool angabenAus(Angaben *a, const Ladevorgang &logging, double t0, double t1);
 
 // The document: heading lines (file, designation, the times of the first and
 // last row, the print date) and one row per record with at least one value;

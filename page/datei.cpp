@@ -73,6 +73,7 @@ bool Datei::oeffnen(const QStringList &dateien) {
     setSchritt(0);
     return false;
   }
+  lader.dateiAuswahlLesen(plugin, dateien);
   return definitionWaehlen();
 }
 
@@ -133,7 +134,6 @@ void Datei::CleanAll() {
     plugin = nullptr;
   }
   panels->freigeben();
-  informationen.clear();
 }
 
 void Datei::konfigurationSpeichern() {
@@ -161,8 +161,8 @@ void Datei::ertragDokumentieren() {
     return;
   }
   ErtragsDialog dialog(this);
-  dialog.setFileText(dateiName);
-  dialog.setDesignation(bezeichnungLogging);
+  dialog.setFileText(lader.dateiText());
+  dialog.setDesignation(lader.bezeichnung());
   dialog.setChannels(lader.kanaele);
   dialog.setZeitraum(lader.zeitraum);
   DialogSeam::exec(&dialog);
@@ -174,13 +174,11 @@ void Datei::betriebsanalyseZeigen() {
     return;
   }
   BetriebsanalyseDialog dialog(this);
-  dialog.setFileText(dateiName);
-  dialog.setDesignation(bezeichnungLogging);
+  dialog.setFileText(lader.dateiText());
+  dialog.setDesignation(lader.bezeichnung());
   dialog.setChannels(lader.kanaele);
   dialog.setSpeicherPfad(speicherPfad);
-  for (const QStringList &eintrag : std::as_const(informationen))
-    if (eintrag.value(0) == QLatin1String(INFORMATION_HINWEISE))
-      dialog.setHinweise(eintrag.mid(1));
+  dialog.setHinweise(lader.hinweise());
   dialog.setZeitraum(lader.zeitraum);
   DialogSeam::exec(&dialog);
   if (dialog.getSpeicherPfad() != speicherPfad) {
@@ -190,37 +188,18 @@ void Datei::betriebsanalyseZeigen() {
 }
 
 void Datei::serviceberichtSpeichern() {
-  const double *zeitachse = lader.alleKanaele.isEmpty() ? nullptr : lader.alleKanaele.first()->getZeitachse();
-  if (lader.kanaele.isEmpty() || lader.zeitraum.tage.isEmpty() || !zeitachse) {
+  if (lader.kanaele.isEmpty() || lader.zeitraum.tage.isEmpty() || !lader.zeitachse()) {
     DialogSeam::warning(this, tr("Servicebericht"), tr("Es ist kein Dozuzivging geladen!"));
     return;
   }
   const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad);
   if (datei.isEmpty())
     return;
-  servicebericht::Angaben a;
-  a.kanaele = lader.kanaele;
-  a.sichtbar = lader.sichtbareKanaele();
-  a.zeitraum = lader.zeitraum;
-  a.zeitachse = zeitachse;
-  a.von = lader.zeitraum.tage.first().datum;
-  a.bis = lader.zeitraum.tage.last().datum;
-  a.dateien = QStringList{dateiName};
-  a.bezeichnung = bezeichnungLogging;
+  // The whole logging; the same report as heliada-cli report without a period.
+  servicebericht::Angaben a =
+      servicebericht::angabenAus(lader, lader.zeitraum.tage.first().datum, lader.zeitraum.tage.last().datum,
+                                 ui->plainTextEdit_Druck_Text->toPlainText());
   a.definitionsDatei = definitionsPfad;
-  a.heute = QDate::currentDate();
-  QString regler;
-  for (const QStringList &eintrag : std::as_const(informationen)) {
-    if (eintrag.size() < 2)
-      continue;
-    if (eintrag[0] == QLatin1String("ReglerInfo"))
-      regler = eintrag[1];
-    else if (eintrag[0] == QLatin1String(INFORMATION_HINWEISE))
-      a.hinweise = eintrag.mid(1);
-  }
-  a.reglerInfo = regler.isEmpty() ? lader.reglerInfo.mid(2) : regler + u'\n' + lader.reglerInfo;
-  a.druckText =
-      ui->plainTextEdit_Dll_DruckText->toPlainText() + u'\n' + ui->plainTextEdit_Druck_Text->toPlainText();
   const bool geschrieben = servicebericht::schreibe(datei, a);
   const QString ordner = pdfausgabe::meldeSpeichern(this, datei, geschrieben);
   if (!ordner.isEmpty()) {
@@ -381,6 +360,7 @@ void Datei::Datenladen() {
   } else if (!lader.gruppen.isEmpty()) {
     panels->gruppenAufbauen(lader.gruppen, lader.kanaele, [this] { Gruppe_gewaehlt(); });
   }
+  lader.gruppenSichtbarkeitSetzen();
 
   if (!lader.zeitachseBerechnen()) {
     QApplication::restoreOverrideCursor();
@@ -421,9 +401,7 @@ void Datei::einlesenFehlgeschlagen() {
                "Öffnen Sie weniger Dateien auf einmal.");
   } else if (plugin) {
     // The plug-in says why it delivered nothing, when it knows.
-    for (const QStringList &eintrag : plugin->Informationen())
-      if (eintrag.size() >= 3 && eintrag[0] == QLatin1String(INFORMATION_LESEFEHLER))
-        grund = eintrag[2];
+    grund = lader.leseFehlerGrund();
   }
   QString text = tr("Es ist beim einlesen des Dozuzivgings ein Fehler aufgetreten.");
   if (!grund.isEmpty())
@@ -436,40 +414,22 @@ void Datei::einlesenFehlgeschlagen() {
 void Datei::pluginInformationenAnwenden() {
   if (!plugin)
     return;
-  informationen = plugin->Informationen();
-  bool reglerText = false;
-  for (const QStringList &eintrag : std::as_const(informationen)) {
-    if (eintrag.size() < 2)
-      continue;
-    const QString &art = eintrag[0];
-    if (art == QLatin1String("ReglerInfo")) {
-      ui->textEdit_ReglerInfo->setPlainText(eintrag[1]);
-      ui->textEdit_ReglerInfo->append(lader.reglerInfo);
-      reglerText = true;
-    } else if (art == QLatin1String("DruckText")) {
-      ui->plainTextEdit_Dll_DruckText->setVisible(true);
-      ui->plainTextEdit_Dll_DruckText->setPlainText(eintrag[1]);
-    } else if (art == QLatin1String("Datei")) {
-      dateiName = eintrag[1];
-    } else if (art == QLatin1String("Bezeichnung")) {
-      bezeichnungLogging = eintrag[1];
-    }
+  // The plug-in's texts may be in the language just chosen.
+  lader.informationenLesen(plugin);
+  if (lader.hatInformation(INFORMATION_DRUCKTEXT)) {
+    ui->plainTextEdit_Dll_DruckText->setVisible(true);
+    ui->plainTextEdit_Dll_DruckText->setPlainText(lader.pluginDruckText());
   }
-  // Loggings without controller texts (older versions) still show the
-  // latest values of their information channels.
-  if (!reglerText)
-    ui->textEdit_ReglerInfo->setPlainText(lader.reglerInfo.mid(2));
-  // How the logging was read (records or files left out) follows below.
-  for (const QStringList &eintrag : std::as_const(informationen))
-    if (eintrag.value(0) == QLatin1String(INFORMATION_HINWEISE))
-      for (const QString &zeile : eintrag.mid(1))
-        ui->textEdit_ReglerInfo->append(zeile);
+  // The controller texts, the latest values of the information channels,
+  // then how the logging was read (records or files left out).
+  ui->textEdit_ReglerInfo->setPlainText(lader.reglerText());
+  for (const QString &zeile : lader.hinweise())
+    ui->textEdit_ReglerInfo->append(zeile);
   ansichtenInfo();
 }
 
 void Datei::druckBildAktualisieren() {
-  QString text = ui->plainTextEdit_Dll_DruckText->toPlainText() + QLatin1Char('\n') +
-                 ui->plainTextEdit_Druck_Text->toPlainText();
+  QString text = lader.druckText(ui->plainTextEdit_Druck_Text->toPlainText());
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   const QStringList zeilen = text.split(QLatin1Char('\n'));
   ui->plainTextEdit_Help->setPlainText(zeilen.mid(0, 6).join(QLatin1Char('\n')));
@@ -575,10 +535,8 @@ bool Datei::diagrammKanaeleSetzen(const QVector<Element *> &kanaele) {
 
 void Datei::diagrammBildUndZeitraum() {
   diagramm()->setDruckBild(druckBild);
-  diagramm()->setDateiAngaben(dateiName, bezeichnungLogging);
-  // Every channel shares the time axis of the first one.
-  const Element *erster = lader.alleKanaele.value(0);
-  diagramm()->setZeitraum(lader.zeitraum, erster ? erster->getZeitachse() : nullptr);
+  diagramm()->setDateiAngaben(lader.dateiText(), lader.bezeichnung());
+  diagramm()->setZeitraum(lader.zeitraum, lader.zeitachse());
 }
 
 void Datei::diagrammZeigeZeitpunkt(const QDateTime &dt) {
@@ -616,9 +574,7 @@ void Datei::chart3DKanaeleSetzen(bool zeichnen) {
     druckBildAktualisieren();
   chart3D()->setSpeicherPfad(speicherPfad);
   chart3D()->setDruckBild(druckBild);
-  // Record count and times are the logging's, whichever channel comes first.
-  const Element *erster = lader.alleKanaele.value(0);
-  chart3D()->setKanaele(lader.kanaele, lader.zeitraum, erster ? erster->getZeitachse() : nullptr);
+  chart3D()->setKanaele(lader.kanaele, lader.zeitraum, lader.zeitachse());
   if (zeichnen)
     chart3D()->zeichnen();
 }

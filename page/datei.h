@@ -77,8 +77,10 @@ public:
   QString getDefinitionsVerzeichnis() const { return definitionsVerzeichnis; }
   QString getSpeicherPfad() const { return speicherPfad; }
   QString getReglerInfo() const { return lader.reglerInfo; }
-  QString getDateiName() const { return dateiName; }
-  QString getBezeichnungLogging() const { return bezeichnungLogging; }
+  QString getDateiName() const { return lader.dateiText(); }
+  QString getBezeichnungLogging() const { return lader.bezeichnung(); }
+  // The open logging, as the outputs read it.
+  const Ladevorgang &logging() const { return lader; }
   const QVector<Element *> &getKanaele() const { return lader.kanaele; }
   const QVector<Element *> &getInfoKanaele() const { return lader.infoKanaele; }
   const QVector<Element *> &getAlleKanaele() const { return lader.alleKanaele; }
@@ -150,10 +152,7 @@ private:
   bool tabelleAnfang = true;   // a refreshed table scrolls to the first day
   QString definitionsPfad;     // "" when none was applied
   QString definitionsVerzeichnis;
-  QString dateiName;
-  QString bezeichnungLogging;
   QString speicherPfad;
-  QList<QStringList> informationen;
   QTimer *ladeTimer = nullptr;
   DLLVerwaltung *formatVerwaltung = nullptr;
   Dozuzivging *plugin = nullptr;

@@ -2,7 +2,26 @@
 #define INFORMATIONEN_H
 
 // Keys of lists in what a plug-in's Informationen() returns, named by both
-// sides from this header.
+// sides from this header. Each list is [key, entries...]; a plug-in leaves out
+// the lists it has nothing for.
+
+// [1] the controller's own texts (type, identification, software) for the
+// controller-information page and the service report.
+inline constexpr char INFORMATION_REGLERINFO[] = "ReglerInfo";
+// [1] the controller's designation, printed in the page headers.
+inline constexpr char INFORMATION_BEZEICHNUNG[] = "Bezeichnung";
+// [1] the plug-in's part of the print text (date, designation, files).
+inline constexpr char INFORMATION_DRUCKTEXT[] = "DruckText";
+// [1] the opened files as one text for headers ("a.dlf, b.dlf [2]").
+inline constexpr char INFORMATION_DATEI[] = "Datei";
+
+// After OpenFile(): the accepted files, each path once, in the order they
+// are read.
+inline constexpr char INFORMATION_DATEIEN[] = "Dateien";
+// After OpenFile(): the refused files, in the given order, each as a path
+// followed by the reason in words for the user. Present only when a file was
+// refused.
+inline constexpr char INFORMATION_ABGELEHNT[] = "Abgelehnt";
 
 // The further entries of this list are lines for the user about how the
 // logging was read, such as records or files left out. The program shows them

@@ -5,13 +5,14 @@
 
 #include "dozuzivging.h"
 #include "element.h"
+#include "ladevorgang.h"
 
 namespace betriebsanalyse {
 
 namespace {
 
 bool istSonderkanal(int typ) {
-  return typ == 2 || typ == 3 || typ == 4;
+  return !wirdGezeichnet(kanalart(typ));
 }
 
 // Sums of one output over a day; turned into AusgangWerte at the end, so that
@@ -108,6 +109,24 @@ QVector<Kanal> kanaeleAus(const QVector<Element *> &elemente) {
     kanaele.append(
         Kanal{e->getBezeichnung(), e->getEinheit(), e->getEingang(), int(e->getTyp()), e->getRohwerte()});
   return kanaele;
+}
+
+Eingabe eingabe(const QVector<Element *> &kanaele, const Zeitraum &zeitraum, const QDate &von,
+                const QDate &bis, int kurzzyklusMinuten, const QStringList &hinweise) {
+  Eingabe e;
+  e.kanaele = kanaeleAus(kanaele);
+  e.zeitstempel = zeitraum.zeitstempel;
+  e.anzahl = zeitraum.anzahl;
+  e.intervallSekunden = intervallAus(zeitraum.zeitstempel, zeitraum.anzahl);
+  e.von = von;
+  e.bis = bis;
+  e.kurzzyklusMinuten = kurzzyklusMinuten;
+  e.hinweise = hinweise;
+  return e;
+}
+
+Eingabe eingabeAus(const Ladevorgang &logging, const QDate &von, const QDate &bis, int kurzzyklusMinuten) {
+  return eingabe(logging.kanaele, logging.zeitraum, von, bis, kurzzyklusMinuten, logging.hinweise());
 }
 
 int intervallAus(const QDateTime *zeitstempel, int anzahl) {

@@ -14,7 +14,10 @@
 #include <QStringList>
 #include <QVector>
 
+#include "zeitraum.h"
+
 class Element;
+class Ladevorgang;
 
 namespace betriebsanalyse {
 
@@ -40,6 +43,14 @@ struct Eingabe {
   int kurzzyklusMinuten = 5;              // on-phases shorter than this are short cycles
   QStringList hinweise;                   // the reader's lines on records left out ("Hinweise")
 };
+
+// The input for these channels of a logging over von..bis: the one place that
+// fills it (analysis dialog, service report, heliada-cli stats).
+Eingabe eingabe(const QVector<Element *> &kanaele, const Zeitraum &zeitraum, const QDate &von,
+                const QDate &bis, int kurzzyklusMinuten, const QStringList &hinweise);
+// The same for the displayable channels of the open logging and its reader's
+// notes.
+Eingabe eingabeAus(const Ladevorgang &logging, const QDate &von, const QDate &bis, int kurzzyklusMinuten);
 
 // The grid's step in seconds: the smallest distance between neighbouring time
 // stamps (60 with fewer than two stamps).

@@ -5,6 +5,7 @@
 
 #include "dozuzivging.h"
 #include "element.h"
+#include "ladevorgang.h"
 
 namespace Ertrag {
 
@@ -14,6 +15,10 @@ QVector<ErtragsKanal> kanaeleAus(const QVector<Element *> &elemente) {
   for (const Element *e : elemente)
     kanaele.append(ErtragsKanal{e->getBezeichnung(), e->getEinheit(), e->getRohwerte()});
   return kanaele;
+}
+
+ErtragsTabelle berechneFuer(const Ladevorgang &logging, const QDate &von, const QDate &bis) {
+  return berechne(kanaeleAus(logging.kanaele), logging.zeitraum, von, bis);
 }
 
 bool istKwh(const QString &einheit) {

@@ -30,11 +30,15 @@ struct ErtragsTabelle {
 };
 
 class Element;
+class Ladevorgang;
 
 namespace Ertrag {
 
 // The channels' names, units and value arrays, in the given order.
 QVector<ErtragsKanal> kanaeleAus(const QVector<Element *> &elemente);
+
+// The yield of the open logging's displayable channels for von..bis.
+ErtragsTabelle berechneFuer(const Ladevorgang &logging, const QDate &von, const QDate &bis);
 
 // A unit counts as kWh when its upper-case form is "KWH" ("kwh" does, "kW" does not).
 bool istKwh(const QString &einheit);

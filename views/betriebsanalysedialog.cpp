@@ -6,7 +6,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -18,7 +17,8 @@
 #include "pdfdialog.h"
 
 BetriebsanalyseDialog::BetriebsanalyseDialog(QWidget *parent)
-    : QDialog(parent), vonBox(new QComboBox(this)), bisBox(new QComboBox(this)), text(new QTextEdit(this)) {
+    : PeriodenDialog(parent), text(new QTextEdit(this)) {
+  setPeriodenBoxen(new QComboBox(this), new QComboBox(this));
   setWindowTitle(tr("Betriebsanalyse"));
   resize(1000, 700);
   vonBox->setObjectName(QStringLiteral("comboBox_Von"));
@@ -45,71 +45,9 @@ BetriebsanalyseDialog::BetriebsanalyseDialog(QWidget *parent)
   layout->addLayout(zeile);
   layout->addWidget(text);
 
-  connect(vonBox, &QComboBox::currentIndexChanged, this, &BetriebsanalyseDialog::vonGewaehlt);
-  connect(bisBox, &QComboBox::currentIndexChanged, this, &BetriebsanalyseDialog::bisGewaehlt);
   connect(drucken, &QPushButton::clicked, this, &BetriebsanalyseDialog::drucken);
   connect(pdf, &QPushButton::clicked, this, &BetriebsanalyseDialog::pdfSpeichern);
   connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
-}
-
-void BetriebsanalyseDialog::setFileText(const QString &t) {
-  fileText = t;
-}
-
-void BetriebsanalyseDialog::setDesignation(const QString &t) {
-  designation = t;
-}
-
-void BetriebsanalyseDialog::setChannels(const QVector<Element *> &kanaele) {
-  channels = kanaele;
-}
-
-void BetriebsanalyseDialog::setZeitraum(const Zeitraum &zr) {
-  zeitraum = zr;
-  {
-    const QSignalBlocker b1(vonBox);
-    const QSignalBlocker b2(bisBox);
-    vonBox->clear();
-    bisBox->clear();
-    for (const TagBereich &tag : zeitraum.tage) {
-      const QString t = tag.datum.toString(QStringLiteral("dd.MM.yy"));
-      vonBox->addItem(t);
-      bisBox->addItem(t);
-    }
-    fromIndex = 0;
-    toIndex = int(zeitraum.tage.size()) - 1;
-    vonBox->setCurrentIndex(fromIndex);
-    bisBox->setCurrentIndex(toIndex);
-  }
-  buildReport();
-}
-
-void BetriebsanalyseDialog::vonGewaehlt(int index) {
-  if (index < 0)
-    return;
-  if (index > toIndex) {
-    // The start moved past the end: the start takes the old end and the end
-    // the chosen day; each change comes back here and rebuilds.
-    const int alterEnde = toIndex;
-    vonBox->setCurrentIndex(alterEnde);
-    bisBox->setCurrentIndex(index);
-    return;
-  }
-  fromIndex = index;
-  buildReport();
-}
-
-void BetriebsanalyseDialog::bisGewaehlt(int index) {
-  if (index < 0)
-    return;
-  if (index < fromIndex) {
-    const int alterStart = fromIndex;
-    bisBox->setCurrentIndex(alterStart);
-    vonBox->setCurrentIndex(index);
-    return;
-  }
-  toIndex = index;
-  buildReport();
 }
 
 void BetriebsanalyseDialog::drucken() {
@@ -143,14 +81,9 @@ QString BetriebsanalyseDialog::reportHtml() const {
 void BetriebsanalyseDialog::buildReport() {
   if (channels.isEmpty() || zeitraum.tage.isEmpty())
     return;
-  betriebsanalyse::Eingabe e;
-  e.kanaele = betriebsanalyse::kanaeleAus(channels);
-  e.zeitstempel = zeitraum.zeitstempel;
-  e.anzahl = zeitraum.anzahl;
-  e.intervallSekunden = betriebsanalyse::intervallAus(zeitraum.zeitstempel, zeitraum.anzahl);
-  e.von = zeitraum.tage.value(fromIndex).datum;
-  e.bis = zeitraum.tage.value(toIndex).datum;
-  e.hinweise = hinweise;
+  const betriebsanalyse::Eingabe e =
+      betriebsanalyse::eingabe(channels, zeitraum, vonTag(), bisTag(), betriebsanalyse::Eingabe().kurzzyklusMinuten,
+                               hinweise);
   const betriebsanalyse::Ergebnis r = betriebsanalyse::analysiere(e);
 
   const QString feld = QStringLiteral("<b>%1:</b> %2<br/>");

@@ -148,19 +148,11 @@ QString ChartViewer::labelText(const QString &titel, bool obenChart) {
   spotZeit = leseSpotZeit(spotZeitText);
 
   QString wertText;
-  if (spotTyp == 4) {
+  if (spotTyp == int(Kanalart::Status)) {
     // The title has two decimals of what was drawn: a value text matches
     // within that rounding.
-    const double toleranz = 0.005 / skala + 1e-9;
-    bool gefunden = false;
-    for (const WertText &w : k->getWertTexte()) {
-      if (qAbs(w.wert - wert) <= toleranz) {
-        wertText = w.text;
-        gefunden = true;
-        break;
-      }
-    }
-    if (!gefunden)
+    wertText = k->wertText(wert, 0.005 / skala + 1e-9);
+    if (wertText.isNull())
       return QString();
   } else {
     wertText = QString::number(wert, 'g', 6);
@@ -230,7 +222,7 @@ void ChartViewer::mouseMoveEvent(QMouseEvent *event) {
     spotSuchen(p);
   }
   if (oben || unten) {
-    if (spotTyp == 4) {
+    if (spotTyp == int(Kanalart::Status)) {
       if (spotZeit.isValid())
         emit MouseDateChanged(spotZeit);
     } else {

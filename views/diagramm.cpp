@@ -105,18 +105,12 @@ void Diagramm::kanaeleSortieren() {
   gezeichnet.clear();
   QList<Element *> status, bilanz;
   for (Element *e : std::as_const(kanaele)) {
-    switch (e->getTyp()) {
-    case 3: // information channels are not drawn
-      break;
-    case 2:
-      bilanz.append(e);
-      break;
-    case 4:
-      status.append(e);
-      break;
-    default:
+    if (e->wirdGezeichnet())
       gezeichnet.append(e);
-    }
+    else if (e->art() == Kanalart::Bilanz)
+      bilanz.append(e);
+    else if (e->art() == Kanalart::Status)
+      status.append(e);
   }
   live->clear();
   live->setStatusChannels(status);
@@ -344,15 +338,11 @@ void Diagramm::zeigeAuslesung(const QDateTime &zeit) {
     QStringList eintraege;
     if (satz >= 0) {
       for (const Element *e : std::as_const(kanaele)) {
-        if (e->getTyp() == 3 || e->getWertTexte().isEmpty() || !e->getRohwerte())
+        if (e->art() == Kanalart::Information || e->getWertTexte().isEmpty() || !e->getRohwerte())
           continue;
-        const double wert = e->getRohwerte()[satz];
-        for (const WertText &w : e->getWertTexte()) {
-          if (w.wert == wert) {
-            eintraege << e->getBezeichnung() + QStringLiteral(": ") + w.text;
-            break;
-          }
-        }
+        const QString zustand = e->wertText(e->getRohwerte()[satz]);
+        if (!zustand.isNull())
+          eintraege << e->getBezeichnung() + QStringLiteral(": ") + zustand;
       }
       ui->lineEdit->setText(tr("Aktive Funktionen: ") + eintraege.join(QStringLiteral(" | ")));
     } else {
@@ -504,37 +494,24 @@ void Diagramm::onDiagrammPDF() {
   speichernMelden(datei, diagrammdruck::schreibePdf(datei, charts, druckBild.toImage()));
 }
 
-bool Diagramm::tabellenSaetze(diagrammbau::Satzbereich *saetze) {
+bool Diagramm::tabellenAngaben(tabellendokument::Angaben *angaben) {
   if (!druckbereit())
     return false;
   // The records of the window as drawn, counted on the logging's own time
   // axis.
-  *saetze = diagrammbau::satzbereich(zeitachse, zeitraum.anzahl, zeitfenster.t0(), zeitfenster.t1());
-  if (saetze->anzahl > tabellendokument::MaxSaetze) {
+  if (!tabellendokument::angabenFuer(angaben, kanaele, zeitraum, zeitachse, zeitfenster.t0(), zeitfenster.t1(),
+                                     dateiName, bezeichnungLogging)) {
     DialogSeam::information(this, tr("Fehler"), tr("Zuviele Daten ausgewählt."));
     return false;
   }
   return true;
 }
 
-QString Diagramm::tabellenHtml(const diagrammbau::Satzbereich &saetze) const {
-  tabellendokument::Angaben a;
-  a.kanaele = kanaele;
-  a.zeitstempel = zeitraum.zeitstempel;
-  a.satzAnzahl = zeitraum.anzahl;
-  a.erster = saetze.erster;
-  a.anzahl = saetze.anzahl;
-  a.dateiName = dateiName;
-  a.bezeichnung = bezeichnungLogging;
-  a.heute = QDate::currentDate();
-  return tabellendokument::html(a);
-}
-
 void Diagramm::onTabelleDrucken() {
-  diagrammbau::Satzbereich saetze;
-  if (!tabellenSaetze(&saetze))
+  tabellendokument::Angaben angaben;
+  if (!tabellenAngaben(&angaben))
     return;
-  if (saetze.anzahl > tabellendokument::FrageAb &&
+  if (angaben.anzahl > tabellendokument::FrageAb &&
       DialogSeam::choice(QMessageBox::Question, this, tr("Drucken"),
                          tr("Wollen Sie wirklich mehr als 10 Seiten drucken?"), {tr("Ja"), tr("Nein")},
                          1) != 0)
@@ -545,19 +522,19 @@ void Diagramm::onTabelleDrucken() {
   if (DialogSeam::exec(&dialog) != QDialog::Accepted)
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  tabellendokument::drucke(drucker, tabellenHtml(saetze));
+  tabellendokument::drucke(drucker, tabellendokument::html(angaben));
   QApplication::restoreOverrideCursor();
 }
 
 void Diagramm::onTabellePDF() {
-  diagrammbau::Satzbereich saetze;
-  if (!tabellenSaetze(&saetze))
+  tabellendokument::Angaben angaben;
+  if (!tabellenAngaben(&angaben))
     return;
   const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad);
   if (datei.isEmpty())
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool geschrieben = tabellendokument::schreibePdf(datei, tabellenHtml(saetze));
+  const bool geschrieben = tabellendokument::schreibePdf(datei, tabellendokument::html(angaben));
   QApplication::restoreOverrideCursor();
   speichernMelden(datei, geschrieben);
 }

@@ -17,6 +17,7 @@
 #include "diagrammbau.h"
 #include "diagrammdruck.h"
 #include "diagrammfenster.h"
+#include "tabellendokument.h"
 #include "zeitraum.h"
 
 class Element;
@@ -115,8 +116,9 @@ private:
   // when they are too many), the table document, and the save report.
   bool druckbereit() const;
   diagrammdruck::Charts druckCharts();
-  bool tabellenSaetze(diagrammbau::Satzbereich *saetze);
-  QString tabellenHtml(const diagrammbau::Satzbereich &saetze) const;
+  // The table document of the window; false after the message when it holds
+  // too many records.
+  bool tabellenAngaben(tabellendokument::Angaben *angaben);
   void speichernMelden(const QString &datei, bool geschrieben);
 
   Ui::Diagramm *ui;

@@ -2,7 +2,6 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSignalBlocker>
 #include <QTextDocument>
 
 #include "dialogseam.h"
@@ -10,44 +9,13 @@
 #include "ertrag.h"
 #include "ui_ertragsdialog.h"
 
-ErtragsDialog::ErtragsDialog(QWidget *parent) : QDialog(parent), ui(new Ui::ErtragsDialog) {
+ErtragsDialog::ErtragsDialog(QWidget *parent) : PeriodenDialog(parent), ui(new Ui::ErtragsDialog) {
   ui->setupUi(this);
+  setPeriodenBoxen(ui->comboBox, ui->comboBox_2);
 }
 
 ErtragsDialog::~ErtragsDialog() {
   delete ui;
-}
-
-void ErtragsDialog::setFileText(const QString &text) {
-  fileText = text;
-}
-
-void ErtragsDialog::setDesignation(const QString &text) {
-  designation = text;
-}
-
-void ErtragsDialog::setChannels(const QVector<Element *> &kanaele) {
-  channels = kanaele;
-}
-
-void ErtragsDialog::setZeitraum(const Zeitraum &zr) {
-  zeitraum = zr;
-  {
-    const QSignalBlocker b1(ui->comboBox);
-    const QSignalBlocker b2(ui->comboBox_2);
-    ui->comboBox->clear();
-    ui->comboBox_2->clear();
-    for (const TagBereich &tag : zeitraum.tage) {
-      const QString text = tag.datum.toString(QStringLiteral("dd.MM.yy"));
-      ui->comboBox->addItem(text);
-      ui->comboBox_2->addItem(text);
-    }
-    fromIndex = 0;
-    toIndex = int(zeitraum.tage.size()) - 1;
-    ui->comboBox->setCurrentIndex(fromIndex);
-    ui->comboBox_2->setCurrentIndex(toIndex);
-  }
-  buildReport();
 }
 
 void ErtragsDialog::on_pushButton_Drucken_clicked() {
@@ -56,34 +24,6 @@ void ErtragsDialog::on_pushButton_Drucken_clicked() {
   if (DialogSeam::exec(&dialog) == QDialog::Accepted)
     ui->textEdit->document()->print(&printer);
   close();
-}
-
-void ErtragsDialog::on_comboBox_currentIndexChanged(int index) {
-  if (index < 0)
-    return;
-  if (index > toIndex) {
-    // The start moved past the end: the start takes the old end and the end
-    // the chosen day. Each change arrives here again and rebuilds the report.
-    const int alterEnde = toIndex;
-    ui->comboBox->setCurrentIndex(alterEnde);
-    ui->comboBox_2->setCurrentIndex(index);
-    return;
-  }
-  fromIndex = index;
-  buildReport();
-}
-
-void ErtragsDialog::on_comboBox_2_currentIndexChanged(int index) {
-  if (index < 0)
-    return;
-  if (index < fromIndex) {
-    const int alterStart = fromIndex;
-    ui->comboBox_2->setCurrentIndex(alterStart);
-    ui->comboBox->setCurrentIndex(index);
-    return;
-  }
-  toIndex = index;
-  buildReport();
 }
 
 void ErtragsDialog::on_pushButton_Abbrechen_clicked() {
@@ -100,16 +40,7 @@ void ErtragsDialog::buildReport() {
   ui->textEdit->clear();
   kwhChannels.clear();
 
-  const QVector<ErtragsKanal> eingabe = Ertrag::kanaeleAus(channels);
-
-  // The period comes from the day list itself rather than from the boxes'
-  // two-digit year texts, so it stays right outside 2000..2099 too.
-  QDate von, bis;
-  if (fromIndex >= 0 && fromIndex < zeitraum.tage.size())
-    von = zeitraum.tage[fromIndex].datum;
-  if (toIndex >= 0 && toIndex < zeitraum.tage.size())
-    bis = zeitraum.tage[toIndex].datum;
-  const ErtragsTabelle tabelle = Ertrag::berechne(eingabe, zeitraum, von, bis);
+  const ErtragsTabelle tabelle = Ertrag::berechne(Ertrag::kanaeleAus(channels), zeitraum, vonTag(), bisTag());
   kwhChannels = tabelle.kwhKanaele;
 
   const QString kopfZelle = QStringLiteral("<th bgcolor=\"#cccccc\"><span style=\"font-size:12pt; "

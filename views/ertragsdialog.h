@@ -1,12 +1,9 @@
 #ifndef ERTRAGSDIALOG_H
 #define ERTRAGSDIALOG_H
 
-#include <QDialog>
 #include <QVector>
 
-#include "zeitraum.h"
-
-class Element;
+#include "periodendialog.h"
 
 namespace Ui {
 class ErtragsDialog;
@@ -14,41 +11,24 @@ class ErtragsDialog;
 
 // The yield report of an opened logging: kWh per day of a chosen period and
 // channel, with totals, ready to print.
-class ErtragsDialog : public QDialog {
+class ErtragsDialog : public PeriodenDialog {
   Q_OBJECT
 
 public:
   explicit ErtragsDialog(QWidget *parent = nullptr);
   ~ErtragsDialog() override;
 
-  void setFileText(const QString &text);
-  void setDesignation(const QString &text);
-  void setChannels(const QVector<Element *> &kanaele);
-  // Copies the range, offers its days in both boxes (first to last) and
-  // builds the report.
-  void setZeitraum(const Zeitraum &zr);
-
-  int getFromIndex() const { return fromIndex; }
-  int getToIndex() const { return toIndex; }
   QString reportHtml() const;
 
 private slots:
   void on_pushButton_Drucken_clicked();
-  void on_comboBox_currentIndexChanged(int index);
-  void on_comboBox_2_currentIndexChanged(int index);
   void on_pushButton_Abbrechen_clicked();
 
 private:
-  void buildReport();
+  void buildReport() override;
 
   Ui::ErtragsDialog *ui;
-  QVector<Element *> channels; // not owned
-  Zeitraum zeitraum;
   QVector<int> kwhChannels;
-  int fromIndex = 0;
-  int toIndex = 0;
-  QString fileText;
-  QString designation;
 };
 
 #endif // ERTRAGSDIALOG_H

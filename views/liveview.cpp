@@ -110,10 +110,7 @@ QString LiveView::statusText(const Element *kanal, int satz) {
       return QString::number(qint64(ganz));
     return QString::number(ganz, 'f', 0);
   }
-  for (const WertText &w : kanal->getWertTexte())
-    if (w.wert == *v)
-      return w.text;
-  return QString();
+  return kanal->wertText(*v);
 }
 
 QString LiveView::bilanzText(const Element *kanal, int satz) {

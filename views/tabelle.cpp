@@ -45,12 +45,8 @@ QString ganzzahlText(double wert) {
 QString zellText(const Spalte &s, double wert) {
   if (wert == KEIN_WERT)
     return QCoreApplication::translate("Tabelle", "Wert n.V.");
-  if (!s.texte.isEmpty()) {
-    for (const WertText &t : s.texte)
-      if (t.wert == wert)
-        return t.text;
-    return QString();
-  }
+  if (!s.texte.isEmpty())
+    return s.element ? s.element->wertText(wert) : QString();
   return s.ganzzahl ? ganzzahlText(wert) : Export::formatiereWert(wert);
 }
 
@@ -262,7 +258,8 @@ bool Tabelle::fuellen(const Auftrag &a, const QPointer<Tabelle> &selbst) {
     // and only information channels as whole numbers.
     if (!a.datenpunkt)
       s.texte = e->getWertTexte();
-    s.ganzzahl = a.datenpunkt ? e->getTyp() == 3 : (e->getTyp() == 3 || e->getTyp() == 4);
+    s.ganzzahl = a.datenpunkt ? e->art() == Kanalart::Information
+                              : (e->art() == Kanalart::Information || e->art() == Kanalart::Status);
     spalten.append(s);
   }
 

@@ -1,42 +1,24 @@
 #include "cli.h"
 
-#include <QApplication>
-#include <QBuffer>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QImageWriter>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QMessageBox>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QVariantMap>
 
-#include <functional>
-
-#include <sys/stat.h>
-
-#include "betriebsanalyse.h"
-#include "charttime.h"
+#include "befehl.h"
 #include "definition.h"
-#include "diagrammbau.h"
-#include "diagrammdruck.h"
-#include "diagrammfenster.h"
 #include "dialogseam.h"
-#include "dllverwaltung.h"
 #include "dozuzivging.h"
-#include "element.h"
 #include "ertrag.h"
-#include "export.h"
-#include "informationen.h"
-#include "ladevorgang.h"
-#include "orte.h"
-#include "qx230core.h"
-#include "servicebericht.h"
-#include "tabellendokument.h"
+#include "sitzung.h"
 
 namespace {
 
+// The overview of every command; each command's own usage is generated from
+// its declaration ("heliada-cli help COMMAND").
 const char *const Hilfe =
     "Usage: heliada-cli COMMAND [OPTIONS] FILE...\n"
     "\n"
@@ -139,654 +121,209 @@ public:
   }
 };
 
-struct Aufruf {
-  QString befehl;
-  QString defDatei;
-  QString ausgabe;
-  QString von;
-  QString bis;
-  QString spanne;
-  QString bereich;
-  QString groesse;
-  QString bild;
-  QString kurzzyklus;
-  QStringList dateien;
-  bool tabelle = false;
-  bool hilfe = false;
-};
+// A parser that knows the options of `nur` (all options when null).
+void deklariere(QCommandLineParser *parser, const Befehl *nur) {
+  parser->setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser->addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("this text")));
+  for (const Option &o : optionen())
+    if (!nur || nur->nimmt(o.option.names().first()))
+      parser->addOption(o.option);
+}
 
-// Parses the arguments; a non-empty return value is the usage error.
-QString parse(const QStringList &args, Aufruf *a) {
-  int i = 0;
-  for (; i < args.size(); ++i) {
-    const QString &arg = args[i];
-    if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
-      a->hilfe = true;
-      return QString();
+// The usage of one command, generated from its declaration.
+QString befehlsHilfe(const Befehl &b) {
+  QCommandLineParser parser;
+  deklariere(&parser, &b);
+  parser.setApplicationDescription(QStringLiteral("heliada-cli %1").arg(QString::fromLatin1(b.name)));
+  parser.addPositionalArgument(QStringLiteral("FILE..."), QStringLiteral("the logging files"));
+  QString text = parser.helpText();
+  // The parser names the running program; the usage line names the command.
+  const QString kopf = QStringLiteral("Usage: ");
+  const int ende = int(text.indexOf(QLatin1Char('\n')));
+  text.replace(0, ende, kopf + QStringLiteral("heliada-cli ") + QString::fromLatin1(b.name) +
+                            QStringLiteral(" [options] FILE..."));
+  return text;
+}
+
+// Where `argument` first stands as an option in `argumente` ("-x", "--x" or
+// "--x=..."), -1 when nowhere.
+int stelle(const QStringList &argumente, const QString &name) {
+  for (int i = 0; i < argumente.size(); ++i) {
+    const QString &a = argumente[i];
+    if (a == QLatin1String("--"))
+      break;
+    if (a == QLatin1Char('-') + name || a == QStringLiteral("--") + name ||
+        a.startsWith(QStringLiteral("--") + name + QLatin1Char('=')))
+      return i;
+  }
+  return -1;
+}
+
+enum class Ergebnis { Weiter, Hilfe, Fehler };
+
+// Parses the arguments into `a`; on Fehler, `meldung` is the usage error.
+Ergebnis parse(const QStringList &argumente, Aufruf *a, const Befehl **befehl, QString *meldung) {
+  QCommandLineParser parser;
+  deklariere(&parser, nullptr);
+  const bool ok = parser.parse(QStringList{QStringLiteral("heliada-cli")} + argumente);
+  const bool hilfe = parser.isSet(QStringLiteral("help"));
+  int hilfeStelle = -1;
+  for (const QString &name : {QStringLiteral("h"), QStringLiteral("help")}) {
+    const int s = stelle(argumente, name);
+    if (s >= 0 && (hilfeStelle < 0 || s < hilfeStelle))
+      hilfeStelle = s;
+  }
+  if (!ok) {
+    // The first trouble in the order of the arguments counts, as help does
+    // when it comes before.
+    const QStringList unbekannt = parser.unknownOptionNames();
+    if (!unbekannt.isEmpty()) {
+      const int s = stelle(argumente, unbekannt.first());
+      if (hilfe && hilfeStelle >= 0 && hilfeStelle < s)
+        return Ergebnis::Hilfe;
+      *meldung = QStringLiteral("unknown option %1").arg(s >= 0 ? argumente[s] : unbekannt.first());
+      return Ergebnis::Fehler;
     }
-    if (a->befehl.isEmpty() && !arg.startsWith(QLatin1Char('-'))) {
-      a->befehl = arg;
+    if (hilfe)
+      return Ergebnis::Hilfe;
+    // A value is missing after the last argument.
+    const QString letztes = argumente.value(argumente.size() - 1);
+    const Option *o = option(QString(letztes).remove(QRegularExpression(QStringLiteral("^-+"))));
+    *meldung = o ? o->ohneWert : parser.errorText();
+    return Ergebnis::Fehler;
+  }
+  if (hilfe)
+    return Ergebnis::Hilfe;
+
+  QStringList positionen = parser.positionalArguments();
+  // A lone "-" is no command.
+  for (int i = 0; i < positionen.size(); ++i) {
+    if (positionen[i] != QLatin1String("-")) {
+      a->befehl = positionen.takeAt(i);
+      break;
+    }
+  }
+  a->dateien = positionen;
+  QStringList namen;
+  for (const Befehl *b : befehle())
+    namen.append(QString::fromLatin1(b->name));
+  if (a->befehl.isEmpty()) {
+    *meldung = QStringLiteral("no command given (%1; --help)").arg(namen.join(QStringLiteral(", ")));
+    return Ergebnis::Fehler;
+  }
+  *befehl = ::befehl(a->befehl);
+  if (!*befehl) {
+    *meldung = QStringLiteral("unknown command %1").arg(a->befehl);
+    return Ergebnis::Fehler;
+  }
+  const Befehl &b = **befehl;
+  if (a->dateien.isEmpty()) {
+    *meldung = QStringLiteral("no logging file given");
+    return Ergebnis::Fehler;
+  }
+
+  auto wert = [&parser](const char *name) { return parser.value(QString::fromLatin1(name)); };
+  a->defDatei = wert("d");
+  a->ausgabe = wert("o");
+  a->von = wert("from");
+  a->bis = wert("to");
+  a->spanne = wert("span");
+  a->bereich = wert("range");
+  a->groesse = wert("size");
+  a->bild = wert("picture");
+  a->kurzzyklus = wert("short-cycle");
+  a->tabelle = parser.isSet(QStringLiteral("table"));
+
+  if (b.ausgabeForm && a->ausgabe.isEmpty()) {
+    *meldung = QStringLiteral("%1 needs -o %2").arg(a->befehl, QLatin1String(b.ausgabeForm));
+    return Ergebnis::Fehler;
+  }
+  // An option of other commands.
+  for (const Option &o : optionen()) {
+    const QString name = o.option.names().first();
+    const bool gegeben = o.option.valueName().isEmpty() ? parser.isSet(name) : !parser.value(name).isEmpty();
+    if (!gegeben || b.nimmt(name) || !o.fremd)
       continue;
-    }
-    auto wert = [&](QString *ziel) -> bool {
-      if (i + 1 >= args.size())
-        return false;
-      *ziel = args[++i];
-      return true;
-    };
-    if (arg == QLatin1String("-d")) {
-      if (!wert(&a->defDatei))
-        return QStringLiteral("-d needs a definition file");
-    } else if (arg == QLatin1String("-o")) {
-      if (!wert(&a->ausgabe))
-        return QStringLiteral("-o needs an output file");
-    } else if (arg == QLatin1String("--from")) {
-      if (!wert(&a->von))
-        return QStringLiteral("--from needs a date");
-    } else if (arg == QLatin1String("--to")) {
-      if (!wert(&a->bis))
-        return QStringLiteral("--to needs a date dd.MM.yy");
-    } else if (arg == QLatin1String("--span")) {
-      if (!wert(&a->spanne))
-        return QStringLiteral("--span needs a number of seconds");
-    } else if (arg == QLatin1String("--range")) {
-      if (!wert(&a->bereich))
-        return QStringLiteral("--range needs a length such as \"1 Woche\"");
-    } else if (arg == QLatin1String("--size")) {
-      if (!wert(&a->groesse))
-        return QStringLiteral("--size needs WxH");
-    } else if (arg == QLatin1String("--short-cycle")) {
-      if (!wert(&a->kurzzyklus))
-        return QStringLiteral("--short-cycle needs a number of minutes");
-    } else if (arg == QLatin1String("--table")) {
-      a->tabelle = true;
-    } else if (arg == QLatin1String("--picture")) {
-      if (!wert(&a->bild))
-        return QStringLiteral("--picture needs an image file");
-    } else if (arg == QLatin1String("--")) {
-      for (++i; i < args.size(); ++i)
-        a->dateien.append(args[i]);
-    } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-      return QStringLiteral("unknown option %1").arg(arg);
-    } else {
-      a->dateien.append(arg);
+    const QString text = o.fremd((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name, b);
+    if (!text.isEmpty()) {
+      *meldung = text;
+      return Ergebnis::Fehler;
     }
   }
-  if (a->befehl.isEmpty())
-    return QStringLiteral("no command given (export, yield, stats, accept, info, png, pdf, report; --help)");
-  static const QStringList befehle{QStringLiteral("export"), QStringLiteral("yield"), QStringLiteral("stats"),
-                                   QStringLiteral("accept"), QStringLiteral("info"),  QStringLiteral("png"),
-                                   QStringLiteral("pdf"),    QStringLiteral("report")};
-  if (!befehle.contains(a->befehl))
-    return QStringLiteral("unknown command %1").arg(a->befehl);
-  if (a->dateien.isEmpty())
-    return QStringLiteral("no logging file given");
-  const bool png = a->befehl == QLatin1String("png");
-  const bool pdf = a->befehl == QLatin1String("pdf");
-  const bool bericht = a->befehl == QLatin1String("report");
-  if (bericht && a->ausgabe.isEmpty())
-    return QStringLiteral("report needs -o OUT.pdf");
-  if (a->befehl == QLatin1String("export") && a->ausgabe.isEmpty())
-    return QStringLiteral("export needs -o OUT");
-  if (png && a->ausgabe.isEmpty())
-    return QStringLiteral("png needs -o OUT.png");
-  if (pdf && a->ausgabe.isEmpty())
-    return QStringLiteral("pdf needs -o OUT.pdf");
-  if ((png || pdf) && !a->bis.isEmpty())
-    return QStringLiteral("--to belongs to yield and stats; %1 takes --span or --range").arg(a->befehl);
-  if (!png && !pdf) {
-    for (const auto &[text, option] : {std::pair{a->spanne, "--span"}, std::pair{a->bereich, "--range"}})
-      if (!text.isEmpty())
-        return QStringLiteral("%1 belongs to png and pdf").arg(QLatin1String(option));
+  if (b.pruefen) {
+    *meldung = b.pruefen(*a);
+    if (!meldung->isEmpty())
+      return Ergebnis::Fehler;
   }
-  if (!png && !a->groesse.isEmpty())
-    return QStringLiteral("--size belongs to png");
-  if (!pdf && a->tabelle)
-    return QStringLiteral("--table belongs to pdf");
-  if (!pdf && !bericht && !a->bild.isEmpty())
-    return QStringLiteral("--picture belongs to pdf and report");
-  if (a->befehl != QLatin1String("stats") && !bericht && !a->kurzzyklus.isEmpty())
-    return QStringLiteral("--short-cycle belongs to stats and report");
-  if (a->tabelle && !a->bild.isEmpty())
-    return QStringLiteral("--picture belongs to the chart, not to --table");
-  return QString();
-}
-
-// The window png and pdf were asked for, checked before anything is read.
-struct FensterWahl {
-  QDate vonTag; // invalid: the logging's first day
-  QTime vonZeit{0, 0};
-  qint64 spanne = 0; // 0: up to the end of the logging
-  int bereich = -1;  // an entry of the chart's range list
-  QSize groesse{1200, 700};
-};
-
-// Parses the window options of png and pdf (and png's size); a non-empty
-// return value is the usage error.
-QString pruefeFenster(const Aufruf &a, FensterWahl *w) {
-  if (!a.von.isEmpty()) {
-    static const QRegularExpression form(
-        QStringLiteral(R"(^\s*(\d\d)\.(\d\d)\.(\d\d\d\d)(?:\s+(\d\d):(\d\d))?\s*$)"));
-    const QRegularExpressionMatch m = form.match(a.von);
-    if (m.hasMatch()) {
-      w->vonTag = QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-      if (m.capturedLength(4) > 0)
-        w->vonZeit = QTime(m.captured(4).toInt(), m.captured(5).toInt());
-    }
-    if (!m.hasMatch() || !w->vonTag.isValid() || !w->vonZeit.isValid())
-      return QStringLiteral("--from is not a time dd.MM.yyyy[ hh:mm]: %1").arg(a.von);
-  }
-  if (!a.spanne.isEmpty() && !a.bereich.isEmpty())
-    return QStringLiteral("--span and --range exclude each other");
-  if (!a.spanne.isEmpty()) {
-    bool ok = false;
-    w->spanne = a.spanne.toLongLong(&ok);
-    // Beyond a thousand years there is no calendar to draw.
-    if (!ok || w->spanne < 300 || w->spanne > qint64(366) * 86400 * 1000)
-      return QStringLiteral("--span needs whole seconds, at least 300: %1").arg(a.spanne);
-  }
-  if (!a.bereich.isEmpty()) {
-    w->bereich = DiagrammFenster::bereichIndex(a.bereich.simplified());
-    if (w->bereich < 0)
-      return QStringLiteral("--range is not a length of the range list (\"5 Minuten\" ... \"2 Jahre\", see "
-                            "--help): %1")
-          .arg(a.bereich);
-  }
-  if (!a.groesse.isEmpty()) {
-    static const QRegularExpression form(QStringLiteral(R"(^\s*(\d{1,5})\s*[xX]\s*(\d{1,5})\s*$)"));
-    const QRegularExpressionMatch m = form.match(a.groesse);
-    const QSize g = m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
-    if (!m.hasMatch() || g.width() < 400 || g.height() < 300 || g.width() > 8000 || g.height() > 8000)
-      return QStringLiteral("--size needs WxH between 400x300 and 8000x8000: %1").arg(a.groesse);
-    w->groesse = g;
-  }
-  return QString();
-}
-
-// A definition file given with -d: as given (relative to the working
-// directory), else by its name in the program's definition directory.
-// Empty when neither exists.
-QString findeDefinition(const QString &defDatei, const Orte &orte) {
-  const QFileInfo direkt(defDatei);
-  if (direkt.isFile())
-    return direkt.absoluteFilePath();
-  const QFileInfo beiProgramm(orte.definitionen + QLatin1Char('/') + defDatei);
-  if (direkt.isRelative() && beiProgramm.isFile())
-    return beiProgramm.absoluteFilePath();
-  return QString();
-}
-
-// One opened logging: the plug-in that accepted the files and its manager.
-//
-// The plug-in writes its default definition ("tmp.bin") when it opens and
-// reads files; here it writes into a directory of this run, so that tools
-// running side by side on other loggings cannot swap that file between the
-// read and its use.
-class Sitzung {
-public:
-  Sitzung() : programm(Orte::programm()), verwaltung(programm.formate) {
-    if (eigeneDefinitionen.isValid()) {
-      Orte orte = programm;
-      orte.definitionen = eigeneDefinitionen.path();
-      Orte::umlenken(orte);
-    }
-  }
-  ~Sitzung() {
-    lader.freigeben();
-    if (plugin)
-      verwaltung.releaseFormat(plugin);
-    Orte::umlenken(programm);
-  }
-
-  bool oeffnen(const QStringList &dateien) {
-    plugin = verwaltung.oeffnerFuer(dateien);
-    return plugin != nullptr;
-  }
-
-  // The definition chosen with -d, or the plug-in's default definition of
-  // these files when it wrote one.
-  QString definitionsPfad(const QString &defDatei) const {
-    if (!defDatei.isEmpty())
-      return findeDefinition(defDatei, programm);
-    const QString verzeichnis = Orte::programm().definitionen;
-    const QString tmp = verzeichnis + QStringLiteral("/tmp.bin");
-    if (!QFileInfo::exists(tmp))
-      return QString();
-    Definition definition;
-    return definition.leseBeschreibung(plugin->getFormatID(), tmp).isEmpty() ? QString() : tmp;
-  }
-
-  QTemporaryDir eigeneDefinitionen;
-  const Orte programm; // the directories before this run redirected its definitions
-  DLLVerwaltung verwaltung;
-  Dozuzivging *plugin = nullptr;
-  Ladevorgang lader;
-};
-
-// True when both paths name the same file (device and inode, after links).
-bool gleicheDatei(const QString &a, const QString &b) {
-  struct stat sa, sb;
-  if (::stat(QFile::encodeName(a).constData(), &sa) != 0 ||
-      ::stat(QFile::encodeName(b).constData(), &sb) != 0)
-    return false;
-  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-// Why the export may not write to `ausgabe`, or "" when it may. The save
-// replaces the file by renaming a complete new one over it, so it must be
-// neither one of the inputs nor anything but a regular file ("-" is standard
-// output).
-QString ausgabeFehler(const Aufruf &a, const QString &defPfad) {
-  if (a.ausgabe == QLatin1String("-"))
-    return QString();
-  const QFileInfo info(a.ausgabe);
-  if (info.exists() && !info.isFile())
-    return QStringLiteral("-o names something other than a regular file, which would be replaced: %1")
-        .arg(a.ausgabe);
-  for (const QString &eingabe : a.dateien)
-    if (gleicheDatei(a.ausgabe, eingabe))
-      return QStringLiteral("-o names an input file, which would be overwritten: %1").arg(a.ausgabe);
-  if (!defPfad.isEmpty() && gleicheDatei(a.ausgabe, defPfad))
-    return QStringLiteral("-o names the definition file, which would be overwritten: %1").arg(a.ausgabe);
-  if (!a.bild.isEmpty() && gleicheDatei(a.ausgabe, a.bild))
-    return QStringLiteral("-o names the picture, which would be overwritten: %1").arg(a.ausgabe);
-  return QString();
-}
-
-// The one line of a failed opening.
-QString keineDateiText(const QStringList &dateien) {
-  return QStringLiteral("heliada-cli: no file accepted (refused: %1)")
-      .arg(dateien.join(QStringLiteral(", ")));
-}
-
-// The reader core answers for the logging plug-in (identifier 110) only.
-constexpr qint32 LoggingPlugin = 110;
-
-// Which of the given logging files the reader takes, in reading order, and
-// which it refuses: the answer of the reader core that the plug-in uses.
-void leseAuswahl(const QStringList &dateien, QStringList *angenommen, QStringList *abgelehnt) {
-  const qx230::DateiAuswahl auswahl = qx230::pruefeDateien(dateien, true);
-  *angenommen = auswahl.dateien;
-  *abgelehnt = auswahl.abgelehnt;
-}
-
-void meldeAbgelehnte(const QStringList &dateien, Dozuzivging *plugin, QTextStream &fehler) {
-  QStringList angenommen, abgelehnt;
-  if (plugin->ID() != LoggingPlugin)
-    return;
-  leseAuswahl(dateien, &angenommen, &abgelehnt);
-  for (const QString &pfad : std::as_const(abgelehnt))
-    fehler << "refused: " << pfad << '\n';
-}
-
-int befehlAccept(const Aufruf &a, QTextStream &aus, QTextStream &fehler) {
-  Sitzung sitzung;
-  if (!sitzung.oeffnen(a.dateien)) {
-    fehler << keineDateiText(a.dateien) << '\n';
-    return 1;
-  }
-  QStringList angenommen, abgelehnt;
-  if (sitzung.plugin->ID() == LoggingPlugin) {
-    leseAuswahl(a.dateien, &angenommen, &abgelehnt);
-  } else {
-    // Another plug-in: only its verdict on the whole list is known.
-    angenommen = a.dateien;
-  }
-  for (const QString &pfad : std::as_const(angenommen))
-    aus << pfad << '\n';
-  for (const QString &pfad : std::as_const(abgelehnt))
-    fehler << "refused: " << pfad << '\n';
-  return 0;
-}
-
-// The plug-in's list of `schluessel` in its information texts (without the
-// key), empty when it has none.
-QStringList informationsListe(Dozuzivging *plugin, const char *schluessel) {
-  for (const QStringList &eintrag : plugin->Informationen())
-    if (eintrag.value(0) == QLatin1String(schluessel))
-      return eintrag.mid(1);
-  return {};
-}
-
-// Why the loading steps delivered no channel.
-QString leseFehlerText(const Ladevorgang &lader, Dozuzivging *plugin) {
-  const QString code = informationsListe(plugin, INFORMATION_LESEFEHLER).value(0);
-  if (lader.fehler == Ladevorgang::Fehler::ZuGross || code == QLatin1String(LESEFEHLER_ZU_GROSS))
-    return QStringLiteral("the logging is too large: its grid of time slots and channels does not fit "
-                          "the reader's limits or the memory");
-  if (code == QLatin1String(LESEFEHLER_LEER))
-    return QStringLiteral("no channel could be read: the files are empty");
-  if (code == QLatin1String(LESEFEHLER_KEINE_SAETZE))
-    return QStringLiteral("no channel could be read: the files hold no record");
-  if (code == QLatin1String(LESEFEHLER_PRUEFSUMMEN))
-    return QStringLiteral("no channel could be read: every record has a wrong check sum");
-  if (code == QLatin1String(LESEFEHLER_AUSSERHALB))
-    return QStringLiteral("no channel could be read: no record lies inside the files' time grid");
-  return QStringLiteral("no channel could be read");
-}
-
-QString zeitText(const QDateTime &dt) {
-  return dt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-}
-
-// The channels the chart tab is given: on, and in no group or in one that is
-// selected when the logging opens. heliada-cli builds no group buttons, so
-// the selection panels' rule is applied to the definition's groups here.
-QVector<Element *> sichtbareKanaele(const Ladevorgang &lader) {
-  const int gruppen = int(lader.gruppen.size()) / 2;
-  QVector<Element *> sichtbar;
-  for (Element *e : lader.kanaele) {
-    if (!e->getAktiv())
-      continue;
-    bool inGruppe = false, gewaehlt = false;
-    for (int id : e->getGruppenIds()) {
-      if (id < 0 || id >= gruppen)
-        continue;
-      inGruppe = true;
-      gewaehlt = gewaehlt || lader.gruppen[2 * id + 1] == QLatin1String("#Aktiv#");
-    }
-    if (!inGruppe || gewaehlt)
-      sichtbar.append(e);
-  }
-  return sichtbar;
-}
-
-// The chart's input for the chosen window: the channels that are on, the
-// window in chart time, the records of the logging whichever channel comes
-// first. png, pdf and pdf --table draw or list the same window. Returns 0,
-// or the exit status after a message.
-int waehleFenster(const Aufruf &a, const FensterWahl &wahl, const Ladevorgang &lader, diagrammbau::Eingabe *e,
-                  QVector<Element *> *sichtbar, QTextStream &fehler) {
-  const Zeitraum &zr = lader.zeitraum;
-  const double *zeitachse = lader.alleKanaele.isEmpty() ? nullptr : lader.alleKanaele.first()->getZeitachse();
-  if (zr.tage.isEmpty() || !zeitachse) {
-    fehler << "heliada-cli: the logging holds no record to draw\n";
-    return 1;
-  }
-  *sichtbar = sichtbareKanaele(lader);
-  if (sichtbar->isEmpty()) {
-    fehler << "heliada-cli: no channel is shown: every channel is off, in no selected group or an "
-              "information channel\n";
-    return 1;
-  }
-
-  // The window as the chart tab keeps it: seconds from 00:00 of the first
-  // listed day, over the calendar days up to the last one.
-  const QDate ersterTag = zr.tage.first().datum;
-  const QDate letzterTag = zr.tage.last().datum;
-  const double ursprung = chart::ChartTime::fromDateTime(ersterTag);
-  const qint64 gesamt = (ersterTag.daysTo(letzterTag) + 1) * 86400;
-  qint64 start = 0;
-  if (wahl.vonTag.isValid()) {
-    start = qint64(std::llround(chart::ChartTime::fromDateTime(wahl.vonTag, wahl.vonZeit) - ursprung));
-    if (start < 0 || start >= gesamt) {
-      fehler << "heliada-cli: --from lies outside the logging ("
-             << ersterTag.toString(QStringLiteral("dd.MM.yyyy")) << " to "
-             << letzterTag.toString(QStringLiteral("dd.MM.yyyy")) << "): " << a.von << '\n';
-      return 2;
-    }
-  }
-  qint64 spanne = gesamt - start;
-  if (wahl.bereich >= 0) {
-    spanne =
-        DiagrammFenster::bereichSekundenAb(wahl.bereich, wahl.vonTag.isValid() ? wahl.vonTag : ersterTag);
-  } else if (wahl.spanne > 0) {
-    spanne = wahl.spanne;
-  }
-  if (spanne > gesamt) {
-    start = 0;
-    spanne = gesamt;
-  }
-  start = qBound<qint64>(0, start, gesamt - spanne);
-
-  e->kanaele = diagrammbau::gezeichnet(*sichtbar);
-  e->liveEintraege = diagrammbau::hatLiveEintraege(*sichtbar);
-  e->zeitachse = zeitachse;
-  e->anzahl = lader.anzahl();
-  e->t0 = ursprung + double(start);
-  e->t1 = e->t0 + double(spanne);
-  return 0;
-}
-
-// Writes `daten` to standard output; false when it could not.
-bool aufStandardausgabe(const QByteArray &daten, QTextStream &aus) {
-  aus.flush();
-  QFile standard;
-  return standard.open(stdout, QIODevice::WriteOnly) && standard.write(daten) == daten.size() &&
-         standard.flush();
-}
-
-// png: the charts of the chosen window, written as the export writes.
-int befehlPng(const Aufruf &a, const FensterWahl &wahl, const Ladevorgang &lader, QTextStream &aus,
-              QTextStream &fehler) {
-  diagrammbau::Eingabe e;
-  QVector<Element *> sichtbar;
-  if (const int status = waehleFenster(a, wahl, lader, &e, &sichtbar, fehler))
-    return status;
-  e.groesse = wahl.groesse;
-  diagrammbau::Ergebnis r = diagrammbau::baue(e);
-  const QImage bild = diagrammbau::bild(r, wahl.groesse);
-  if (bild.isNull()) {
-    fehler << "heliada-cli: not enough memory for an image of " << wahl.groesse.width() << 'x'
-           << wahl.groesse.height() << " pixels\n";
-    return 1;
-  }
-
-  // Encoded in memory first: a failing disk or pipe is then this tool's
-  // to report, not the image library's.
-  QByteArray png;
-  {
-    QBuffer puffer(&png);
-    if (!puffer.open(QIODevice::WriteOnly) || !QImageWriter(&puffer, "png").write(bild)) {
-      fehler << "heliada-cli: cannot encode the image\n";
-      return 1;
-    }
-  }
-  bool geschrieben;
-  if (a.ausgabe == QLatin1String("-")) {
-    geschrieben = aufStandardausgabe(png, aus);
-  } else {
-    // A failed write leaves whatever was there before.
-    QSaveFile datei(a.ausgabe);
-    geschrieben = datei.open(QIODevice::WriteOnly) && datei.write(png) == png.size() && datei.commit();
-  }
-  if (!geschrieben) {
-    fehler << "heliada-cli: cannot write " << a.ausgabe << '\n';
-    return 1;
-  }
-  return 0;
-}
-
-// pdf: the chart PDF of the chosen window as "PDF erstellen" writes it, or
-// with --table the PDF of its values.
-int befehlPdf(const Aufruf &a, const FensterWahl &wahl, const QImage &bild, const Ladevorgang &lader,
-              Dozuzivging *plugin, QTextStream &aus, QTextStream &fehler) {
-  diagrammbau::Eingabe e;
-  QVector<Element *> sichtbar;
-  if (const int status = waehleFenster(a, wahl, lader, &e, &sichtbar, fehler))
-    return status;
-
-  std::function<bool(const QString &)> schreibe;
-  if (a.tabelle) {
-    const diagrammbau::Satzbereich saetze = diagrammbau::satzbereich(e.zeitachse, e.anzahl, e.t0, e.t1);
-    if (saetze.anzahl > tabellendokument::MaxSaetze) {
-      fehler << "heliada-cli: the window holds " << saetze.anzahl << " records, the table takes at most "
-             << tabellendokument::MaxSaetze << " (\"Zuviele Daten ausgewählt.\")\n";
-      return 1;
-    }
-    tabellendokument::Angaben angaben;
-    angaben.kanaele = sichtbar;
-    angaben.zeitstempel = lader.zeitraum.zeitstempel;
-    angaben.satzAnzahl = lader.zeitraum.anzahl;
-    angaben.erster = saetze.erster;
-    angaben.anzahl = saetze.anzahl;
-    angaben.dateiName = informationsListe(plugin, "Datei").value(0);
-    angaben.bezeichnung = informationsListe(plugin, "Bezeichnung").value(0);
-    angaben.heute = QDate::currentDate();
-    const QString html = tabellendokument::html(angaben);
-    schreibe = [html](const QString &pfad) { return tabellendokument::schreibePdf(pfad, html); };
-  } else {
-    // With the line summaries the chart tab keeps, as it draws long windows.
-    diagrammbau::Zusammenfassungen zusammenfassungen;
-    e.zusammenfassungen = &zusammenfassungen;
-    const diagrammdruck::Charts charts = diagrammdruck::baue(e);
-    schreibe = [charts, bild](const QString &pfad) { return diagrammdruck::schreibePdf(pfad, charts, bild); };
-  }
-
-  bool geschrieben;
-  if (a.ausgabe == QLatin1String("-")) {
-    // The PDF is made in a file of its own first: the printer writes files.
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("heliada.pdf"));
-    QFile datei(pfad);
-    geschrieben = ordner.isValid() && schreibe(pfad) && datei.open(QIODevice::ReadOnly) &&
-                  aufStandardausgabe(datei.readAll(), aus);
-  } else {
-    // A failed write leaves whatever was there before.
-    geschrieben = schreibe(a.ausgabe);
-  }
-  if (!geschrieben) {
-    fehler << "heliada-cli: cannot write " << a.ausgabe << '\n';
-    return 1;
-  }
-  return 0;
-}
-
-// The period of yield, stats and report: both ends given in the wrong order
-// are exchanged, as the yield report does; a side left open is filled from
-// the logging, and then never reaches outside the other, given side (an end
-// before the first logged day is an empty period).
-void periodeFuellen(QDate *von, QDate *bis, const Zeitraum &zr) {
-  if (von->isValid() && bis->isValid() && *bis < *von)
-    std::swap(*von, *bis);
-  if (!von->isValid())
-    *von = zr.tage.isEmpty() ? QDate() : zr.tage.first().datum;
-  if (!bis->isValid())
-    *bis = zr.tage.isEmpty() ? QDate() : zr.tage.last().datum;
-}
-
-// report: the service report of the period as one PDF.
-int befehlBericht(const Aufruf &a, QDate von, QDate bis, int kurzzyklus, const QImage &bild,
-                  const QString &defPfad, const Ladevorgang &lader, Dozuzivging *plugin, QTextStream &aus,
-                  QTextStream &fehler) {
-  const Zeitraum &zr = lader.zeitraum;
-  const double *zeitachse = lader.alleKanaele.isEmpty() ? nullptr : lader.alleKanaele.first()->getZeitachse();
-  if (zr.tage.isEmpty() || !zeitachse || lader.kanaele.isEmpty()) {
-    fehler << "heliada-cli: the logging holds no record to report\n";
-    return 1;
-  }
-  // As yield, and the period kept inside the logging; a period outside it
-  // is refused.
-  periodeFuellen(&von, &bis, zr);
-  const QDate erster = zr.tage.first().datum, letzter = zr.tage.last().datum;
-  von = qMax(von, erster);
-  bis = qMin(bis, letzter);
-  if (bis < von) {
-    fehler << "heliada-cli: the period lies outside the logging ("
-           << erster.toString(QStringLiteral("dd.MM.yyyy")) << " to "
-           << letzter.toString(QStringLiteral("dd.MM.yyyy")) << ")\n";
-    return 2;
-  }
-
-  servicebericht::Angaben angaben;
-  angaben.kanaele = lader.kanaele;
-  angaben.sichtbar = sichtbareKanaele(lader);
-  angaben.zeitraum = zr;
-  angaben.zeitachse = zeitachse;
-  angaben.von = von;
-  angaben.bis = bis;
-  // The controller's own texts first, then the latest values of the
-  // information channels, as the logging page shows them.
-  const QString reglerText = informationsListe(plugin, "ReglerInfo").value(0);
-  angaben.reglerInfo = reglerText.isEmpty() ? lader.reglerInfo.mid(2) : reglerText + u'\n' + lader.reglerInfo;
-  angaben.druckText = informationsListe(plugin, "DruckText").value(0);
-  angaben.bezeichnung = informationsListe(plugin, "Bezeichnung").value(0);
-  angaben.dateien = a.dateien;
-  angaben.definitionsDatei = defPfad;
-  angaben.druckBild = bild;
-  angaben.hinweise = informationsListe(plugin, INFORMATION_HINWEISE);
-  angaben.kurzzyklusMinuten = kurzzyklus;
-  angaben.heute = QDate::currentDate();
-
-  bool geschrieben;
-  if (a.ausgabe == QLatin1String("-")) {
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("heliada.pdf"));
-    QFile datei(pfad);
-    geschrieben = ordner.isValid() && servicebericht::schreibe(pfad, angaben) &&
-                  datei.open(QIODevice::ReadOnly) && aufStandardausgabe(datei.readAll(), aus);
-  } else {
-    geschrieben = servicebericht::schreibe(a.ausgabe, angaben);
-  }
-  if (!geschrieben) {
-    fehler << "heliada-cli: cannot write " << a.ausgabe << '\n';
-    return 1;
-  }
-  return 0;
+  return Ergebnis::Weiter;
 }
 
 } // namespace
 
 int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehler) {
-  Aufruf a;
-  const QString fehlerText = parse(argumente, &a);
-  if (a.hilfe) {
-    aus << Hilfe;
+  // "help COMMAND": the usage of one command.
+  if (argumente.size() == 2 && argumente[0] == QLatin1String("help") && befehl(argumente[1])) {
+    aus << befehlsHilfe(*befehl(argumente[1]));
     return 0;
   }
-  if (!fehlerText.isEmpty()) {
-    fehler << "heliada-cli: " << fehlerText << '\n';
+  Aufruf a;
+  const Befehl *b = nullptr;
+  QString meldung;
+  switch (parse(argumente, &a, &b, &meldung)) {
+  case Ergebnis::Hilfe:
+    aus << Hilfe;
+    return 0;
+  case Ergebnis::Fehler:
+    fehler << "heliada-cli: " << meldung << '\n';
     return 2;
+  case Ergebnis::Weiter:
+    break;
   }
+
+  Kontext k{a, aus, fehler};
   const QString gewaehlteDefinition =
       a.defDatei.isEmpty() ? QString() : findeDefinition(a.defDatei, Orte::programm());
   if (!a.defDatei.isEmpty() && gewaehlteDefinition.isEmpty()) {
     fehler << "heliada-cli: definition file not found: " << a.defDatei << '\n';
     return 1;
   }
-  const bool bericht = a.befehl == QLatin1String("report");
-  if (a.befehl == QLatin1String("export") || a.befehl == QLatin1String("png") ||
-      a.befehl == QLatin1String("pdf") || bericht) {
+  if (b->ausgabeForm) {
     const QString grund = ausgabeFehler(a, gewaehlteDefinition);
     if (!grund.isEmpty()) {
       fehler << "heliada-cli: " << grund << '\n';
       return 2;
     }
   }
-  const bool mitFenster = a.befehl == QLatin1String("png") || a.befehl == QLatin1String("pdf");
-  FensterWahl fensterWahl;
-  if (mitFenster) {
-    const QString grund = pruefeFenster(a, &fensterWahl);
+  if (b->mitFenster) {
+    const QString grund = pruefeFenster(a, &k.fenster);
     if (!grund.isEmpty()) {
       fehler << "heliada-cli: " << grund << '\n';
       return 2;
     }
   }
-  QImage bild;
-  if (!a.bild.isEmpty() && (bild = QImage(a.bild)).isNull()) {
+  if (!a.bild.isEmpty() && (k.bild = QImage(a.bild)).isNull()) {
     fehler << "heliada-cli: cannot read the picture: " << a.bild << '\n';
     return 1;
   }
-  QDate von, bis;
   // The report takes four-digit years too, as png and pdf do.
-  auto leseTag = [bericht](const QString &text) {
-    const QDate lang = QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy"));
-    return bericht && lang.isValid() ? lang : Ertrag::leseKurzDatum(text);
+  const bool lang = b->langeJahre;
+  auto leseTag = [lang](const QString &text) {
+    const QDate langesJahr = QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    return lang && langesJahr.isValid() ? langesJahr : Ertrag::leseKurzDatum(text);
   };
-  const char *tagForm = bericht ? "dd.MM.yy or dd.MM.yyyy" : "dd.MM.yy";
-  if (!mitFenster && !a.von.isEmpty() && !(von = leseTag(a.von)).isValid()) {
+  const char *tagForm = lang ? "dd.MM.yy or dd.MM.yyyy" : "dd.MM.yy";
+  if (!b->mitFenster && !a.von.isEmpty() && !(k.von = leseTag(a.von)).isValid()) {
     fehler << "heliada-cli: --from is not a date " << tagForm << ": " << a.von << '\n';
     return 2;
   }
-  if (!a.bis.isEmpty() && !(bis = leseTag(a.bis)).isValid()) {
+  if (!a.bis.isEmpty() && !(k.bis = leseTag(a.bis)).isValid()) {
     fehler << "heliada-cli: --to is not a date " << tagForm << ": " << a.bis << '\n';
     return 2;
   }
-  int kurzzyklus = 5;
   if (!a.kurzzyklus.isEmpty()) {
     bool ok = false;
-    kurzzyklus = a.kurzzyklus.toInt(&ok);
-    if (!ok || kurzzyklus < 1 || kurzzyklus > 1440) {
+    k.kurzzyklus = a.kurzzyklus.toInt(&ok);
+    if (!ok || k.kurzzyklus < 1 || k.kurzzyklus > 1440) {
       fehler << "heliada-cli: --short-cycle needs whole minutes from 1 to 1440: " << a.kurzzyklus << '\n';
       return 2;
     }
@@ -798,99 +335,36 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
     ~Abmelden() { DialogSeam::setResponder(nullptr); }
   } abmelden;
 
-  if (a.befehl == QLatin1String("accept"))
-    return befehlAccept(a, aus, fehler);
+  if (!b->liest)
+    return b->ausfuehren(k);
 
   Sitzung sitzung;
   if (!sitzung.oeffnen(a.dateien)) {
     fehler << keineDateiText(a.dateien) << '\n';
     return 1;
   }
-  meldeAbgelehnte(a.dateien, sitzung.plugin, fehler);
-  const QString defPfad = sitzung.definitionsPfad(a.defDatei);
-  sitzung.plugin->setDefPfad(defPfad);
-  Ladevorgang &lader = sitzung.lader;
+  Ladevorgang &logging = sitzung.logging;
+  for (const QString &pfad : std::as_const(logging.abgelehnt))
+    fehler << "refused: " << pfad << '\n';
+  k.sitzung = &sitzung;
+  k.defPfad = sitzung.definitionsPfad(a.defDatei);
+  sitzung.plugin->setDefPfad(k.defPfad);
   // Channels without a definition get random colours; the same inputs must
   // give the same output.
-  lader.farbSaat = 1;
-  if (!lader.laden(sitzung.plugin, defPfad)) {
-    fehler << "heliada-cli: " << leseFehlerText(lader, sitzung.plugin) << '\n';
+  logging.farbSaat = 1;
+  if (!logging.laden(sitzung.plugin, k.defPfad)) {
+    fehler << "heliada-cli: " << leseFehlerText(logging) << '\n';
     return 1;
   }
-  const int formatNummer = sitzung.plugin->getFormatID();
-  // What the reader left out (the plug-in's own words).
-  const QStringList hinweise = informationsListe(sitzung.plugin, INFORMATION_HINWEISE);
-  if (lader.definitionZuGross)
+  if (logging.definitionZuGross)
     fehler << "heliada-cli: warning: the definition file is larger than "
-           << Definition::maxDateiGroesse / (1024 * 1024) << " MiB and was not read: " << defPfad << '\n';
-  if (!hinweise.isEmpty() && a.befehl != QLatin1String("info"))
+           << Definition::maxDateiGroesse / (1024 * 1024) << " MiB and was not read: " << k.defPfad << '\n';
+  // What the reader left out (the plug-in's own words); info lists it itself.
+  const QStringList hinweise = logging.hinweise();
+  if (!hinweise.isEmpty() && !b->nenntHinweise)
     fehler << "heliada-cli: warning: not every record was read (see info): "
            << hinweise.join(QStringLiteral("; ")) << '\n';
-
-  if (a.befehl == QLatin1String("export")) {
-    if (lader.kanaele.isEmpty()) {
-      fehler << "heliada-cli: no channel can be exported: every channel is an information channel\n";
-      return 1;
-    }
-    const ExportDaten daten =
-        Export::daten(lader.kanaele, lader.gruppen, formatNummer, lader.anzahl(), lader.zeitstempel());
-    bool geschrieben;
-    if (a.ausgabe == QLatin1String("-")) {
-      aus.flush();
-      QFile standard;
-      geschrieben = standard.open(stdout, QIODevice::WriteOnly) && Export::schreibe(&standard, daten) &&
-                    standard.flush();
-    } else {
-      geschrieben = Export::schreibe(a.ausgabe, daten);
-    }
-    if (!geschrieben) {
-      fehler << "heliada-cli: cannot write " << a.ausgabe << '\n';
-      return 1;
-    }
-    return 0;
-  }
-
-  if (a.befehl == QLatin1String("png"))
-    return befehlPng(a, fensterWahl, lader, aus, fehler);
-  if (a.befehl == QLatin1String("pdf"))
-    return befehlPdf(a, fensterWahl, bild, lader, sitzung.plugin, aus, fehler);
-  if (bericht)
-    return befehlBericht(a, von, bis, kurzzyklus, bild, defPfad, lader, sitzung.plugin, aus, fehler);
-
-  if (a.befehl == QLatin1String("yield") || a.befehl == QLatin1String("stats")) {
-    const Zeitraum &zr = lader.zeitraum;
-    periodeFuellen(&von, &bis, zr);
-    if (a.befehl == QLatin1String("stats")) {
-      betriebsanalyse::Eingabe e;
-      e.kanaele = betriebsanalyse::kanaeleAus(lader.kanaele);
-      e.zeitstempel = zr.zeitstempel;
-      e.anzahl = zr.anzahl;
-      e.intervallSekunden = betriebsanalyse::intervallAus(zr.zeitstempel, zr.anzahl);
-      e.von = von;
-      e.bis = bis;
-      e.kurzzyklusMinuten = kurzzyklus;
-      e.hinweise = hinweise;
-      aus << betriebsanalyse::alsText(e, betriebsanalyse::analysiere(e));
-      return 0;
-    }
-    aus << Ertrag::alsText(Ertrag::berechne(Ertrag::kanaeleAus(lader.kanaele), zr, von, bis));
-    return 0;
-  }
-
-  // info
-  aus << "format: " << formatNummer << '\n';
-  aus << "slots: " << lader.anzahl() << '\n';
-  aus << "first: " << zeitText(lader.zeitraum.start) << '\n';
-  aus << "last: " << zeitText(lader.zeitraum.ende) << '\n';
-  aus << "channels: " << lader.alleKanaele.size() << '\n';
-  for (const Element *e : std::as_const(lader.alleKanaele)) {
-    aus << e->getIndex() << '\t' << e->getBezeichnung() << '\t' << e->getEinheit() << '\t' << int(e->getTyp())
-        << '\t' << (e->getEingang() ? "Eingang" : "Ausgang") << '\t' << (e->getAktiv() ? "an" : "aus")
-        << '\n';
-  }
-  for (const QString &zeile : hinweise)
-    aus << "note: " << zeile << '\n';
-  return 0;
+  return b->ausfuehren(k);
 }
 
 #include "cli.moc"

@@ -20,6 +20,14 @@
         <translation>Open 2507 logging...</translation>
     </message>
     <message>
+        <source>keine lesbare Logging-Datei</source>
+        <translation>not a readable logging file</translation>
+    </message>
+    <message>
+        <source>passt nicht zur ersten Datei (Version, Regler, Kanäle oder Zeitschritt)</source>
+        <translation>does not match the first file (version, controller, channels or time step)</translation>
+    </message>
+    <message>
         <source>Diese Datei konnte nicht geöffnet werden.
 </source>
         <translation>This file could not be opened.

@@ -185,6 +185,7 @@ DateiAuswahl pruefeDateien(const QStringList &pfade, bool sortieren) {
     DateiKopf kopf;
     if (!leseKopf(pfad, &kopf)) {
       auswahl.abgelehnt << pfad;
+      auswahl.gruende << QCoreApplication::translate("QX230", "keine lesbare Logging-Datei");
       continue;
     }
     if (auswahl.dateien.isEmpty()) {
@@ -197,10 +198,13 @@ DateiAuswahl pruefeDateien(const QStringList &pfade, bool sortieren) {
                        kopf.kennung2 == erster.kennung2 && kopf.anzahlKanaele == erster.anzahlKanaele &&
                        (kopf.slotBits == erster.slotBits || (kopf.slotBits != 0 && erster.slotBits != 0)) &&
                        zeitschritt(kopf) == zeitschritt(erster);
-    if (passt)
+    if (passt) {
       auswahl.dateien << pfad;
-    else
+    } else {
       auswahl.abgelehnt << pfad;
+      auswahl.gruende << QCoreApplication::translate(
+          "QX230", "passt nicht zur ersten Datei (Version, Regler, Kanäle oder Zeitschritt)");
+    }
   }
   if (sortieren)
     auswahl.dateien = leseReihenfolge(auswahl.dateien);
@@ -315,15 +319,15 @@ QList<QStringList> informationen(const QString &versionText, const QString &soft
   const QString datum = heute.toString(QStringLiteral("dd.MM.yyyy"));
   if (!reglerKennung.isEmpty() && !reglerSoftware.isEmpty()) {
     const QString bezeichnung = QStringLiteral("%1 %2").arg(reglerKennung, reglerSoftware);
-    listen << QStringList{QStringLiteral("ReglerInfo"),
+    listen << QStringList{QString::fromLatin1(INFORMATION_REGLERINFO),
                           QStringLiteral("%1 %2 %3").arg(softwareText, reglerKennung, reglerSoftware)};
-    listen << QStringList{QStringLiteral("Bezeichnung"), bezeichnung};
-    listen << QStringList{QStringLiteral("DruckText"),
+    listen << QStringList{QString::fromLatin1(INFORMATION_BEZEICHNUNG), bezeichnung};
+    listen << QStringList{QString::fromLatin1(INFORMATION_DRUCKTEXT),
                           QStringLiteral("%1\t%2\t%3").arg(datum, bezeichnung, offen)};
   } else {
-    listen << QStringList{QStringLiteral("DruckText"), datum + QLatin1Char('\t') + offen};
+    listen << QStringList{QString::fromLatin1(INFORMATION_DRUCKTEXT), datum + QLatin1Char('\t') + offen};
   }
-  listen << QStringList{QStringLiteral("Datei"), offen};
+  listen << QStringList{QString::fromLatin1(INFORMATION_DATEI), offen};
   if (!ausgelassen.keine())
     listen << QStringList{hinweisSchluessel()} + auslassungsTexte(ausgelassen);
   return listen;

@@ -148,6 +148,7 @@ struct DateiAuswahl {
   QStringList dateien;                  // accepted paths (sorted when asked)
   qint32 formatID = STANDARD_FORMAT_ID; // of the first accepted file
   QStringList abgelehnt;                // every refused path, in the given order
+  QStringList gruende;                  // why, one text for the user per refused path
   QString meldung;                      // message text naming the refused ".dlf" files; empty = no message
 };
 

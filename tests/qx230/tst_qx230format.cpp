@@ -7,6 +7,7 @@
 #include "scriptedresponder.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -85,16 +86,20 @@ private slots:
   void oeffnen_data() {
     QTest::addColumn<QStringList>("namen");
     QTest::addColumn<bool>("ergebnis");
-    QTest::addColumn<QString>("meldung"); // empty: no message
+    QTest::addColumn<QString>("meldung");  // empty: no message
+    QTest::addColumn<QStringList>("grund"); // the refused names and reasons in Informationen()
     QTest::newRow("two channel counts")
-        << QStringList{"a.dlf", "b.dlf"} << true << "Diese Datei konnte nicht geöffnet werden.\nb.dlf";
-    QTest::newRow("only text files") << QStringList{"a.txt"} << false << QString();
-    QTest::newRow("nothing chosen") << QStringList{} << false << QString();
+        << QStringList{"a.dlf", "b.dlf"} << true << "Diese Datei konnte nicht geöffnet werden.\nb.dlf"
+        << QStringList{"b.dlf", "passt nicht zur ersten Datei (Version, Regler, Kanäle oder Zeitschritt)"};
+    QTest::newRow("only text files") << QStringList{"a.txt"} << false << QString()
+                                     << QStringList{"a.txt", "keine lesbare Logging-Datei"};
+    QTest::newRow("nothing chosen") << QStringList{} << false << QString() << QStringList{};
   }
   void oeffnen() {
     QFETCH(QStringList, namen);
     QFETCH(bool, ergebnis);
     QFETCH(QString, meldung);
+    QFETCH(QStringList, grund);
     QStringList pfade;
     for (int i = 0; i < namen.size(); ++i) {
       Kopf k;
@@ -113,6 +118,19 @@ private slots:
       QCOMPARE(antworten.requests[0]["icon"].toInt(), int(QMessageBox::Information));
     }
     QCOMPARE(f.dateien.size(), ergebnis ? 1 : 0);
+    // The program learns the files read and the refused ones with their
+    // reasons through the information lists.
+    QStringList dateienListe, abgelehntListe;
+    for (const QStringList &liste : f.Informationen()) {
+      if (liste.value(0) == QLatin1String(INFORMATION_DATEIEN))
+        dateienListe = liste.mid(1);
+      else if (liste.value(0) == QLatin1String(INFORMATION_ABGELEHNT))
+        abgelehntListe = liste.mid(1);
+    }
+    QCOMPARE(dateienListe, f.dateien);
+    for (int i = 0; i < abgelehntListe.size(); i += 2)
+      abgelehntListe[i] = QFileInfo(abgelehntListe[i]).fileName();
+    QCOMPARE(abgelehntListe, grund);
     // rewritten on every open, without channels
     const QByteArray kennung = ergebnis ? "23451418:9" : "2392693816";
     QCOMPARE(tmpBin(), "DateiVersion\t1.01\r\nDateiZuordnung\t" + kennung +
@@ -161,7 +179,7 @@ private slots:
       QCOMPARE(f.kanaele[1].eingang, false);
       QCOMPARE(f.kanaele[0].rohwerte, daten.kanalWerte[0]);
       const QList<QStringList> info = f.Informationen();
-      QCOMPARE(info.size(), 5);
+      QCOMPARE(info.size(), 6); // with the files in reading order
       QCOMPARE(info[1], QStringList({"ReglerInfo", "Software: 12340307 1.04.09 b"}));
       QCOMPARE(info[4], QStringList({"Datei", "a.dlf, b.dlf [2]"}));
     }
@@ -190,7 +208,7 @@ private slots:
     QVERIFY(f.OpenFile({pfad}));
     const LogDaten daten = f.ReadLog();
     const QList<QStringList> info = f.Informationen();
-    QCOMPARE(info.size(), 6);
+    QCOMPARE(info.size(), 7); // with the files in reading order
     QCOMPARE(info[1][0], QStringLiteral("ReglerInfo"));
     QCOMPARE(info.last(), QStringList({"Hinweise", "Ausgelassene Datensätze: 1 außerhalb des Zeitrasters, "
                                                    "1 mit falscher Prüfsumme"}));
