@@ -112,9 +112,9 @@ public:
   // The print text of the outputs: the plug-in's part, then the user's.
   QString druckText(const QString &benutzerText) const { return pluginDruckText() + u'\n' + benutzerText; }
 
-  QStringList dateien;            // the files read, in reading order (after dateiAuswahlLesen())
-  QStringList abgelehnt;          // the refused files, in the given order
-  QStringList abgelehntGruende;   // why, one each
+  QStringList dateien;              // the files read, in reading order (after dateiAuswahlLesen())
+  QStringList abgelehnt;            // the refused files, in the given order
+  QStringList abgelehntGruende;     // why, one each
   QList<QStringList> informationen; // the plug-in's lists as it gave them
 
   // Destroys the elements and releases the arrays of the reading result,

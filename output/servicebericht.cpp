@@ -14,8 +14,8 @@
 #include "diagrammbau.h"
 #include "diagrammdruck.h"
 #include "element.h"
-#include "ladevorgang.h"
 #include "ertrag.h"
+#include "ladevorgang.h"
 #include "pdfausgabe.h"
 
 namespace servicebericht {

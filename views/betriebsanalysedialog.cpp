@@ -81,9 +81,8 @@ QString BetriebsanalyseDialog::reportHtml() const {
 void BetriebsanalyseDialog::buildReport() {
   if (channels.isEmpty() || zeitraum.tage.isEmpty())
     return;
-  const betriebsanalyse::Eingabe e =
-      betriebsanalyse::eingabe(channels, zeitraum, vonTag(), bisTag(), betriebsanalyse::Eingabe().kurzzyklusMinuten,
-                               hinweise);
+  const betriebsanalyse::Eingabe e = betriebsanalyse::eingabe(
+      channels, zeitraum, vonTag(), bisTag(), betriebsanalyse::Eingabe().kurzzyklusMinuten, hinweise);
   const betriebsanalyse::Ergebnis r = betriebsanalyse::analysiere(e);
 
   const QString feld = QStringLiteral("<b>%1:</b> %2<br/>");

@@ -499,8 +499,8 @@ bool Diagramm::tabellenAngaben(tabellendokument::Angaben *angaben) {
     return false;
   // The records of the window as drawn, counted on the logging's own time
   // axis.
-  if (!tabellendokument::angabenFuer(angaben, kanaele, zeitraum, zeitachse, zeitfenster.t0(), zeitfenster.t1(),
-                                     dateiName, bezeichnungLogging)) {
+  if (!tabellendokument::angabenFuer(angaben, kanaele, zeitraum, zeitachse, zeitfenster.t0(),
+                                     zeitfenster.t1(), dateiName, bezeichnungLogging)) {
     DialogSeam::information(this, tr("Fehler"), tr("Zuviele Daten ausgewählt."));
     return false;
   }

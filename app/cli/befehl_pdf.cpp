@@ -50,8 +50,8 @@ const Befehl &befehlPdf() {
   static const Befehl b = [] {
     Befehl b;
     b.name = "pdf";
-    b.optionen = {QStringLiteral("d"),     QStringLiteral("o"),     QStringLiteral("from"),
-                  QStringLiteral("span"),  QStringLiteral("range"), QStringLiteral("table"),
+    b.optionen = {QStringLiteral("d"),      QStringLiteral("o"),     QStringLiteral("from"),
+                  QStringLiteral("span"),   QStringLiteral("range"), QStringLiteral("table"),
                   QStringLiteral("picture")};
     b.ausgabeForm = "OUT.pdf";
     b.mitFenster = true;

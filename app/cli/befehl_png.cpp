@@ -20,8 +20,8 @@ int ausfuehren(Kontext &k) {
   diagrammbau::Ergebnis r = diagrammbau::baue(e);
   const QImage bild = diagrammbau::bild(r, groesse);
   if (bild.isNull()) {
-    k.fehler << "heliada-cli: not enough memory for an image of " << groesse.width() << 'x' << groesse.height()
-             << " pixels\n";
+    k.fehler << "heliada-cli: not enough memory for an image of " << groesse.width() << 'x'
+             << groesse.height() << " pixels\n";
     return 1;
   }
 

@@ -35,7 +35,8 @@ int ausfuehren(Kontext &k) {
   angaben.definitionsDatei = k.defPfad;
   angaben.druckBild = k.bild;
   angaben.kurzzyklusMinuten = k.kurzzyklus;
-  return schreibeDatei(k, [&angaben](const QString &pfad) { return servicebericht::schreibe(pfad, angaben); });
+  return schreibeDatei(k,
+                       [&angaben](const QString &pfad) { return servicebericht::schreibe(pfad, angaben); });
 }
 
 } // namespace
@@ -44,8 +45,8 @@ const Befehl &befehlReport() {
   static const Befehl b = [] {
     Befehl b;
     b.name = "report";
-    b.optionen = {QStringLiteral("d"),    QStringLiteral("o"),       QStringLiteral("from"),
-                  QStringLiteral("to"),   QStringLiteral("picture"), QStringLiteral("short-cycle")};
+    b.optionen = {QStringLiteral("d"),  QStringLiteral("o"),       QStringLiteral("from"),
+                  QStringLiteral("to"), QStringLiteral("picture"), QStringLiteral("short-cycle")};
     b.ausgabeForm = "OUT.pdf";
     b.langeJahre = true;
     b.ausfuehren = ausfuehren;

@@ -124,7 +124,8 @@ public:
 // A parser that knows the options of `nur` (all options when null).
 void deklariere(QCommandLineParser *parser, const Befehl *nur) {
   parser->setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser->addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("this text")));
+  parser->addOption(
+      QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("this text")));
   for (const Option &o : optionen())
     if (!nur || nur->nimmt(o.option.names().first()))
       parser->addOption(o.option);
@@ -140,8 +141,9 @@ QString befehlsHilfe(const Befehl &b) {
   // The parser names the running program; the usage line names the command.
   const QString kopf = QStringLiteral("Usage: ");
   const int ende = int(text.indexOf(QLatin1Char('\n')));
-  text.replace(0, ende, kopf + QStringLiteral("heliada-cli ") + QString::fromLatin1(b.name) +
-                            QStringLiteral(" [options] FILE..."));
+  text.replace(0, ende,
+               kopf + QStringLiteral("heliada-cli ") + QString::fromLatin1(b.name) +
+                   QStringLiteral(" [options] FILE..."));
   return text;
 }
 

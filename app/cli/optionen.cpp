@@ -18,7 +18,8 @@ QString gehoertZu(const QString &optionText, const Befehl &) {
       namen.append(QString::fromLatin1(b->name));
   QString liste = namen.value(0);
   if (namen.size() > 1)
-    liste = namen.mid(0, namen.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + namen.last();
+    liste =
+        namen.mid(0, namen.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + namen.last();
   return QStringLiteral("%1 belongs to %2").arg(optionText, liste);
 }
 
@@ -57,7 +58,8 @@ const QList<Option> &optionen() {
               QStringLiteral("SECONDS"), QStringLiteral("--span needs a number of seconds"), gehoertZu),
       mitWert({QStringLiteral("range")},
               QStringLiteral("a length of the chart's range list, \"5 Minuten\" ... \"2 Jahre\""),
-              QStringLiteral("TEXT"), QStringLiteral("--range needs a length such as \"1 Woche\""), gehoertZu),
+              QStringLiteral("TEXT"), QStringLiteral("--range needs a length such as \"1 Woche\""),
+              gehoertZu),
       mitWert({QStringLiteral("size")}, QStringLiteral("image size in pixels, 400x300 to 8000x8000"),
               QStringLiteral("WxH"), QStringLiteral("--size needs WxH"), gehoertZu),
       Option{QCommandLineOption(QStringList{QStringLiteral("table")},
@@ -67,7 +69,8 @@ const QList<Option> &optionen() {
               QStringLiteral("IMAGE"), QStringLiteral("--picture needs an image file"), gehoertZu),
       mitWert({QStringLiteral("short-cycle")},
               QStringLiteral("on-phases shorter than this are short cycles, 1 to 1440 (default 5)"),
-              QStringLiteral("MINUTES"), QStringLiteral("--short-cycle needs a number of minutes"), gehoertZu),
+              QStringLiteral("MINUTES"), QStringLiteral("--short-cycle needs a number of minutes"),
+              gehoertZu),
   };
   return liste;
 }

@@ -192,7 +192,8 @@ int waehleFenster(const Kontext &k, diagrammbau::Eingabe *e) {
   }
   qint64 spanne = fenster.gesamt - start;
   if (wahl.bereich >= 0)
-    spanne = DiagrammFenster::bereichSekundenAb(wahl.bereich, wahl.vonTag.isValid() ? wahl.vonTag : ersterTag);
+    spanne =
+        DiagrammFenster::bereichSekundenAb(wahl.bereich, wahl.vonTag.isValid() ? wahl.vonTag : ersterTag);
   else if (wahl.spanne > 0)
     spanne = wahl.spanne;
   fenster.setzeFenster(start, spanne);

@@ -105,9 +105,11 @@ public:
   QList<QStringList> Informationen() override {
     QList<QStringList> listen{{ QStringLiteral("Version 1.02") }};
     if (qgetenv("TP_OHNE_REGLER") != "1")
-      listen << QStringList{QString::fromLatin1(INFORMATION_REGLERINFO), QStringLiteral("Software: Testregler")}
+      listen << QStringList{QString::fromLatin1(INFORMATION_REGLERINFO),
+                            QStringLiteral("Software: Testregler")}
              << QStringList{QString::fromLatin1(INFORMATION_BEZEICHNUNG), QStringLiteral("Testregler 1.0")};
-    listen << QStringList{QString::fromLatin1(INFORMATION_DRUCKTEXT), QString::fromUtf8(qgetenv("TP_DRUCKTEXT"))};
+    listen << QStringList{QString::fromLatin1(INFORMATION_DRUCKTEXT),
+                          QString::fromUtf8(qgetenv("TP_DRUCKTEXT"))};
     listen << QStringList{QString::fromLatin1(INFORMATION_DATEI), QStringLiteral(" test.tst")};
     const QString hinweise = QString::fromUtf8(qgetenv("TP_HINWEISE"));
     if (!hinweise.isEmpty())

@@ -86,7 +86,7 @@ private slots:
   void oeffnen_data() {
     QTest::addColumn<QStringList>("namen");
     QTest::addColumn<bool>("ergebnis");
-    QTest::addColumn<QString>("meldung");  // empty: no message
+    QTest::addColumn<QString>("meldung");   // empty: no message
     QTest::addColumn<QStringList>("grund"); // the refused names and reasons in Informationen()
     QTest::newRow("two channel counts")
         << QStringList{"a.dlf", "b.dlf"} << true << "Diese Datei konnte nicht geöffnet werden.\nb.dlf"
