@@ -403,7 +403,7 @@ void MainWindow::on_actionHilfe_triggered() {
 
 void MainWindow::on_action_ber_Dozuziv_triggered() {
   VersionsDialog dialog(this);
-  dialog.setFixedSize(300, 380);
+  dialog.setFixedSize(300, 330);
   dialog.setPluginTexts(formats->versionTexts);
   DialogSeam::exec(&dialog);
 }

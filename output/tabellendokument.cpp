@@ -38,10 +38,11 @@ QString text(const QString &s) {
 QString zellText(const Element *kanal, double wert) {
   if (wert == KEIN_WERT)
     return tr("Wert n.V.");
-  // A status shows its value text; a reading without one its number.
+  // A status shows its value text (broken between syllables where the
+  // column is narrow); a reading without one its number.
   const QString wertText = kanal->wertText(wert);
   if (!wertText.isEmpty())
-    return text(wertText);
+    return text(trennung::trennbar(wertText));
   if (kanal->getTyp() == 3)
     return QString::number(wert, 'g', 6);
   return QLocale(QLocale::German).toString(wert, 'f', 2);

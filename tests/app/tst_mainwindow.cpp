@@ -630,7 +630,7 @@ void MainWindowTest::aboutShowsThePluginVersions() {
     return QVariantMap{{"result", int(QDialog::Accepted)}};
   });
   w->ui->action_ber_Dozuziv->trigger();
-  QCOMPARE(size, QSize(300, 380));
+  QCOMPARE(size, QSize(300, 330));
   QVERIFY2(text.contains("\nFormat-Plug-in QXGood 1.02\nFormat-Plug-in QXMemo 01.2\n"), qPrintable(text));
 }
 

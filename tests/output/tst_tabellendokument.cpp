@@ -146,7 +146,9 @@ private slots:
     QTest::newRow("a value without a text shows its number")
         << 0 << QStringList{"Aus", "An"} << 2.0 << "2,00";
     QTest::newRow("a value text is text, not markup")
-        << 4 << QStringList{"<b>Störung</b>"} << 0.0 << "&lt;b&gt;Störung&lt;/b&gt;";
+        << 4 << QStringList{"<b>Störung</b>"} << 0.0 << "&lt;b&gt;Stö\u00adrung&lt;/b&gt;";
+    QTest::newRow("a long value text may break between syllables")
+        << 4 << QStringList{"Solarbetrieb"} << 0.0 << "So\u00adlar\u00adbe\u00adtrieb";
   }
 
   void cellTexts() {
