@@ -56,6 +56,13 @@ void Element::erzeugeWidgets() {
   setzeFarbStyleSheets();
 }
 
+QString Element::wertText(double wert) const {
+  for (const WertText &w : wertTexte)
+    if (w.wert == wert)
+      return w.text;
+  return QString();
+}
+
 QString Element::farbStyleSheet(const QColor &c) {
   return QStringLiteral("QPushButton{background-color: rgb(%1,%2,%3)}")
       .arg(c.red())
@@ -129,9 +136,9 @@ void Element::setAktiv(bool on) {
   aktiv = on;
 }
 
-QString Element::wertText(double wert, double toleranz) const {
+QString Element::wertTextNahe(double wert, double toleranz) const {
   for (const WertText &w : wertTexte)
-    if (toleranz > 0 ? qAbs(w.wert - wert) <= toleranz : w.wert == wert)
+    if (qAbs(w.wert - wert) <= toleranz)
       return w.text.isNull() ? QString(QLatin1String("")) : w.text;
   return QString();
 }

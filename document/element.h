@@ -85,11 +85,6 @@ public:
   Kanalart art() const { return kanalart(typ); }
   bool wirdGezeichnet() const { return ::wirdGezeichnet(art()); }
   bool imLivePanel() const { return ::imLivePanel(art()); }
-  // The state text of `wert` ("Brenner an"), null when the channel has none
-  // for it (found texts are never null).
-  // A positive `toleranz` takes the first text whose value lies that close
-  // (values read back from a drawn chart).
-  QString wertText(double wert, double toleranz = 0) const;
   void setTeiler(double t) { teiler = t; }
   double getTeiler() const { return teiler; }
   void setWarnung(double w) { warnung = w; }
@@ -110,6 +105,13 @@ public:
   const QDateTime *getZeitstempel() const { return zeitstempel; }
 
   const QList<WertText> &getWertTexte() const { return wertTexte; }
+  // The text of the first value text for exactly this reading ("Solarbetrieb"
+  // for 1), or an empty string when none is for it. Every view that writes a
+  // status as text asks here.
+  QString wertText(double wert) const;
+  // The same for a value read back from a drawn chart: the first text whose
+  // value lies within `toleranz`; null when none does.
+  QString wertTextNahe(double wert, double toleranz) const;
   void addWertText(const WertText &w) { wertTexte.append(w); }
   const QVector<int> &getGruppenIds() const { return gruppenIds; }
   void addGruppenId(int id) { gruppenIds.append(id); }

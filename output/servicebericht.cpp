@@ -17,6 +17,7 @@
 #include "ertrag.h"
 #include "ladevorgang.h"
 #include "pdfausgabe.h"
+#include "trennung.h"
 
 namespace servicebericht {
 
@@ -126,7 +127,7 @@ QString html(const Angaben &a) {
                         "style=\"border-collapse:collapse;\"><tr><th bgcolor=\"#dddddd\">%1</th>")
              .arg(esc(tr("Datum")));
     for (const QString &name : ertrag.namen)
-      h += QStringLiteral("<th bgcolor=\"#dddddd\">%1</th>").arg(esc(name));
+      h += QStringLiteral("<th bgcolor=\"#dddddd\">%1</th>").arg(esc(trennung::trennbar(name)));
     h += QStringLiteral("</tr>");
     for (int r = 0; r < ertrag.tage.size(); ++r) {
       h += QStringLiteral("<tr><td align=\"right\">%1</td>")

@@ -10,6 +10,7 @@
 #include "element.h"
 #include "ladevorgang.h"
 #include "pdfausgabe.h"
+#include "trennung.h"
 
 namespace tabellendokument {
 
@@ -59,13 +60,14 @@ bool angabenAus(Angaben *a, const Ladevorgang &logging, double t0, double t1) {
 QString zellText(const Element *kanal, double wert) {
   if (wert == KEIN_WERT)
     return tr("Wert n.V.");
-  if (kanal->getWertTexte().isEmpty()) {
-    if (kanal->art() == Kanalart::Information)
-      return QString::number(wert, 'g', 6);
-    return QLocale(QLocale::German).toString(wert, 'f', 2);
-  }
-  const QString zustand = kanal->wertText(wert);
-  return zustand.isNull() ? QString() : text(zustand);
+  // A status shows its value text (broken between syllables where the
+  // column is narrow); a reading without one its number.
+  const QString wertText = kanal->wertText(wert);
+  if (!wertText.isEmpty())
+    return text(trennung::trennbar(wertText));
+  if (kanal->art() == Kanalart::Information)
+    return QString::number(wert, 'g', 6);
+  return QLocale(QLocale::German).toString(wert, 'f', 2);
 }
 
 QString html(const Angaben &a) {
@@ -111,7 +113,8 @@ QString html(const Angaben &a) {
   h += QStringLiteral("<br><table border=\"1\" rules=\"all\" width=\"100%\">");
   h += QStringLiteral("<thead><tr>") + Spalte + tr("Uhrzeit") + QStringLiteral("</span></th>");
   for (const Element *k : a.kanaele) {
-    h += Spalte + text(k->getBezeichnung());
+    // A name too wide for its column breaks between syllables, with a hyphen.
+    h += Spalte + text(trennung::trennbar(k->getBezeichnung()));
     if (!k->getEinheit().isEmpty())
       h += QStringLiteral(" [%1]").arg(text(k->getEinheit()));
     h += QStringLiteral("</span></th>");

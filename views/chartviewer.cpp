@@ -151,7 +151,7 @@ QString ChartViewer::labelText(const QString &titel, bool obenChart) {
   if (spotTyp == int(Kanalart::Status)) {
     // The title has two decimals of what was drawn: a value text matches
     // within that rounding.
-    wertText = k->wertText(wert, 0.005 / skala + 1e-9);
+    wertText = k->wertTextNahe(wert, 0.005 / skala + 1e-9);
     if (wertText.isNull())
       return QString();
   } else {

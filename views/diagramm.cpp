@@ -501,7 +501,10 @@ bool Diagramm::tabellenAngaben(tabellendokument::Angaben *angaben) {
   // axis.
   if (!tabellendokument::angabenFuer(angaben, kanaele, zeitraum, zeitachse, zeitfenster.t0(),
                                      zeitfenster.t1(), dateiName, bezeichnungLogging)) {
-    DialogSeam::information(this, tr("Fehler"), tr("Zuviele Daten ausgewählt."));
+    DialogSeam::information(this, tr("Fehler"),
+                            tr("Zu viele Daten ausgewählt: Die Tabelle nimmt höchstens %1 Datensätze auf. "
+                               "Wählen Sie ein kürzeres Zeitfenster.")
+                                .arg(tabellendokument::MaxSaetze));
     return false;
   }
   return true;

@@ -22,7 +22,7 @@ public:
 
 private slots:
   void on_pushButton_Drucken_clicked();
-  void on_pushButton_Abbrechen_clicked();
+  void on_pushButton_Schliessen_clicked();
 
 private:
   void buildReport() override;

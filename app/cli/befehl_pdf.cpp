@@ -28,7 +28,7 @@ int ausfuehren(Kontext &k) {
     tabellendokument::Angaben angaben;
     if (!tabellendokument::angabenAus(&angaben, k.sitzung->logging, e.t0, e.t1)) {
       k.fehler << "heliada-cli: the window holds " << angaben.anzahl << " records, the table takes at most "
-               << tabellendokument::MaxSaetze << " (\"Zuviele Daten ausgewählt.\")\n";
+               << tabellendokument::MaxSaetze << " (\"Zu viele Daten ausgewählt\")\n";
       return 1;
     }
     const QString html = tabellendokument::html(angaben);
