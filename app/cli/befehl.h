@@ -45,6 +45,8 @@ struct FensterWahl {
 
 // What a command works with once the arguments were checked.
 struct Kontext {
+  Kontext(const Aufruf &aufruf, QTextStream &ausgabe, QTextStream &fehlerAusgabe)
+      : a(aufruf), aus(ausgabe), fehler(fehlerAusgabe) {}
   const Aufruf &a;
   QTextStream &aus;
   QTextStream &fehler;

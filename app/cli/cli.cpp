@@ -282,7 +282,7 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
     break;
   }
 
-  Kontext k{a, aus, fehler};
+  Kontext k(a, aus, fehler);
   const QString gewaehlteDefinition =
       a.defDatei.isEmpty() ? QString() : findeDefinition(a.defDatei, Orte::programm());
   if (!a.defDatei.isEmpty() && gewaehlteDefinition.isEmpty()) {
