@@ -149,10 +149,11 @@ void Datei::exportieren() {
     return;
   }
   Export exporter;
-  speicherPfad = exporter.exportiere(
+  const QString ordner = exporter.exportiere(
       Export::daten(lader.kanaele, lader.gruppen, plugin->getFormatID(), lader.anzahl(), lader.zeitstempel()),
       speicherPfad);
-  ansichtenSpeicherPfad();
+  if (ordner != speicherPfad)
+    onfileSavePathChanged(ordner);
 }
 
 void Datei::ertragDokumentieren() {
@@ -183,10 +184,8 @@ void Datei::betriebsanalyseZeigen() {
       dialog.setHinweise(eintrag.mid(1));
   dialog.setZeitraum(lader.zeitraum);
   DialogSeam::exec(&dialog);
-  if (dialog.getSpeicherPfad() != speicherPfad) {
-    speicherPfad = dialog.getSpeicherPfad();
-    ansichtenSpeicherPfad();
-  }
+  if (dialog.getSpeicherPfad() != speicherPfad)
+    onfileSavePathChanged(dialog.getSpeicherPfad());
 }
 
 void Datei::serviceberichtSpeichern() {
@@ -195,9 +194,6 @@ void Datei::serviceberichtSpeichern() {
     DialogSeam::warning(this, tr("Servicebericht"), tr("Es ist kein Dozuzivging geladen!"));
     return;
   }
-  const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad);
-  if (datei.isEmpty())
-    return;
   servicebericht::Angaben a;
   a.kanaele = lader.kanaele;
   a.sichtbar = lader.sichtbareKanaele();
@@ -221,12 +217,14 @@ void Datei::serviceberichtSpeichern() {
   a.reglerInfo = regler.isEmpty() ? lader.reglerInfo.mid(2) : regler + u'\n' + lader.reglerInfo;
   a.druckText =
       ui->plainTextEdit_Dll_DruckText->toPlainText() + u'\n' + ui->plainTextEdit_Druck_Text->toPlainText();
+  const QString datei =
+      pdfausgabe::dateiErfragen(this, speicherPfad, pdfausgabe::dateiVorschlag(a.bezeichnung, a.von, a.bis));
+  if (datei.isEmpty())
+    return;
   const bool geschrieben = servicebericht::schreibe(datei, a);
   const QString ordner = pdfausgabe::meldeSpeichern(this, datei, geschrieben);
-  if (!ordner.isEmpty()) {
-    speicherPfad = ordner;
-    ansichtenSpeicherPfad();
-  }
+  if (!ordner.isEmpty())
+    onfileSavePathChanged(ordner);
 }
 
 int Datei::aktuellerTab() const {
@@ -553,6 +551,13 @@ void Datei::onAusgangCheckBoxChecked(bool) {}
 
 void Datei::onEingangCheckBoxChecked(bool) {}
 
+void Datei::setSpeicherPfad(const QString &pfad) {
+  if (pfad.isEmpty())
+    return;
+  speicherPfad = pfad;
+  ansichtenSpeicherPfad();
+}
+
 void Datei::onfileSavePathChanged(QString path) {
   speicherPfad = path;
   ansichtenSpeicherPfad();
@@ -615,6 +620,7 @@ void Datei::chart3DKanaeleSetzen(bool zeichnen) {
   if (zeichnen)
     druckBildAktualisieren();
   chart3D()->setSpeicherPfad(speicherPfad);
+  chart3D()->setBezeichnung(bezeichnungLogging);
   chart3D()->setDruckBild(druckBild);
   // Record count and times are the logging's, whichever channel comes first.
   const Element *erster = lader.alleKanaele.value(0);

@@ -76,6 +76,10 @@ public:
   QString getDefinitionsPfad() const { return definitionsPfad; }
   QString getDefinitionsVerzeichnis() const { return definitionsVerzeichnis; }
   QString getSpeicherPfad() const { return speicherPfad; }
+  // Where file questions start: the folder last saved to, kept by the
+  // window across loggings and sessions. Every save to another folder
+  // reports it with dirNameChanged.
+  void setSpeicherPfad(const QString &pfad);
   QString getReglerInfo() const { return lader.reglerInfo; }
   QString getDateiName() const { return dateiName; }
   QString getBezeichnungLogging() const { return bezeichnungLogging; }

@@ -474,6 +474,13 @@ diagrammdruck::Charts Diagramm::druckCharts() {
   return diagrammdruck::baue(fensterEingabe());
 }
 
+QString Diagramm::pdfVorschlag() const {
+  // The window's last day is the day of its last moment.
+  const double t0 = zeitfenster.t0(), t1 = zeitfenster.t1();
+  return pdfausgabe::dateiVorschlag(bezeichnungLogging, chart::ChartTime::toDate(t0),
+                                    chart::ChartTime::toDate(qMax(t0, t1 - 1)));
+}
+
 void Diagramm::speichernMelden(const QString &datei, bool geschrieben) {
   const QString verzeichnis = pdfausgabe::meldeSpeichern(this, datei, geschrieben);
   if (verzeichnis.isEmpty())
@@ -498,7 +505,7 @@ void Diagramm::onDiagrammPDF() {
   if (!druckbereit())
     return;
   const diagrammdruck::Charts charts = druckCharts();
-  const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad);
+  const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad, pdfVorschlag());
   if (datei.isEmpty())
     return;
   speichernMelden(datei, diagrammdruck::schreibePdf(datei, charts, druckBild.toImage()));
@@ -553,7 +560,7 @@ void Diagramm::onTabellePDF() {
   diagrammbau::Satzbereich saetze;
   if (!tabellenSaetze(&saetze))
     return;
-  const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad);
+  const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad, pdfVorschlag());
   if (datei.isEmpty())
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);

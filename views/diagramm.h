@@ -117,6 +117,8 @@ private:
   diagrammdruck::Charts druckCharts();
   bool tabellenSaetze(diagrammbau::Satzbereich *saetze);
   QString tabellenHtml(const diagrammbau::Satzbereich &saetze) const;
+  // The file name the PDF saves suggest: the description and the window's days.
+  QString pdfVorschlag() const;
   void speichernMelden(const QString &datei, bool geschrieben);
 
   Ui::Diagramm *ui;

@@ -11,8 +11,9 @@ class QWidget;
 namespace pdfausgabe {
 
 // The save dialog "Pdf speichern" with the filter "Pdf (*.pdf)", starting in
-// `verzeichnis`. A name without suffix gets ".pdf". Empty when cancelled.
-QString dateiErfragen(QWidget *parent, const QString &verzeichnis);
+// `verzeichnis` with the name `vorschlag` (see pdfausgabe::dateiVorschlag).
+// A name without suffix gets ".pdf". Empty when cancelled.
+QString dateiErfragen(QWidget *parent, const QString &verzeichnis, const QString &vorschlag = QString());
 
 // Reports a save: on success an information box titled with the file name
 // ("<datei> wurde erfolgreich gespeichert.") and the file's directory is

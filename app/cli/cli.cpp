@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 
 #include "betriebsanalyse.h"
+#include "bild.h"
 #include "charttime.h"
 #include "definition.h"
 #include "diagrammbau.h"
@@ -112,7 +113,8 @@ const char *const Hilfe =
     "  --table      pdf: the window's values as a table instead of the charts\n"
     "  --picture FILE  pdf: an image printed below the charts where the program\n"
     "               prints the logging page's print text (default: none);\n"
-    "               report: an image on the cover page\n"
+    "               report: an image on the cover page. A regular file (or a link\n"
+    "               to one) of at most 64 MiB in a format Qt reads (PNG, JPEG, ...)\n"
     "  -h, --help   this text\n"
     "\n"
     "Exit status: 0 success, 1 failure (no file accepted, no channel read,\n"
@@ -763,9 +765,13 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
     }
   }
   QImage bild;
-  if (!a.bild.isEmpty() && (bild = QImage(a.bild)).isNull()) {
-    fehler << "heliada-cli: cannot read the picture: " << a.bild << '\n';
-    return 1;
+  if (!a.bild.isEmpty()) {
+    QString grund;
+    bild = leseBild(a.bild, &grund);
+    if (bild.isNull()) {
+      fehler << "heliada-cli: cannot read the picture: " << a.bild << " (" << grund << ")\n";
+      return 1;
+    }
   }
   QDate von, bis;
   // The report takes four-digit years too, as png and pdf do.

@@ -997,6 +997,71 @@ private slots:
     QCOMPARE(lies(erzeugt.files.first()), eingabe);
   }
 
+  // A picture is read only from a regular file, and at once: a FIFO (or a
+  // link to one) that no one writes would block the tool for ever.
+  void aPictureMustBeARegularFile_data() {
+    QTest::addColumn<QString>("befehl");
+    QTest::addColumn<QString>("bild");
+    QTest::newRow("pdf with a FIFO") << "pdf"
+                                     << "fifo";
+    QTest::newRow("pdf with a link to a FIFO") << "pdf"
+                                               << "link";
+    QTest::newRow("report with a FIFO") << "report"
+                                        << "fifo";
+    QTest::newRow("report with a folder") << "report"
+                                          << "ordner";
+  }
+
+  void aPictureMustBeARegularFile() {
+    QFETCH(QString, befehl);
+    QFETCH(QString, bild);
+    const QString ordner = tmp.path() + QStringLiteral("/bild-fifo");
+    const QString fifo = ordner + QStringLiteral("/bild.png");
+    const QString link = ordner + QStringLiteral("/link.png");
+    if (!QFileInfo::exists(fifo)) {
+      QVERIFY(QDir().mkpath(ordner));
+      QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {fifo}), 0);
+      QVERIFY(QFile::link(fifo, link));
+    }
+    const QString pfad = bild == QLatin1String("fifo") ? fifo : bild == QLatin1String("link") ? link : ordner;
+    const Lauf l = cli(QStringList{befehl, "--picture", pfad, "-o", tmp.path() + QStringLiteral("/nie.pdf")} +
+                       dateien300);
+    QCOMPARE(l.status, 1);
+    QCOMPARE(l.fehler,
+             QStringLiteral("heliada-cli: cannot read the picture: %1 (not a regular file)\n").arg(pfad));
+    QVERIFY(!QFileInfo::exists(tmp.path() + QStringLiteral("/nie.pdf")));
+  }
+
+  // Under a file size limit of 8 KiB (its signal ignored, as on a full disk)
+  // no PDF can be written whole: the tool fails and the older file stays.
+  void aPdfThatCannotBeWrittenWholeKeepsTheOldFile_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("the chart") << QStringList{"pdf"};
+    QTest::newRow("the table") << QStringList{"pdf", "--table", "--span", "7200"};
+    QTest::newRow("the report") << QStringList{"report"};
+  }
+
+  void aPdfThatCannotBeWrittenWholeKeepsTheOldFile() {
+    QFETCH(QStringList, args);
+    const QString alt = tmp.path() + QStringLiteral("/begrenzt.pdf");
+    QFile::remove(alt);
+    {
+      QFile f(alt);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("altes PDF");
+    }
+    QProcess p;
+    p.start(QStringLiteral("sh"),
+            QStringList{"-c", "trap '' XFSZ; ulimit -f 8; exec \"$0\" \"$@\"", cliPfad()} + args +
+                QStringList{"-o", alt} + dateien300);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             QStringLiteral("heliada-cli: cannot write %1\n").arg(alt));
+    QCOMPARE(lies(alt), QByteArray("altes PDF"));
+  }
+
   void pdfToStandardOutput() {
     const QStringList dateien = schreibeBildLogging(tmp.path() + QStringLiteral("/bild"));
     const QString datei = tmp.path() + QStringLiteral("/standard.pdf");
