@@ -1,11 +1,13 @@
 #include "pdfausgabe.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <cctype>
+#include <memory>
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -27,11 +29,14 @@ public:
     fd = ::memfd_create("heliada-pdf", MFD_CLOEXEC);
     if (fd >= 0) {
       pfad = QStringLiteral("/proc/self/fd/%1").arg(fd);
-      return;
+      if (QFileInfo::exists(pfad))
+        return;
+      ::close(fd); // no /proc to name it by
+      fd = -1;
     }
 #endif
-    if (ordner.isValid())
-      pfad = ordner.filePath(QStringLiteral("heliada.pdf"));
+    ordner = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/heliada-pdf-XXXXXX"));
+    pfad = ordner->isValid() ? ordner->filePath(QStringLiteral("heliada.pdf")) : QString();
   }
   ~Zwischenablage() {
 #ifdef Q_OS_LINUX
@@ -51,7 +56,7 @@ public:
   }
 
 private:
-  QTemporaryDir ordner{QDir::tempPath() + QStringLiteral("/heliada-pdf-XXXXXX")};
+  std::unique_ptr<QTemporaryDir> ordner;
   int fd = -1;
 };
 
