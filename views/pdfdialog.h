@@ -10,9 +10,10 @@ class QWidget;
 
 namespace pdfausgabe {
 
-// The save dialog "Pdf speichern" with the filter "Pdf (*.pdf)", starting in
-// `verzeichnis` with the name `vorschlag` (see pdfausgabe::dateiVorschlag).
-// A name without suffix gets ".pdf". Empty when cancelled.
+// The save dialog "PDF speichern" with the filter "PDF-Dateien (*.pdf)",
+// starting in `verzeichnis` with the name `vorschlag` (see
+// pdfausgabe::dateiVorschlag). A name without suffix gets ".pdf". Empty when
+// cancelled.
 QString dateiErfragen(QWidget *parent, const QString &verzeichnis, const QString &vorschlag = QString());
 
 // Reports a save: on success an information box titled with the file name

@@ -238,10 +238,10 @@ private slots:
     r.push({{"file", antwort}});
     QCOMPARE(pdfausgabe::dateiErfragen(nullptr, QStringLiteral("/tmp"), QStringLiteral("Vorschlag.pdf")),
              datei);
-    QCOMPARE(r.requests[0]["title"].toString(), QStringLiteral("Pdf speichern"));
+    QCOMPARE(r.requests[0]["title"].toString(), QStringLiteral("PDF speichern"));
     QCOMPARE(r.requests[0]["dir"].toString(), QStringLiteral("/tmp"));
     QCOMPARE(r.requests[0]["name"].toString(), QStringLiteral("Vorschlag.pdf"));
-    QCOMPARE(r.requests[0]["filter"].toString(), QStringLiteral("Pdf (*.pdf)"));
+    QCOMPARE(r.requests[0]["filter"].toString(), QStringLiteral("PDF-Dateien (*.pdf)"));
   }
 
   // The suggested name: the description and the days of the period.
