@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QImage>
 #include <QRect>
+#include <QPair>
 #include <QSize>
 #include <QString>
 #include <QVector>
@@ -95,6 +96,7 @@ struct Eingabe {
   bool liveEintraege = false;        // the live panel has channels: legends up to 170 wide
   bool markerAn = false;             // a red mark at markerZeit on both x axes
   double markerZeit = 0;
+  QVector<QPair<double, double>> schattierungen; // spans (chart time) shaded in both plots
   bool yManuell = false; // the upper y axis runs exactly yMin .. yMax
   double yMin = 0, yMax = 0;
   Stil stil;
