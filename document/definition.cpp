@@ -272,7 +272,8 @@ bool Definition::anwenden(QString pfad, QVector<Element *> kanaele, int anzahl) 
         // Our own key: readers that do not know it pass over it, and a word
         // this version does not know leaves the role to the proposal.
         const Rolle rolle = rollen::ausSchluessel(wert);
-        if (hatWert && (rolle != Rolle::Keine || wert.trimmed().compare(QLatin1String("Keine"), Qt::CaseInsensitive) == 0))
+        if (hatWert && (rolle != Rolle::Keine ||
+                        wert.trimmed().compare(QLatin1String("Keine"), Qt::CaseInsensitive) == 0))
           kanal->setRolle(rolle, true);
       } else if (key == QLatin1String("FARBE")) {
         const QStringList teileFarbe = wert.split(QLatin1Char('\t'));

@@ -96,18 +96,20 @@ Rolle vorschlag(const QString &bezeichnung, const QString &einheit, bool eingang
   }
   if (enthaelt(n, {"status", "betriebsart", "betriebszustand", "operating state"}) && !temperatur)
     return Rolle::Status;
-  if (durchflussEinheit || (enthaelt(n, {"durchfluss", "volumenstrom", "flow rate", "flowrate"}) && !temperatur))
-    return enthaelt(n, {"durchfluss", "volumenstrom", "flow", "solar"}) || durchflussEinheit ? Rolle::Durchfluss
-                                                                                            : Rolle::Keine;
+  if (durchflussEinheit ||
+      (enthaelt(n, {"durchfluss", "volumenstrom", "flow rate", "flowrate"}) && !temperatur))
+    return enthaelt(n, {"durchfluss", "volumenstrom", "flow", "solar"}) || durchflussEinheit
+               ? Rolle::Durchfluss
+               : Rolle::Keine;
   if (energie) {
-    if (enthaelt(n, {"waermemenge", "heat quantity", "heat meter", "heat amount", "waermezaehler",
-                     "energy", "energie"}))
+    if (enthaelt(n, {"waermemenge", "heat quantity", "heat meter", "heat amount", "waermezaehler", "energy",
+                     "energie"}))
       return Rolle::Waermemenge;
     return Rolle::Keine;
   }
   if (leistung)
     return enthaelt(n, {"solarleistung", "solar power", "leistung", "power"}) ? Rolle::Solarleistung
-                                                                               : Rolle::Keine;
+                                                                              : Rolle::Keine;
   if (!temperatur && !einheit.trimmed().isEmpty())
     return Rolle::Keine;
   if (enthaelt(n, {"pumpe", "pump", "stunden", "hours", "ertrag", "yield"}))

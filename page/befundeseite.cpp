@@ -137,7 +137,8 @@ void BefundeSeite::zeige(const befunde::Eingabe &e, const befunde::Ergebnis &r) 
     QStringList rollenNamen;
     for (Rolle rolle : n.fehlend)
       rollenNamen << rollen::name(rolle);
-    nicht << tr("%1 (es fehlt: %2)").arg(befunde::regelTitel(n.regel), rollenNamen.join(QStringLiteral(", ")));
+    nicht
+        << tr("%1 (es fehlt: %2)").arg(befunde::regelTitel(n.regel), rollenNamen.join(QStringLiteral(", ")));
   }
   nichtGeprueft->setText(nicht.isEmpty() ? QString()
                                          : tr("Nicht geprüft: %1. Rollen legen Sie unter \"Auswahl\" fest.")

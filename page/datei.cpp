@@ -53,7 +53,8 @@ Datei::Datei(const Orte &orte, QWidget *parent)
   befundeSeite = new BefundeSeite(ui->tabWidget);
   ui->tabWidget->addTab(befundeSeite, befundeSeite->titel());
   connect(befundeSeite, &BefundeSeite::befundGewaehlt, this, &Datei::befundZeigen);
-  connect(befundeSeite, &BefundeSeite::schattierenGeaendert, this, [this] { schattierungSetzen(befundGewaehlt); });
+  connect(befundeSeite, &BefundeSeite::schattierenGeaendert, this,
+          [this] { schattierungSetzen(befundGewaehlt); });
   connect(befundeSeite, &BefundeSeite::grenzenGewuenscht, this, [this] {
     befunde::Grenzen grenzen = BefundeDialog::gespeicherte();
     if (!BefundeDialog::bearbeiten(this, &grenzen))

@@ -181,7 +181,7 @@ private:
   BefundeSeite *befundeSeite = nullptr;
   QPushButton *rollenKnopf = nullptr;
   QThread *befundeThread = nullptr;
-  befunde::Eingabe befundeEingabe;                   // of the running or last computation
+  befunde::Eingabe befundeEingabe;                    // of the running or last computation
   std::shared_ptr<befunde::Ergebnis> befundeErgebnis; // filled by the thread, shown when it ends
   int befundGewaehlt = -1;
 };

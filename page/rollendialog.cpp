@@ -26,9 +26,10 @@ RollenDialog::RollenDialog(const QVector<Element *> &k, QWidget *parent) : QDial
   setObjectName(QStringLiteral("RollenDialog"));
   setWindowTitle(tr("Rollen der Kanäle"));
   auto *layout = new QVBoxLayout(this);
-  auto *hinweis = new QLabel(tr("Die Befunde finden Kollektor, Speicher, Pumpen und Zähler über diese Rollen. "
-                                "\"Vorschlag\" nimmt, was Name und Einheit nahelegen."),
-                             this);
+  auto *hinweis =
+      new QLabel(tr("Die Befunde finden Kollektor, Speicher, Pumpen und Zähler über diese Rollen. "
+                    "\"Vorschlag\" nimmt, was Name und Einheit nahelegen."),
+                 this);
   hinweis->setWordWrap(true);
   layout->addWidget(hinweis);
   auto *flaeche = new QScrollArea(this);

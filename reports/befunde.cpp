@@ -32,55 +32,68 @@ const RegelEintrag regelTabelle[regelAnzahl] = {
      QT_TRANSLATE_NOOP("Befunde", "Der Fühler ist unterbrochen, kurzgeschlossen oder falsch angeschlossen. "
                                   "Solange er so misst, regelt die Anlage blind.")},
     {"stuck", Schwere::Fehler, QT_TRANSLATE_NOOP("Befunde", "Fühler hängt"),
-     QT_TRANSLATE_NOOP("Befunde", "Der Kollektorfühler bewegt sich tagsüber nicht: Fühler, Leitung oder Eingang "
-                                  "sind vermutlich defekt, die Solarpumpe schaltet dann nach einem falschen Wert.")},
+     QT_TRANSLATE_NOOP("Befunde",
+                       "Der Kollektorfühler bewegt sich tagsüber nicht: Fühler, Leitung oder Eingang "
+                       "sind vermutlich defekt, die Solarpumpe schaltet dann nach einem falschen Wert.")},
     {"jump", Schwere::Warnung, QT_TRANSLATE_NOOP("Befunde", "Sprünge im Messwert"),
-     QT_TRANSLATE_NOOP("Befunde", "Der Wert ändert sich schneller, als sich das Medium erwärmen oder abkühlen "
-                                  "kann: Wackelkontakt oder Störung auf der Fühlerleitung.")},
+     QT_TRANSLATE_NOOP("Befunde",
+                       "Der Wert ändert sich schneller, als sich das Medium erwärmen oder abkühlen "
+                       "kann: Wackelkontakt oder Störung auf der Fühlerleitung.")},
     {"no_heat", Schwere::Fehler, QT_TRANSLATE_NOOP("Befunde", "Pumpe läuft ohne Wärmetransport"),
-     QT_TRANSLATE_NOOP("Befunde", "Die Solarpumpe läuft, aber es wird keine Wärme transportiert: Luft im Kreis, "
-                                  "zu wenig Druck, blockierte Pumpe oder geschlossenes Ventil.")},
+     QT_TRANSLATE_NOOP("Befunde",
+                       "Die Solarpumpe läuft, aber es wird keine Wärme transportiert: Luft im Kreis, "
+                       "zu wenig Druck, blockierte Pumpe oder geschlossenes Ventil.")},
     {"pump_off_hot", Schwere::Fehler, QT_TRANSLATE_NOOP("Befunde", "Kollektor heiß, Pumpe aus"),
-     QT_TRANSLATE_NOOP("Befunde", "Der Kollektor ist lange viel wärmer als der Speicher, die Pumpe läuft aber "
-                                  "nicht: Pumpe, Relais oder Regeleinstellung prüfen.")},
+     QT_TRANSLATE_NOOP("Befunde",
+                       "Der Kollektor ist lange viel wärmer als der Speicher, die Pumpe läuft aber "
+                       "nicht: Pumpe, Relais oder Regeleinstellung prüfen.")},
     {"pump_night", Schwere::Warnung, QT_TRANSLATE_NOOP("Befunde", "Pumpe nachts oder bei kaltem Kollektor"),
-     QT_TRANSLATE_NOOP("Befunde", "Die Solarpumpe läuft nachts oder mit einem Kollektor, der kälter als der "
-                                  "Speicher ist, und trägt so Wärme aus dem Speicher: Handbetrieb, vertauschte "
-                                  "Fühler oder Schwerkraftzirkulation.")},
+     QT_TRANSLATE_NOOP("Befunde",
+                       "Die Solarpumpe läuft nachts oder mit einem Kollektor, der kälter als der "
+                       "Speicher ist, und trägt so Wärme aus dem Speicher: Handbetrieb, vertauschte "
+                       "Fühler oder Schwerkraftzirkulation.")},
     {"stagnation", Schwere::Hinweis, QT_TRANSLATE_NOOP("Befunde", "Kollektor in Stagnation"),
-     QT_TRANSLATE_NOOP("Befunde", "Der Kollektor stand über seiner Stagnationstemperatur. Gelegentlich ist das "
-                                  "an sonnigen Tagen mit vollem Speicher normal, häufig altert es den "
-                                  "Wärmeträger.")},
+     QT_TRANSLATE_NOOP("Befunde",
+                       "Der Kollektor stand über seiner Stagnationstemperatur. Gelegentlich ist das "
+                       "an sonnigen Tagen mit vollem Speicher normal, häufig altert es den "
+                       "Wärmeträger.")},
     {"store_overheat", Schwere::Warnung, QT_TRANSLATE_NOOP("Befunde", "Speicher überhitzt"),
      QT_TRANSLATE_NOOP("Befunde", "Der Speicher war heißer als seine Höchsttemperatur: Verbrühungsgefahr und "
                                   "Kalk; Speichermaximum und Nachheizung prüfen.")},
     {"reheat_solar", Schwere::Warnung, QT_TRANSLATE_NOOP("Befunde", "Nachheizung trotz Solarertrag"),
-     QT_TRANSLATE_NOOP("Befunde", "Die Nachheizung lief, während die Solaranlage lieferte und der Speicher oben "
-                                  "schon warm genug war: Sonnenwärme wird verschenkt; Zeiten und Sollwert der "
-                                  "Nachheizung prüfen.")},
+     QT_TRANSLATE_NOOP("Befunde",
+                       "Die Nachheizung lief, während die Solaranlage lieferte und der Speicher oben "
+                       "schon warm genug war: Sonnenwärme wird verschenkt; Zeiten und Sollwert der "
+                       "Nachheizung prüfen.")},
     {"short_cycles", Schwere::Warnung, QT_TRANSLATE_NOOP("Befunde", "Takten"),
-     QT_TRANSLATE_NOOP("Befunde", "Der Ausgang schaltet an diesem Tag sehr oft nur kurz ein: Hysterese, "
-                                  "Fühlerposition oder Leistung passen nicht; das verschleißt Pumpe, Relais oder "
-                                  "Brenner.")},
+     QT_TRANSLATE_NOOP("Befunde",
+                       "Der Ausgang schaltet an diesem Tag sehr oft nur kurz ein: Hysterese, "
+                       "Fühlerposition oder Leistung passen nicht; das verschleißt Pumpe, Relais oder "
+                       "Brenner.")},
     {"reheat_long", Schwere::Warnung, QT_TRANSLATE_NOOP("Befunde", "Nachheizung hört nicht auf"),
-     QT_TRANSLATE_NOOP("Befunde", "Die Nachheizung lief ohne Pause sehr lange: Thermostat, Fühler oder Sollwert "
-                                  "der Nachheizung prüfen.")},
+     QT_TRANSLATE_NOOP("Befunde",
+                       "Die Nachheizung lief ohne Pause sehr lange: Thermostat, Fühler oder Sollwert "
+                       "der Nachheizung prüfen.")},
     {"counter", Schwere::Warnung, QT_TRANSLATE_NOOP("Befunde", "Wärmemengenzähler unplausibel"),
-     QT_TRANSLATE_NOOP("Befunde", "Der Wärmemengenzähler läuft rückwärts oder steht, obwohl die Solarpumpe lief: "
-                                  "Zähler, Durchflussmesser oder deren Einstellung prüfen.")},
+     QT_TRANSLATE_NOOP("Befunde",
+                       "Der Wärmemengenzähler läuft rückwärts oder steht, obwohl die Solarpumpe lief: "
+                       "Zähler, Durchflussmesser oder deren Einstellung prüfen.")},
     {"no_yield", Schwere::Warnung, QT_TRANSLATE_NOOP("Befunde", "Sonniger Tag ohne Ertrag"),
-     QT_TRANSLATE_NOOP("Befunde", "Der Kollektor wurde heiß, aber der Tag brachte keinen Ertrag, obwohl der "
-                                  "Speicher nicht voll war: Pumpe, Regelung oder Zähler prüfen. Die Nachheizung "
-                                  "deckt so einen Ausfall sonst unbemerkt.")},
+     QT_TRANSLATE_NOOP("Befunde",
+                       "Der Kollektor wurde heiß, aber der Tag brachte keinen Ertrag, obwohl der "
+                       "Speicher nicht voll war: Pumpe, Regelung oder Zähler prüfen. Die Nachheizung "
+                       "deckt so einen Ausfall sonst unbemerkt.")},
     {"gap", Schwere::Hinweis, QT_TRANSLATE_NOOP("Befunde", "Datenlücke"),
-     QT_TRANSLATE_NOOP("Befunde", "Der Regler hat in dieser Zeit nichts aufgezeichnet (ausgeschaltet, Speicher "
-                                  "voll, Datei fehlt). Regeln sehen in diese Zeit nicht hinein.")},
+     QT_TRANSLATE_NOOP("Befunde",
+                       "Der Regler hat in dieser Zeit nichts aufgezeichnet (ausgeschaltet, Speicher "
+                       "voll, Datei fehlt). Regeln sehen in diese Zeit nicht hinein.")},
     {"left_out", Schwere::Hinweis, QT_TRANSLATE_NOOP("Befunde", "Ausgelassene Datensätze"),
      QT_TRANSLATE_NOOP("Befunde", "Das Einlesen hat Datensätze ausgelassen (beschädigt oder außerhalb des "
                                   "Zeitrasters); die Zeit zeigt, wo einzelne Datensätze fehlen.")},
     {"coverage", Schwere::Hinweis, QT_TRANSLATE_NOOP("Befunde", "Tag mit wenigen Daten"),
-     QT_TRANSLATE_NOOP("Befunde", "An diesem Tag fehlt ein guter Teil der Datensätze; Tageswerte wie Ertrag und "
-                                  "Laufzeit sind zu niedrig.")},
+     QT_TRANSLATE_NOOP("Befunde",
+                       "An diesem Tag fehlt ein guter Teil der Datensätze; Tageswerte wie Ertrag und "
+                       "Laufzeit sind zu niedrig.")},
 };
 
 // The one table of the rules' limits.
@@ -94,13 +107,17 @@ const QVector<Einstellung> &tabelle() {
       {"jump_store", 10, 0.1, 1000, "K/min", QT_TRANSLATE_NOOP("Befunde", "Sprung Speicher größer als")},
       {"jump_loop", 40, 0.1, 1000, "K/min",
        QT_TRANSLATE_NOOP("Befunde", "Sprung Kollektor, Vorlauf, Rücklauf größer als")},
-      {"jump_outdoor", 5, 0.1, 1000, "K/min", QT_TRANSLATE_NOOP("Befunde", "Sprung Außentemperatur größer als")},
-      {"no_heat_dt", 1.5, 0, 50, "K", QT_TRANSLATE_NOOP("Befunde", "Kein Wärmetransport: ΔT Kollektor–Speicher unter")},
+      {"jump_outdoor", 5, 0.1, 1000, "K/min",
+       QT_TRANSLATE_NOOP("Befunde", "Sprung Außentemperatur größer als")},
+      {"no_heat_dt", 1.5, 0, 50, "K",
+       QT_TRANSLATE_NOOP("Befunde", "Kein Wärmetransport: ΔT Kollektor–Speicher unter")},
       {"no_heat_minutes", 45, 1, 1440, "min", QT_TRANSLATE_NOOP("Befunde", "Kein Wärmetransport (ΔT) über")},
       {"no_flow", 5, 0, 10000, "l/h", QT_TRANSLATE_NOOP("Befunde", "Kein Durchfluss: unter")},
       {"no_flow_minutes", 20, 1, 1440, "min", QT_TRANSLATE_NOOP("Befunde", "Pumpe ohne Durchfluss über")},
-      {"pump_off_dt", 15, 1, 200, "K", QT_TRANSLATE_NOOP("Befunde", "Pumpe aus: Kollektor wärmer als Speicher um")},
-      {"pump_off_minutes", 30, 1, 1440, "min", QT_TRANSLATE_NOOP("Befunde", "Pumpe aus bei heißem Kollektor über")},
+      {"pump_off_dt", 15, 1, 200, "K",
+       QT_TRANSLATE_NOOP("Befunde", "Pumpe aus: Kollektor wärmer als Speicher um")},
+      {"pump_off_minutes", 30, 1, 1440, "min",
+       QT_TRANSLATE_NOOP("Befunde", "Pumpe aus bei heißem Kollektor über")},
       {"store_max", 80, 20, 150, "°C",
        QT_TRANSLATE_NOOP("Befunde", "Speicher gilt als voll ab (Pumpe darf dann aus sein)")},
       {"collector_protect", 110, 50, 250, "°C",
@@ -108,17 +125,22 @@ const QVector<Einstellung> &tabelle() {
       {"night_from", 23, 0, 24, "h", QT_TRANSLATE_NOOP("Befunde", "Nacht beginnt um (Uhr)")},
       {"night_to", 4, 0, 24, "h", QT_TRANSLATE_NOOP("Befunde", "Nacht endet um (Uhr)")},
       {"cold_dt", 1, 0, 50, "K", QT_TRANSLATE_NOOP("Befunde", "Pumpe bei Kollektor kälter als Speicher um")},
-      {"night_minutes", 30, 1, 1440, "min", QT_TRANSLATE_NOOP("Befunde", "Pumpe nachts oder bei kaltem Kollektor über")},
+      {"night_minutes", 30, 1, 1440, "min",
+       QT_TRANSLATE_NOOP("Befunde", "Pumpe nachts oder bei kaltem Kollektor über")},
       {"stagnation", 120, 60, 300, "°C", QT_TRANSLATE_NOOP("Befunde", "Stagnation ab")},
-      {"stagnation_minutes", 10, 1, 1440, "min", QT_TRANSLATE_NOOP("Befunde", "Stagnation am Tag länger als")},
+      {"stagnation_minutes", 10, 1, 1440, "min",
+       QT_TRANSLATE_NOOP("Befunde", "Stagnation am Tag länger als")},
       {"store_overheat", 90, 40, 150, "°C", QT_TRANSLATE_NOOP("Befunde", "Speicher überhitzt ab")},
-      {"store_overheat_minutes", 5, 1, 1440, "min", QT_TRANSLATE_NOOP("Befunde", "Speicher überhitzt am Tag länger als")},
+      {"store_overheat_minutes", 5, 1, 1440, "min",
+       QT_TRANSLATE_NOOP("Befunde", "Speicher überhitzt am Tag länger als")},
       {"reheat_level", 58, 20, 100, "°C",
        QT_TRANSLATE_NOOP("Befunde", "Nachheizung unnötig ab Speicher oben")},
-      {"reheat_solar_minutes", 15, 1, 1440, "min", QT_TRANSLATE_NOOP("Befunde", "Nachheizung trotz Solar über")},
+      {"reheat_solar_minutes", 15, 1, 1440, "min",
+       QT_TRANSLATE_NOOP("Befunde", "Nachheizung trotz Solar über")},
       {"frost_limit", 8, -30, 30, "°C",
        QT_TRANSLATE_NOOP("Befunde", "Frostschutz: Pumpenlauf ab Kollektor unter (zählt nicht als Takten)")},
-      {"short_cycle_minutes", 5, 1, 1440, "min", QT_TRANSLATE_NOOP("Befunde", "Kurzzyklus: Phase kürzer als")},
+      {"short_cycle_minutes", 5, 1, 1440, "min",
+       QT_TRANSLATE_NOOP("Befunde", "Kurzzyklus: Phase kürzer als")},
       {"short_cycles_per_day", 25, 1, 1440, "", QT_TRANSLATE_NOOP("Befunde", "Takten ab Kurzzyklen am Tag")},
       {"reheat_hours", 4, 0.5, 240, "h", QT_TRANSLATE_NOOP("Befunde", "Nachheizung ohne Pause länger als")},
       {"counter_back", 0.05, 0, 1000, "kWh", QT_TRANSLATE_NOOP("Befunde", "Zähler rückwärts um mehr als")},
@@ -133,10 +155,19 @@ const QVector<Einstellung> &tabelle() {
 }
 
 int zeileVon(const char *name) {
+  // The same literal comes back from the same place: remember where it was.
+  thread_local const char *letzterName[8] = {};
+  thread_local int letzteZeile[8] = {};
+  const size_t fach = (reinterpret_cast<quintptr>(name) >> 3) % 8;
+  if (letzterName[fach] == name)
+    return letzteZeile[fach];
   const QVector<Einstellung> &t = tabelle();
   for (int i = 0; i < t.size(); ++i)
-    if (qstrcmp(t[i].name, name) == 0)
+    if (qstrcmp(t[i].name, name) == 0) {
+      letzterName[fach] = name;
+      letzteZeile[fach] = i;
       return i;
+    }
   Q_ASSERT_X(false, "befunde", name);
   return -1;
 }
@@ -254,7 +285,15 @@ private:
   void tagEnde();
   // Ends the runs that are open (at a gap and at the period's end).
   void laeufeSchliessen();
-  enum { LaufKeinFluss, LaufKeineWaermeDT, LaufPumpeAus, LaufNachts, LaufNachSolar, LaufNachDauer, LaufAnzahl };
+  enum {
+    LaufKeinFluss,
+    LaufKeineWaermeDT,
+    LaufPumpeAus,
+    LaufNachts,
+    LaufNachSolar,
+    LaufNachDauer,
+    LaufAnzahl
+  };
   void schliesse(int welcher);
 
   const Eingabe &e;
@@ -302,6 +341,7 @@ private:
   double vorherWert[rollen::anzahl];
   double vorherZeit[rollen::anzahl];
   int haengtErster = -1;
+  double haengtStunden = 3;
   double haengtWert = KEIN_WERT;
 
   Lauf keineWaermeDT, keinFluss, pumpeAusLauf, nachts, nachSolar, nachDauer;
@@ -352,6 +392,9 @@ void Pruefung::haengtEnde(int ende) {
   if (haengtErster < 0 || ende < haengtErster)
     return;
   const double a = e.zeitachse[haengtErster], b = e.zeitachse[ende] + intervall;
+  // Most runs of one value last a record or two.
+  if (b - a < haengtStunden * 3600)
+    return;
   const double von = gw("day_from") * 3600, bis = gw("day_to") * 3600;
   double tagSekunden = 0;
   for (double tag = std::floor(a / 86400); tag * 86400 < b; tag += 1) {
@@ -464,6 +507,11 @@ void Pruefung::laeufeSchliessen() {
 }
 
 void Pruefung::schliesse(int welcher) {
+  // Called for nearly every record: nothing to do unless the run is open.
+  Lauf *const laeufe[LaufAnzahl] = {&keinFluss, &keineWaermeDT, &pumpeAusLauf,
+                                    &nachts,    &nachSolar,     &nachDauer};
+  if (!laeufe[welcher]->aktiv())
+    return;
   auto schliesse = [&](int nummer, Lauf &l, double mindest, auto &&fuellen) {
     if (nummer != welcher)
       return;
@@ -510,6 +558,7 @@ void Pruefung::lauf() {
   intervall = qMax(1, e.intervallSekunden);
   rangeMin = gw("range_min");
   rangeMax = gw("range_max");
+  haengtStunden = gw("stuck_hours");
   je = rollen::kanalJeRolle(e.rollen);
   for (int k = 0; k < je.size(); ++k)
     if (je[k] >= e.kanaele.size() || (je[k] >= 0 && e.kanaele[je[k]].werte == nullptr))
@@ -562,7 +611,8 @@ void Pruefung::lauf() {
     return;
   const QDateTime *anfangStempel = e.zeitstempel, *endeStempel = e.zeitstempel + e.anzahl;
   const int von = int(std::lower_bound(anfangStempel, endeStempel, e.von.startOfDay()) - anfangStempel);
-  const int bis = int(std::lower_bound(anfangStempel, endeStempel, e.bis.addDays(1).startOfDay()) - anfangStempel);
+  const int bis =
+      int(std::lower_bound(anfangStempel, endeStempel, e.bis.addDays(1).startOfDay()) - anfangStempel);
   if (von >= bis)
     return;
 
@@ -603,12 +653,27 @@ void Pruefung::lauf() {
                                                0,
                                                0};
   const double episodenAbstand = 3600;
+  // The temperature channels present, with their data.
+  int temperaturRollen[rollen::anzahl];
+  const double *temperaturWerte[rollen::anzahl];
+  int temperaturAnzahl = 0;
+  for (int rr = 1; rr < rollen::anzahl; ++rr) {
+    if (!istTemperatur(Rolle(rr)) || je[rr] < 0)
+      continue;
+    temperaturRollen[temperaturAnzahl] = rr;
+    temperaturWerte[temperaturAnzahl++] = e.kanaele[je[rr]].werte;
+  }
+  // The outputs' data.
+  QVector<const double *> ausgangWerte;
+  for (const AusgangZustand &a : std::as_const(ausgaenge))
+    ausgangWerte.append(e.kanaele[a.kanal].werte);
+  AusgangZustand *const ausgangZustaende = ausgaenge.data();
+  const int ausgangAnzahl = int(ausgaenge.size());
   const double kurzGrenze = gw("short_cycle_minutes") * 60;
   const double frostGrenze = gw("frost_limit");
   double kollVorher = KEIN_WERT;
   const double nachtVon = gw("night_from") * 3600, nachtBis = gw("night_to") * 3600;
   const double luecke = gw("gap_minutes") * 60;
-
 
   g_no_flow = gw("no_flow");
   g_no_heat_dt = gw("no_heat_dt");
@@ -678,10 +743,9 @@ void Pruefung::lauf() {
     letzterVorhanden = i;
 
     // Sensors: range and jumps per temperature role.
-    for (int rr = 1; rr < rollen::anzahl; ++rr) {
-      if (!istTemperatur(Rolle(rr)) || je[rr] < 0)
-        continue;
-      const double v = e.kanaele[je[rr]].werte[i];
+    for (int tr = 0; tr < temperaturAnzahl; ++tr) {
+      const int rr = temperaturRollen[tr];
+      const double v = temperaturWerte[tr][i];
       if (v == KEIN_WERT) {
         vorherWert[rr] = KEIN_WERT;
         continue;
@@ -722,7 +786,8 @@ void Pruefung::lauf() {
     }
 
     const double vk = wert(koll, i), vo = wert(oben, i), vu = wert(unten, i);
-    const bool kOk = koll >= 0 && plausibel(vk), oOk = oben >= 0 && plausibel(vo), uOk = unten >= 0 && plausibel(vu);
+    const bool kOk = koll >= 0 && plausibel(vk), oOk = oben >= 0 && plausibel(vo),
+               uOk = unten >= 0 && plausibel(vu);
     const double vp = wert(pumpe, i), vn = wert(nach, i), vf = wert(fluss, i);
     const bool pumpeAn = pumpe >= 0 && vp != KEIN_WERT && vp > 0;
     const bool pumpeAus = pumpe >= 0 && vp != KEIN_WERT && vp <= 0;
@@ -749,33 +814,37 @@ void Pruefung::lauf() {
         if (kOk && uOk)
           keinFluss.summeC += vk - vu;
       } else {
-        schliesse(LaufKeinFluss);
+        if (keinFluss.aktiv())
+          schliesse(LaufKeinFluss);
       }
       if (mitDT && pumpeAn && kOk && uOk && vk - vu < g_no_heat_dt) {
         keineWaermeDT.treffer(i);
         keineWaermeDT.summeA += vk - vu;
         keineWaermeDT.summeB += vp;
       } else {
-        schliesse(LaufKeineWaermeDT);
+        if (keineWaermeDT.aktiv())
+          schliesse(LaufKeineWaermeDT);
       }
     }
 
     // Collector hot, pump off, store not full, collector not in its protection.
     if (geprueft[int(Regel::PumpeAusWarm)]) {
-      if (pumpeAus && kOk && uOk && vk - vu > g_pump_off_dt && vk < g_collector_protect &&
-          vu < g_store_max && (!oOk || vo < g_store_max)) {
+      if (pumpeAus && kOk && uOk && vk - vu > g_pump_off_dt && vk < g_collector_protect && vu < g_store_max &&
+          (!oOk || vo < g_store_max)) {
         pumpeAusLauf.treffer(i);
         pumpeAusLauf.summeA += vk - vu;
         pumpeAusLauf.extrem = qMax(pumpeAusLauf.extrem, vk);
       } else {
-        schliesse(LaufPumpeAus);
+        if (pumpeAusLauf.aktiv())
+          schliesse(LaufPumpeAus);
       }
     }
 
     // Pump at night or with a cold collector.
     if (geprueft[int(Regel::PumpeNachts)]) {
       const double sek = t - std::floor(t / 86400) * 86400;
-      const bool nacht = nachtVon > nachtBis ? (sek >= nachtVon || sek < nachtBis) : (sek >= nachtVon && sek < nachtBis);
+      const bool nacht =
+          nachtVon > nachtBis ? (sek >= nachtVon || sek < nachtBis) : (sek >= nachtVon && sek < nachtBis);
       const bool kalt = kOk && uOk && vk < vu - g_cold_dt;
       if (pumpeAn && (nacht || kalt)) {
         nachts.treffer(i);
@@ -783,7 +852,8 @@ void Pruefung::lauf() {
           nachts.summeA += vk - vu;
         nachts.summeB += vp;
       } else {
-        schliesse(LaufNachts);
+        if (nachts.aktiv())
+          schliesse(LaufNachts);
       }
     }
 
@@ -823,20 +893,23 @@ void Pruefung::lauf() {
         nachSolar.treffer(i);
         nachSolar.summeA += vo;
       } else {
-        schliesse(LaufNachSolar);
+        if (nachSolar.aktiv())
+          schliesse(LaufNachSolar);
       }
     }
     if (geprueft[int(Regel::NachheizungDauer)]) {
       if (nachAn) {
         nachDauer.treffer(i);
       } else {
-        schliesse(LaufNachDauer);
+        if (nachDauer.aktiv())
+          schliesse(LaufNachDauer);
       }
     }
 
     // Short cycles of every output, as the operating analysis counts them.
-    for (AusgangZustand &a : ausgaenge) {
-      const double v = e.kanaele[a.kanal].werte[i];
+    for (int ai = 0; ai < ausgangAnzahl; ++ai) {
+      AusgangZustand &a = ausgangZustaende[ai];
+      const double v = ausgangWerte[ai][i];
       if (v == KEIN_WERT) {
         a.vorher = 0;
       } else if (v > 0) {
@@ -848,7 +921,9 @@ void Pruefung::lauf() {
         }
         a.vorher = 2;
       } else {
-        if (a.vorher == 2 && a.startGesehen && !a.frost && dauer(a.phaseErster, i - 1) < kurzGrenze) {
+        // Wall-clock seconds: short phases do not span a clock change.
+        if (a.vorher == 2 && a.startGesehen && !a.frost &&
+            e.zeitachse[i - 1] - e.zeitachse[a.phaseErster] + intervall < kurzGrenze) {
           if (a.kurzErster < 0)
             a.kurzErster = a.phaseErster;
           a.kurzLetzter = i - 1;
@@ -868,7 +943,8 @@ void Pruefung::lauf() {
     if (zaehler >= 0) {
       const double z = e.kanaele[zaehler].werte[i];
       if (z != KEIN_WERT) {
-        if (zaehlerVorher != KEIN_WERT && z < zaehlerVorher - g_counter_back && geprueft[int(Regel::Zaehler)]) {
+        if (zaehlerVorher != KEIN_WERT && z < zaehlerVorher - g_counter_back &&
+            geprueft[int(Regel::Zaehler)]) {
           if (z < 0.05 * zaehlerVorher && zaehlerVorher - z > 10) {
             // Back to about zero: reset by hand or the register ran over.
             Befund &f = neu(Regel::Zaehler, zaehlerVorherIndex, i, {zaehler});
@@ -1029,7 +1105,8 @@ QString Grenzen::setzeAusText(const QString &zuweisung) {
 }
 
 int Ergebnis::anzahl(Schwere s) const {
-  return int(std::count_if(befunde.cbegin(), befunde.cend(), [s](const Befund &b) { return b.schwere == s; }));
+  return int(
+      std::count_if(befunde.cbegin(), befunde.cend(), [s](const Befund &b) { return b.schwere == s; }));
 }
 
 Ergebnis pruefe(const Eingabe &e) {
@@ -1065,7 +1142,8 @@ QString kennzahlMaschine(const Befund &b) {
   QStringList teile;
   for (int i = 0; i < b.anzahlKennzahlen; ++i) {
     const GroesseEintrag &g = groessen[int(b.kennzahlen[i].groesse)];
-    teile << QString::fromLatin1(g.schluessel) + QLatin1Char('=') + maschinenZahl(b.kennzahlen[i].wert, g.stellen);
+    teile << QString::fromLatin1(g.schluessel) + QLatin1Char('=') +
+                 maschinenZahl(b.kennzahlen[i].wert, g.stellen);
   }
   return teile.join(QLatin1Char(' '));
 }
@@ -1110,12 +1188,13 @@ QString alsText(const Eingabe &e, const Ergebnis &r, const QTranslator *u) {
   QString s = QStringLiteral("severity\trule\tchannels\tfrom\tto\tfigure\ttext\n");
   for (const Befund &b : r.befunde)
     s += schwereId(b.schwere) + QLatin1Char('\t') + regelId(b.regel) + QLatin1Char('\t') +
-         ohneTabs(kanalNamen(e, b)) + QLatin1Char('\t') + zeitText(b.von) + QLatin1Char('\t') + zeitText(b.bis) +
-         QLatin1Char('\t') + kennzahlMaschine(b) + QLatin1Char('\t') + ohneTabs(befundText(b, u)) +
-         QLatin1Char('\n');
+         ohneTabs(kanalNamen(e, b)) + QLatin1Char('\t') + zeitText(b.von) + QLatin1Char('\t') +
+         zeitText(b.bis) + QLatin1Char('\t') + kennzahlMaschine(b) + QLatin1Char('\t') +
+         ohneTabs(befundText(b, u)) + QLatin1Char('\n');
   for (const NichtGeprueft &n : r.nichtGeprueft)
-    s += QStringLiteral("nicht geprüft\t") + regelId(n.regel) + QStringLiteral("\t\t\t\tmissing=") + fehlendText(n) +
-         QLatin1Char('\t') + ohneTabs(uebersetze(QT_TRANSLATE_NOOP("Befunde", "Nicht geprüft: eine Rolle fehlt."), u)) +
+    s += QStringLiteral("nicht geprüft\t") + regelId(n.regel) + QStringLiteral("\t\t\t\tmissing=") +
+         fehlendText(n) + QLatin1Char('\t') +
+         ohneTabs(uebersetze(QT_TRANSLATE_NOOP("Befunde", "Nicht geprüft: eine Rolle fehlt."), u)) +
          QLatin1Char('\n');
   return s;
 }
@@ -1135,7 +1214,8 @@ QByteArray alsJson(const Eingabe &e, const Ergebnis &r, const QTranslator *u) {
     QJsonObject zahlen;
     for (int i = 0; i < b.anzahlKennzahlen; ++i) {
       const GroesseEintrag &g = groessen[int(b.kennzahlen[i].groesse)];
-      zahlen.insert(QString::fromLatin1(g.schluessel), maschinenZahl(b.kennzahlen[i].wert, g.stellen).toDouble());
+      zahlen.insert(QString::fromLatin1(g.schluessel),
+                    maschinenZahl(b.kennzahlen[i].wert, g.stellen).toDouble());
     }
     o.insert(QStringLiteral("figure"), kennzahlMaschine(b));
     o.insert(QStringLiteral("values"), zahlen);

@@ -25,22 +25,22 @@ namespace befunde {
 enum class Schwere { Hinweis, Warnung, Fehler };
 
 enum class Regel {
-  Bereich,           // reading outside its plausible range (open or shorted sensor)
-  Haengt,            // collector reading does not move by day
-  Sprung,            // jumps faster than the medium can change
-  KeineWaerme,       // solar pump on, no heat moved
-  PumpeAusWarm,      // collector far above the store, pump off
-  PumpeNachts,       // solar pump at night or with a collector colder than the store
-  Stagnation,        // collector above its stagnation temperature
-  Ueberhitzung,      // store above its maximum
-  NachheizungSolar,  // reheating while the solar loop delivers to a warm store
-  Kurzzyklen,        // many short on-phases of an output on one day
-  NachheizungDauer,  // reheating that never stops
-  Zaehler,           // heat meter going backwards or standing while the pump runs
-  KeinErtrag,        // sunny day, no yield
-  Luecke,            // no records for an hour or more
-  Ausgelassen,       // records the reader left out
-  Abdeckung,         // day with few records
+  Bereich,          // reading outside its plausible range (open or shorted sensor)
+  Haengt,           // collector reading does not move by day
+  Sprung,           // jumps faster than the medium can change
+  KeineWaerme,      // solar pump on, no heat moved
+  PumpeAusWarm,     // collector far above the store, pump off
+  PumpeNachts,      // solar pump at night or with a collector colder than the store
+  Stagnation,       // collector above its stagnation temperature
+  Ueberhitzung,     // store above its maximum
+  NachheizungSolar, // reheating while the solar loop delivers to a warm store
+  Kurzzyklen,       // many short on-phases of an output on one day
+  NachheizungDauer, // reheating that never stops
+  Zaehler,          // heat meter going backwards or standing while the pump runs
+  KeinErtrag,       // sunny day, no yield
+  Luecke,           // no records for an hour or more
+  Ausgelassen,      // records the reader left out
+  Abdeckung,        // day with few records
   Anzahl
 };
 constexpr int regelAnzahl = int(Regel::Anzahl);
@@ -92,7 +92,7 @@ struct Eingabe {
   const double *zeitachse = nullptr;      // wall-clock seconds per record (the document's time axis)
   int anzahl = 0;
   int intervallSekunden = 60;
-  QDate von, bis; // the period, both included
+  QDate von, bis;       // the period, both included
   QStringList hinweise; // the reader's lines on records left out
   Grenzen grenzen;
 };

@@ -46,7 +46,8 @@ BefundeDialog::BefundeDialog(const befunde::Grenzen &g, QWidget *parent) : QDial
     feld->setDecimals(qMax(stellen(t[i].standard), stellen(t[i].minimum)));
     feld->setRange(t[i].minimum, t[i].maximum);
     feld->setValue(g.wert(i));
-    feld->setSuffix(t[i].einheit[0] != '\0' ? QStringLiteral(" ") + QString::fromUtf8(t[i].einheit) : QString());
+    feld->setSuffix(t[i].einheit[0] != '\0' ? QStringLiteral(" ") + QString::fromUtf8(t[i].einheit)
+                                            : QString());
     tabelle->setCellWidget(i, 1, feld);
     auto *name = new QTableWidgetItem(QString::fromLatin1(t[i].name));
     name->setFlags(Qt::ItemIsEnabled);

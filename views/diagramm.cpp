@@ -216,7 +216,8 @@ void Diagramm::zeigeFenster(const QDateTime &von, const QDateTime &bis) {
   const double a = chart::ChartTime::fromDateTime(von), b = chart::ChartTime::fromDateTime(bis) + 60;
   const double rand = qMax(600.0, (b - a) / 3);
   const double ursprung = zeitfenster.t0() - double(zeitfenster.start);
-  zeitfenster.spanne = qBound<qint64>(DiagrammFenster::MinSpanne, qint64(b - a + 2 * rand), zeitfenster.gesamt);
+  zeitfenster.spanne =
+      qBound<qint64>(DiagrammFenster::MinSpanne, qint64(b - a + 2 * rand), zeitfenster.gesamt);
   zeitfenster.start = qBound<qint64>(0, qint64(a - rand - ursprung), zeitfenster.gesamt - zeitfenster.spanne);
   zeitfenster.yZuruecksetzen();
   zoomKnoepfe();

@@ -9,8 +9,8 @@
 
 #include <QHash>
 #include <QImage>
-#include <QRect>
 #include <QPair>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QVector>
@@ -97,7 +97,7 @@ struct Eingabe {
   bool markerAn = false;             // a red mark at markerZeit on both x axes
   double markerZeit = 0;
   QVector<QPair<double, double>> schattierungen; // spans (chart time) shaded in both plots
-  bool yManuell = false; // the upper y axis runs exactly yMin .. yMax
+  bool yManuell = false;                         // the upper y axis runs exactly yMin .. yMax
   double yMin = 0, yMax = 0;
   Stil stil;
   Zusammenfassungen *zusammenfassungen = nullptr; // may be null (no summaries)

@@ -19,7 +19,8 @@ QString befundeOptionenPruefen(const QStringList &regelOptionen) {
 }
 
 int befundeBefehl(const BefundeOptionen &o, const QVector<Element *> &kanaele, const Zeitraum &zr,
-                  const double *zeitachse, const QStringList &hinweise, QTextStream &aus, QTextStream &fehler) {
+                  const double *zeitachse, const QStringList &hinweise, QTextStream &aus,
+                  QTextStream &fehler) {
   befunde::Eingabe e;
   for (const QString &zuweisung : o.regelOptionen) {
     const QString grund = e.grenzen.setzeAusText(zuweisung);

@@ -22,6 +22,7 @@ QString befundeOptionenPruefen(const QStringList &regelOptionen);
 // Prints the findings of the loaded logging's period: tab-separated lines
 // with a header, or JSON. Returns the exit status (0 also without findings).
 int befundeBefehl(const BefundeOptionen &o, const QVector<Element *> &kanaele, const Zeitraum &zr,
-                  const double *zeitachse, const QStringList &hinweise, QTextStream &aus, QTextStream &fehler);
+                  const double *zeitachse, const QStringList &hinweise, QTextStream &aus,
+                  QTextStream &fehler);
 
 #endif // BEFUNDEBEFEHL_H

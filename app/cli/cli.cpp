@@ -78,7 +78,8 @@ const char *const Hilfe =
     "      With --table the PDF of the window's values instead (\"Tabellarische\n"
     "      Werte\": a row per record with a value, a column per channel that is\n"
     "      on), for at most 14400 records.\n"
-    "  findings [-d DEFFILE] [--from dd.MM.yy] [--to dd.MM.yy] [--json] [--rule-option NAME=VALUE ...] FILE...\n"
+    "  findings [-d DEFFILE] [--from dd.MM.yy] [--to dd.MM.yy] [--json] [--rule-option NAME=VALUE ...] "
+    "FILE...\n"
     "      Checks the period for faults of a solar-thermal installation (sensors,\n"
     "      solar loop, store, reheating, heat meter, data gaps) and prints one\n"
     "      tab-separated line per finding after a header: severity (Hinweis,\n"
@@ -90,7 +91,7 @@ const char *const Hilfe =
     "      \"not_checked\". Channels are found by their role (definition file key\n"
     "      ROLLE, else proposed from names and units). Exit status 0 with or\n"
     "      without findings.\n"
-  "  report [-d DEFFILE] [--from DAY] [--to DAY] [--picture FILE] -o OUT.pdf FILE...\n"
+    "  report [-d DEFFILE] [--from DAY] [--to DAY] [--picture FILE] -o OUT.pdf FILE...\n"
     "      Writes the service report as one PDF (A4 landscape): a cover page\n"
     "      (controller texts, files, period, definition file, print text and\n"
     "      picture), the yield per day, the operating statistics of outputs and\n"
@@ -125,7 +126,7 @@ const char *const Hilfe =
     "  --rule-option NAME=VALUE  findings: a rule's limit other than its default\n"
     "               (repeatable), e.g. stagnation=130 or gap_minutes=120; an\n"
     "               unknown name lists the known ones\n"
-  "  --size WxH   png: image size in pixels, 400x300 to 8000x8000 (default 1200x700)\n"
+    "  --size WxH   png: image size in pixels, 400x300 to 8000x8000 (default 1200x700)\n"
     "  --table      pdf: the window's values as a table instead of the charts\n"
     "  --picture FILE  pdf: an image printed below the charts where the program\n"
     "               prints the logging page's print text (default: none);\n"
@@ -241,9 +242,10 @@ QString parse(const QStringList &args, Aufruf *a) {
   if (a->befehl.isEmpty())
     return QStringLiteral(
         "no command given (export, yield, stats, accept, info, png, pdf, report, findings; --help)");
-  static const QStringList befehle{QStringLiteral("export"), QStringLiteral("yield"), QStringLiteral("stats"),
-                                   QStringLiteral("accept"), QStringLiteral("info"),  QStringLiteral("png"),
-                                   QStringLiteral("pdf"),    QStringLiteral("report"), QStringLiteral("findings")};
+  static const QStringList befehle{
+      QStringLiteral("export"), QStringLiteral("yield"),  QStringLiteral("stats"),
+      QStringLiteral("accept"), QStringLiteral("info"),   QStringLiteral("png"),
+      QStringLiteral("pdf"),    QStringLiteral("report"), QStringLiteral("findings")};
   if (!befehle.contains(a->befehl))
     return QStringLiteral("unknown command %1").arg(a->befehl);
   if (a->dateien.isEmpty())
@@ -894,8 +896,8 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
     periodeFuellen(&von, &bis, zr);
     if (a.befehl == QLatin1String("findings"))
       return befundeBefehl(BefundeOptionen{a.json, a.regelOptionen, von, bis}, lader.kanaele, zr,
-                           lader.kanaele.isEmpty() ? nullptr : lader.kanaele.first()->getZeitachse(), hinweise,
-                           aus, fehler);
+                           lader.kanaele.isEmpty() ? nullptr : lader.kanaele.first()->getZeitachse(),
+                           hinweise, aus, fehler);
     if (a.befehl == QLatin1String("stats")) {
       betriebsanalyse::Eingabe e;
       e.kanaele = betriebsanalyse::kanaeleAus(lader.kanaele);

@@ -1108,8 +1108,9 @@ private slots:
     const Lauf ruhig = cli(QStringList{"findings", "--from", "11.02.23"} + r.files);
     QCOMPARE(ruhig.status, 0);
     QVERIFY(!ruhig.aus.contains(QStringLiteral("pump_night")));
-    for (const QStringList &falsch : {QStringList{"--rule-option", "gibtsnicht=1"},
-                                      QStringList{"--rule-option", "stagnation=viel"}, QStringList{"--rule-option"}}) {
+    for (const QStringList &falsch :
+         {QStringList{"--rule-option", "gibtsnicht=1"}, QStringList{"--rule-option", "stagnation=viel"},
+          QStringList{"--rule-option"}}) {
       const Lauf f = cli(QStringList{"findings"} + falsch + r.files);
       QCOMPARE(f.status, 2);
       QVERIFY(f.fehler.contains(QStringLiteral("rule-option")));

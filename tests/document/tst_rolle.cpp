@@ -17,36 +17,57 @@ private slots:
     QTest::addColumn<QString>("einheit");
     QTest::addColumn<bool>("eingang");
     QTest::addColumn<Rolle>("rolle");
-    QTest::newRow("a German collector sensor") << "Kollektor" << "°C" << true << Rolle::Kollektor;
-    QTest::newRow("an English collector sensor") << "Collector T1" << "°C" << true << Rolle::Kollektor;
-    QTest::newRow("the store's top sensor") << "Speicher oben" << "°C" << true << Rolle::SpeicherOben;
-    QTest::newRow("an English store bottom") << "Tank bottom" << "°C" << true << Rolle::SpeicherUnten;
+    QTest::newRow("a German collector sensor") << "Kollektor"
+                                               << "°C" << true << Rolle::Kollektor;
+    QTest::newRow("an English collector sensor") << "Collector T1"
+                                                 << "°C" << true << Rolle::Kollektor;
+    QTest::newRow("the store's top sensor") << "Speicher oben"
+                                            << "°C" << true << Rolle::SpeicherOben;
+    QTest::newRow("an English store bottom") << "Tank bottom"
+                                             << "°C" << true << Rolle::SpeicherUnten;
     QTest::newRow("a single store sensor is the solar reference at the bottom")
-        << "Speicher" << "°C" << true << Rolle::SpeicherUnten;
-    QTest::newRow("a store's middle sensor has no role") << "Speicher Mitte" << "°C" << true << Rolle::Keine;
-    QTest::newRow("the solar flow") << "Vorlauf" << "°C" << true << Rolle::Vorlauf;
-    QTest::newRow("a heating circuit's flow is not the solar flow")
-        << "Heizkreis Vorlauf" << "°C" << true << Rolle::Keine;
-    QTest::newRow("a return spelt without umlaut") << "RUECKLAUF" << "°C" << true << Rolle::Ruecklauf;
-    QTest::newRow("the outdoor temperature") << "Außentemperatur" << "°C" << true << Rolle::Aussen;
-    QTest::newRow("an English outdoor sensor") << "Outdoor" << "°C" << true << Rolle::Aussen;
-    QTest::newRow("the solar pump as an output") << "Solarpumpe" << "%" << false << Rolle::Solarpumpe;
-    QTest::newRow("an English collector pump") << "Collector pump" << "%" << false << Rolle::Solarpumpe;
-    QTest::newRow("the hours of the solar pump are no pump") << "Betriebsstunden Solarpumpe" << "h" << true
-                                                               << Rolle::Keine;
-    QTest::newRow("a burner is reheating") << "Brenner" << "%" << false << Rolle::Nachheizung;
-    QTest::newRow("a heating rod is reheating") << "Heating rod" << "" << false << Rolle::Nachheizung;
-    QTest::newRow("the heat quantity in kWh") << "Wärmemenge" << "kWh" << true << Rolle::Waermemenge;
-    QTest::newRow("a heat meter in English") << "Heat meter" << "MWh" << true << Rolle::Waermemenge;
-    QTest::newRow("a total yield counter is no heat meter") << "Solarertrag gesamt" << "kWh" << true
-                                                              << Rolle::Keine;
-    QTest::newRow("the solar power in watts") << "Solarleistung" << "W" << true << Rolle::Solarleistung;
-    QTest::newRow("a flow rate by its unit") << "Durchfluss" << "l/h" << true << Rolle::Durchfluss;
-    QTest::newRow("an English flow rate") << "Flow rate" << "l/min" << true << Rolle::Durchfluss;
-    QTest::newRow("a status channel") << "Status" << "" << true << Rolle::Status;
-    QTest::newRow("an unknown name has no role") << "Kanal 7" << "°C" << true << Rolle::Keine;
-    QTest::newRow("a collector name with a pressure unit has no role") << "Kollektor" << "bar" << true
-                                                                         << Rolle::Keine;
+        << "Speicher"
+        << "°C" << true << Rolle::SpeicherUnten;
+    QTest::newRow("a store's middle sensor has no role") << "Speicher Mitte"
+                                                         << "°C" << true << Rolle::Keine;
+    QTest::newRow("the solar flow") << "Vorlauf"
+                                    << "°C" << true << Rolle::Vorlauf;
+    QTest::newRow("a heating circuit's flow is not the solar flow") << "Heizkreis Vorlauf"
+                                                                    << "°C" << true << Rolle::Keine;
+    QTest::newRow("a return spelt without umlaut") << "RUECKLAUF"
+                                                   << "°C" << true << Rolle::Ruecklauf;
+    QTest::newRow("the outdoor temperature") << "Außentemperatur"
+                                             << "°C" << true << Rolle::Aussen;
+    QTest::newRow("an English outdoor sensor") << "Outdoor"
+                                               << "°C" << true << Rolle::Aussen;
+    QTest::newRow("the solar pump as an output") << "Solarpumpe"
+                                                 << "%" << false << Rolle::Solarpumpe;
+    QTest::newRow("an English collector pump") << "Collector pump"
+                                               << "%" << false << Rolle::Solarpumpe;
+    QTest::newRow("the hours of the solar pump are no pump") << "Betriebsstunden Solarpumpe"
+                                                             << "h" << true << Rolle::Keine;
+    QTest::newRow("a burner is reheating") << "Brenner"
+                                           << "%" << false << Rolle::Nachheizung;
+    QTest::newRow("a heating rod is reheating") << "Heating rod"
+                                                << "" << false << Rolle::Nachheizung;
+    QTest::newRow("the heat quantity in kWh") << "Wärmemenge"
+                                              << "kWh" << true << Rolle::Waermemenge;
+    QTest::newRow("a heat meter in English") << "Heat meter"
+                                             << "MWh" << true << Rolle::Waermemenge;
+    QTest::newRow("a total yield counter is no heat meter") << "Solarertrag gesamt"
+                                                            << "kWh" << true << Rolle::Keine;
+    QTest::newRow("the solar power in watts") << "Solarleistung"
+                                              << "W" << true << Rolle::Solarleistung;
+    QTest::newRow("a flow rate by its unit") << "Durchfluss"
+                                             << "l/h" << true << Rolle::Durchfluss;
+    QTest::newRow("an English flow rate") << "Flow rate"
+                                          << "l/min" << true << Rolle::Durchfluss;
+    QTest::newRow("a status channel") << "Status"
+                                      << "" << true << Rolle::Status;
+    QTest::newRow("an unknown name has no role") << "Kanal 7"
+                                                 << "°C" << true << Rolle::Keine;
+    QTest::newRow("a collector name with a pressure unit has no role") << "Kollektor"
+                                                                       << "bar" << true << Rolle::Keine;
   }
 
   void vorschlag() {

@@ -49,9 +49,9 @@ private slots:
     o.days = 365;
     o.seed = 7;
     o.gapRate = 0.02;
-    for (const char *f : {"pump_on@2023-02-10 00:00+3", "sensor_stuck@2023-03-14 09:00+6",
-                          "meter_back@2023-05-20 10:00+3", "no_flow@2023-06-12 10:00+4",
-                          "aux_on@2023-09-05 06:00+8"}) {
+    for (const char *f :
+         {"pump_on@2023-02-10 00:00+3", "sensor_stuck@2023-03-14 09:00+6", "meter_back@2023-05-20 10:00+3",
+          "no_flow@2023-06-12 10:00+4", "aux_on@2023-09-05 06:00+8"}) {
       QString grund;
       o.faults << dlfgen::parseFault(QString::fromLatin1(f), &grund);
       QVERIFY2(grund.isEmpty(), qPrintable(grund));
@@ -82,7 +82,8 @@ private slots:
     QVERIFY(QTest::qWaitFor([&] { return tabs->tabText(befundeTab).contains(QLatin1Char('(')); }, 60000));
     const befunde::Ergebnis &r = d.befunde()->ergebnis();
     const QString titel = tabs->tabText(befundeTab);
-    QVERIFY2(titel.contains(QStringLiteral("%1 Fehler").arg(r.anzahl(befunde::Schwere::Fehler))), qPrintable(titel));
+    QVERIFY2(titel.contains(QStringLiteral("%1 Fehler").arg(r.anzahl(befunde::Schwere::Fehler))),
+             qPrintable(titel));
     QVERIFY2(titel.contains(QStringLiteral("%1 Warnungen").arg(r.anzahl(befunde::Schwere::Warnung))),
              qPrintable(titel));
     QStringList regeln;

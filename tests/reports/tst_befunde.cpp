@@ -87,36 +87,49 @@ private slots:
     QTest::addColumn<QString>("fehler");
     QTest::addColumn<bool>("abBeginn"); // the finding starts with the fault, within one slot
     QTest::newRow("an open collector sensor is an implausible value")
-        << "range" << "sensor_open@2023-05-10 10:00+3" << true;
+        << "range"
+        << "sensor_open@2023-05-10 10:00+3" << true;
     QTest::newRow("a collector reading that stays put by day is a stuck sensor")
-        << "stuck" << "sensor_stuck@2023-05-10 09:00+6" << true;
+        << "stuck"
+        << "sensor_stuck@2023-05-10 09:00+6" << true;
     QTest::newRow("spikes of a loose contact in the store are jumps")
-        << "jump" << "sensor_jump@2023-03-15 08:00+2" << false;
-    QTest::newRow("a pump that runs without flow moves no heat") << "no_heat" << "no_flow@2023-06-12 10:00+4" << true;
+        << "jump"
+        << "sensor_jump@2023-03-15 08:00+2" << false;
+    QTest::newRow("a pump that runs without flow moves no heat") << "no_heat"
+                                                                 << "no_flow@2023-06-12 10:00+4" << true;
     QTest::newRow("a pump that is never switched on leaves a hot collector")
-        << "pump_off_hot" << "pump_off@2023-04-20 09:00+5" << false;
-    QTest::newRow("a pump forced on at night carries heat out")
-        << "pump_night" << "pump_on@2023-02-10 00:00+3" << true;
+        << "pump_off_hot"
+        << "pump_off@2023-04-20 09:00+5" << false;
+    QTest::newRow("a pump forced on at night carries heat out") << "pump_night"
+                                                                << "pump_on@2023-02-10 00:00+3" << true;
     QTest::newRow("a summer day without pump drives the collector into stagnation")
-        << "stagnation" << "pump_off@2023-07-05 10:00+6" << false;
-    QTest::newRow("a reheating that stays on overheats the store")
-        << "store_overheat" << "aux_on@2023-08-10 06:00+18" << false;
+        << "stagnation"
+        << "pump_off@2023-07-05 10:00+6" << false;
+    QTest::newRow("a reheating that stays on overheats the store") << "store_overheat"
+                                                                   << "aux_on@2023-08-10 06:00+18" << false;
     QTest::newRow("a reheating that stays on at noon runs while the sun delivers")
-        << "reheat_solar" << "aux_on@2023-06-20 11:00+3" << false;
+        << "reheat_solar"
+        << "aux_on@2023-06-20 11:00+3" << false;
     QTest::newRow("a pump switching every two minutes at night cycles")
-        << "short_cycles" << "pump_cycle@2023-01-20 01:00+3" << false;
-    QTest::newRow("a reheating that stays on for hours never stops")
-        << "reheat_long" << "aux_on@2023-10-05 08:00+6" << true;
+        << "short_cycles"
+        << "pump_cycle@2023-01-20 01:00+3" << false;
+    QTest::newRow("a reheating that stays on for hours never stops") << "reheat_long"
+                                                                     << "aux_on@2023-10-05 08:00+6" << true;
     QTest::newRow("a heat meter with swapped sensors counts backwards")
-        << "counter" << "meter_back@2023-05-20 10:00+3" << false;
+        << "counter"
+        << "meter_back@2023-05-20 10:00+3" << false;
     QTest::newRow("a heat meter that stands on a sunny day with the pump running stands still")
-        << "counter" << "meter_stuck@2023-06-12" << false;
-    QTest::newRow("a sunny day without pump has no yield") << "no_yield" << "pump_off@2023-05-25" << true;
-    QTest::newRow("two hours without records are a gap") << "gap" << "gap@2023-03-08 10:00+2" << true;
-    QTest::newRow("records with a wrong check sum are left out")
-        << "left_out" << "badsum@2023-03-09 14:00+0.05" << true;
+        << "counter"
+        << "meter_stuck@2023-06-12" << false;
+    QTest::newRow("a sunny day without pump has no yield") << "no_yield"
+                                                           << "pump_off@2023-05-25" << true;
+    QTest::newRow("two hours without records are a gap") << "gap"
+                                                         << "gap@2023-03-08 10:00+2" << true;
+    QTest::newRow("records with a wrong check sum are left out") << "left_out"
+                                                                 << "badsum@2023-03-09 14:00+0.05" << true;
     QTest::newRow("four hours without records make a day of low coverage")
-        << "coverage" << "gap@2023-03-10 06:00+4" << true;
+        << "coverage"
+        << "gap@2023-03-10 06:00+4" << true;
   }
 
   void findetEingebautenFehler() {
@@ -201,9 +214,11 @@ private slots:
       const QStringList zellen = z.split(QLatin1Char('\t'));
       QCOMPARE(zellen.size(), 7);
       // Numbers with a dot and no unit in the figure.
-      QVERIFY2(!zellen[5].contains(QLatin1Char(',')) && !zellen[5].contains(QStringLiteral("°C")), qPrintable(z));
+      QVERIFY2(!zellen[5].contains(QLatin1Char(',')) && !zellen[5].contains(QStringLiteral("°C")),
+               qPrintable(z));
     }
-    const QJsonArray befunde = QJsonDocument::fromJson(alsJson(l->e, r, nullptr)).object().value("findings").toArray();
+    const QJsonArray befunde =
+        QJsonDocument::fromJson(alsJson(l->e, r, nullptr)).object().value("findings").toArray();
     QCOMPARE(befunde.size(), r.befunde.size());
     const QJsonObject erster = befunde.first().toObject();
     for (const char *feld : {"severity", "rule", "channels", "from", "to", "figure", "values", "text"})

@@ -100,10 +100,9 @@ enum FaultKind {
   FaultKindCount
 };
 
-const char *const faultNames[FaultKindCount] = {"sensor_open", "sensor_stuck", "sensor_jump", "no_flow",
-                                                "pump_off",    "pump_on",      "pump_cycle",  "store_max",
-                                                "aux_on",      "meter_back",   "meter_stuck", "gap",
-                                                "badsum"};
+const char *const faultNames[FaultKindCount] = {
+    "sensor_open", "sensor_stuck", "sensor_jump", "no_flow",     "pump_off", "pump_on", "pump_cycle",
+    "store_max",   "aux_on",       "meter_back",  "meter_stuck", "gap",      "badsum"};
 
 } // namespace
 
@@ -124,7 +123,8 @@ Fault parseFault(const QString &text, QString *error) {
   }
   f.kind = text.left(at).trimmed();
   if (!faultKinds().contains(f.kind)) {
-    *error = QStringLiteral("unknown fault kind %1 (known: %2)").arg(f.kind, faultKinds().join(QStringLiteral(", ")));
+    *error = QStringLiteral("unknown fault kind %1 (known: %2)")
+                 .arg(f.kind, faultKinds().join(QStringLiteral(", ")));
     return f;
   }
   QString rest = text.mid(at + 1).trimmed();
@@ -338,8 +338,7 @@ struct Generator::State {
       tColl = relax(tColl, tOut + 0.16 * irr, dt, 600);
     }
     tFlow = moving ? relax(tFlow, tColl - 1.5, dt, 60) : relax(tFlow, 18 + 0.3 * (tBot - 18), dt, 1800);
-    tReturn =
-        moving ? relax(tReturn, tBot + 0.8, dt, 60) : relax(tReturn, 18 + 0.25 * (tBot - 18), dt, 1800);
+    tReturn = moving ? relax(tReturn, tBot + 0.8, dt, 60) : relax(tReturn, 18 + 0.25 * (tBot - 18), dt, 1800);
     power = moving ? qMax(0.0, flow * 1.04 * (tFlow - tReturn)) : 0.0;
 
     // Tank of 2 x 150 litres.
@@ -466,7 +465,8 @@ Generator::Generator(const Options &o) : d(new State(o)) {
     const int kind = int(faultKinds().indexOf(f.kind));
     if (kind < 0 || !f.start.isValid())
       continue;
-    const qint64 from = QDate(2010, 1, 1).daysTo(f.start.date()) * 86400 + f.start.time().msecsSinceStartOfDay() / 1000;
+    const qint64 from =
+        QDate(2010, 1, 1).daysTo(f.start.date()) * 86400 + f.start.time().msecsSinceStartOfDay() / 1000;
     d->faultSpans.append(State::Span{kind, from, from + qint64(f.hours * 3600)});
   }
   // Counters start where an installation of a few years would stand; the
