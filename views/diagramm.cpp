@@ -182,6 +182,7 @@ void Diagramm::neuesLogging() {
   keineDaten = true;
   zeitfenster = DiagrammFenster();
   zusammenfassungen.leeren();
+  schattierungen.clear();
   kanaele.clear();
   gezeichnet.clear();
   zeitraum = Zeitraum();
@@ -207,6 +208,25 @@ void Diagramm::zeigeDatenpunkt(const QDateTime &zeit) {
       qMin(int(DiagrammFenster::StartBereich), ui->comboBox_XAchse->count() - 1));
   listeFuellen = false;
   zoomKnoepfe();
+  bauAnfordern();
+}
+
+void Diagramm::zeigeFenster(const QDateTime &von, const QDateTime &bis) {
+  if (!zeitfenster.hatLogging() || !von.isValid() || !bis.isValid())
+    return;
+  const double a = chart::ChartTime::fromDateTime(von), b = chart::ChartTime::fromDateTime(bis) + 60;
+  const double rand = qMax(600.0, (b - a) / 3);
+  const double ursprung = zeitfenster.t0() - double(zeitfenster.start);
+  zeitfenster.spanne =
+      qBound<qint64>(DiagrammFenster::MinSpanne, qint64(b - a + 2 * rand), zeitfenster.gesamt);
+  zeitfenster.start = qBound<qint64>(0, qint64(a - rand - ursprung), zeitfenster.gesamt - zeitfenster.spanne);
+  zeitfenster.yZuruecksetzen();
+  zoomKnoepfe();
+  bauAnfordern();
+}
+
+void Diagramm::setSchattierungen(const QVector<QPair<double, double>> &spannen) {
+  schattierungen = spannen;
   bauAnfordern();
 }
 
@@ -405,6 +425,7 @@ diagrammbau::Eingabe Diagramm::fensterEingabe() {
   if (zeitfenster.markerAn)
     e.markerZeit = chart::ChartTime::fromDateTime(zeitfenster.markerZeit);
   e.yManuell = zeitfenster.yFuerBau(&e.yMin, &e.yMax);
+  e.schattierungen = schattierungen;
   e.zusammenfassungen = &zusammenfassungen;
   return e;
 }

@@ -44,6 +44,11 @@ public:
   void neuesLogging();
   // A time handed over from the value table: its day, with a red marker.
   void zeigeDatenpunkt(const QDateTime &zeit);
+  // Shows the span [von, bis] with a margin of a third of its length on
+  // both sides (at least a few minutes), inside the logging.
+  void zeigeFenster(const QDateTime &von, const QDateTime &bis);
+  // Spans (chart time) shaded in both charts, also when printed; empty: none.
+  void setSchattierungen(const QVector<QPair<double, double>> &spannen);
   void setSpeicherPfad(const QString &pfad) { speicherPfad = pfad; }
   void setDruckBild(const QPixmap &bild) { druckBild = bild; }
   // The logging's file name and designation, for the heading of the table
@@ -141,6 +146,7 @@ private:
   QPixmap druckBild;
   QString dateiName;
   QString bezeichnungLogging;
+  QVector<QPair<double, double>> schattierungen;
 };
 
 #endif // DIAGRAMM_H

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
@@ -1140,6 +1143,44 @@ private slots:
     QCOMPARE(l.status, status);
     QVERIFY2(l.fehler.startsWith(meldung), qPrintable(l.fehler));
     QCOMPARE(lies(dateien300.first()), eingabe);
+  }
+
+  // findings: a pump forced on at night is found, in both forms, the same
+  // twice; exit 0 also without findings; wrong options are usage errors.
+  void findingsOfAFaultyNight() {
+    dlfgen::Options o = v300;
+    o.start = QDate(2023, 2, 9);
+    o.interval = 60;
+    QString grund;
+    o.faults << dlfgen::parseFault(QStringLiteral("pump_on@2023-02-10 00:00+3"), &grund);
+    const dlfgen::Result r = dlfgen::write(o, tmp.path() + QStringLiteral("/fehler"));
+    QVERIFY(r.ok);
+    const Lauf l = cli(QStringList{"findings"} + r.files);
+    QCOMPARE(l.status, 0);
+    QCOMPARE(cli(QStringList{"findings"} + r.files).aus, l.aus);
+    const QStringList zeilen = l.aus.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(zeilen.first(), QStringLiteral("severity\trule\tchannels\tfrom\tto\tfigure\ttext"));
+    QVERIFY2(l.aus.contains(QStringLiteral("Warnung\tpump_night\tSolarpumpe, Kollektor, Speicher unten\t"
+                                           "2023-02-10 00:00\t2023-02-10 02:59\t")),
+             qPrintable(l.aus));
+    const Lauf json = cli(QStringList{"findings", "--json", "--rule-option", "night_minutes=240"} + r.files);
+    QCOMPARE(json.status, 0);
+    const QJsonObject o2 = QJsonDocument::fromJson(json.aus.toUtf8()).object();
+    QVERIFY(o2.value("findings").isArray() && o2.value("not_checked").isArray());
+    for (const QJsonValue &b : o2.value("findings").toArray())
+      QVERIFY(b.toObject().value("rule").toString() != QLatin1String("pump_night"));
+    // A period without the fault finds nothing of it and still succeeds.
+    const Lauf ruhig = cli(QStringList{"findings", "--from", "11.02.23"} + r.files);
+    QCOMPARE(ruhig.status, 0);
+    QVERIFY(!ruhig.aus.contains(QStringLiteral("pump_night")));
+    for (const QStringList &falsch :
+         {QStringList{"--rule-option", "gibtsnicht=1"}, QStringList{"--rule-option", "stagnation=viel"},
+          QStringList{"--rule-option"}}) {
+      const Lauf f = cli(QStringList{"findings"} + falsch + r.files);
+      QCOMPARE(f.status, 2);
+      QVERIFY(f.fehler.contains(QStringLiteral("rule-option")));
+    }
+    QCOMPARE(cli(QStringList{"stats", "--json"} + r.files).status, 2);
   }
 
   void help() {
