@@ -324,13 +324,14 @@ void MainWindow::onMenueOptional_clicked() {
 bool MainWindow::openLogging(const QStringList &dateien) {
   if (dateien.isEmpty())
     return false;
-  // Documents are deleted at once, not later: a document's pending timers
-  // must not fire while the next one asks its questions. No open source runs
-  // inside a document's own call, so this is safe.
+  // An open document reads the new files itself and keeps its logging until
+  // they have been read: a refusal, a cancelled choice or a failed reading
+  // leave the window as it was.
   if (datei) {
-    datei->CleanAll();
-    ui->tabWidget_Dateien->clear();
-    delete datei;
+    if (!datei->oeffnen(dateien))
+      return false;
+    setViewState(3);
+    return true;
   }
   ui->tabWidget_Dateien->clear();
   setViewState(0);

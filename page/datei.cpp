@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "auswahlpanels.h"
@@ -16,6 +17,7 @@
 #include "dozuzivging.h"
 #include "element.h"
 #include "ertragsdialog.h"
+#include "hinweisleiste.h"
 #include "export.h"
 #include "informationen.h"
 #include "pdfausgabe.h"
@@ -28,6 +30,7 @@ Datei::Datei(const Orte &orte, QWidget *parent)
       speicherPfad(DialogSeam::startVerzeichnis()) {
   ui->setupUi(this);
   formatVerwaltung = new DLLVerwaltung(orte.formate, this);
+  ladeVerwaltung = new DLLVerwaltung(orte.formate, this);
   panels =
       std::make_unique<AuswahlPanels>(ui->frame_gruppen_button, ui->frame_eingaenge, ui->frame_ausgaenge);
   ui->progressBar_2->setValue(0);
@@ -35,6 +38,10 @@ Datei::Datei(const Orte &orte, QWidget *parent)
   ui->label_Warning->hide();
   ui->frame_gruppen_button->hide();
   ui->frame_Help->hide();
+  // The notice of records left out sits above the chart, on the chart tab.
+  hinweisLeiste = new HinweisLeiste(ui->tab_Diagramm);
+  ui->verticalLayout_Diagramm->insertWidget(0, hinweisLeiste);
+  connect(hinweisLeiste, &HinweisLeiste::detailsGewaehlt, this, [this] { ui->tabWidget->setCurrentIndex(4); });
   connect(this, &Datei::menue_waehlen, this, &Datei::menue_gewaehlt);
   connect(diagramm(), &Diagramm::Kanalausblenden, this, &Datei::onKanalAusblenden);
   connect(diagramm(), &Diagramm::DataPoint, this, &Datei::onDataPointDiagrammDateTime);
@@ -50,29 +57,56 @@ Datei::~Datei() {
 }
 
 bool Datei::oeffnen(const QStringList &dateien) {
-  setSchritt(0);
+  // A choice still waiting for its definition gives way; the logging that
+  // is shown stays until the new one has been read.
+  oeffnenAbbrechen();
+  Dozuzivging *kandidat = nullptr;
+  QStringList abgelehnt;
   if (!dateien.isEmpty() && dateien.first() == QLatin1String("MEMOPLUG")) {
-    CleanAll();
-    plugin = formatVerwaltung->findFormat(100);
-    if (!plugin)
-      return false;
-    if (!plugin->OpenLog(1)) {
-      formatVerwaltung->releaseFormat(plugin);
-      plugin = nullptr;
+    kandidat = ladeVerwaltung->findFormat(100);
+    if (!kandidat) {
+      zurueckZumLogging(false);
       return false;
     }
-    return definitionWaehlen();
+    if (!kandidat->OpenLog(1)) {
+      ladeVerwaltung->releaseFormat(kandidat);
+      zurueckZumLogging(false);
+      return false;
+    }
+    for (const QStringList &eintrag : kandidat->Informationen())
+      if (eintrag.value(0) == QLatin1String(INFORMATION_ABGELEHNT))
+        abgelehnt += eintrag.mid(1);
+  } else {
+    kandidat = ladeVerwaltung->oeffnerFuer(dateien, &abgelehnt);
   }
-
-  // A second opening in the same document starts from a clean state.
-  CleanAll();
-  plugin = formatVerwaltung->oeffnerFuer(dateien);
-  if (!plugin) {
-    DialogSeam::information(this, tr("Logging öffnen"), tr("Die Dateien konnte nicht geladen werden."));
-    setSchritt(0);
+  if (!kandidat || !abgelehnt.isEmpty())
+    ablehnungMelden(kandidat ? QStringList() : dateien, abgelehnt);
+  if (!kandidat) {
+    zurueckZumLogging(false);
     return false;
   }
+  neuesPlugin = kandidat;
   return definitionWaehlen();
+}
+
+void Datei::ablehnungMelden(const QStringList &dateien, const QStringList &abgelehnt) {
+  QStringList zeilen;
+  QStringList genannt;
+  for (int i = 0; i + 2 < abgelehnt.size(); i += 3) {
+    zeilen << QFileInfo(abgelehnt[i]).fileName() + QStringLiteral(": ") + abgelehnt[i + 2];
+    genannt << abgelehnt[i];
+  }
+  // Files no plug-in said anything about.
+  for (const QString &pfad : dateien)
+    if (!genannt.contains(pfad))
+      zeilen << QFileInfo(pfad).fileName() + QStringLiteral(": ") + tr("kein Format-Plug-in liest diese Datei");
+  if (zeilen.isEmpty()) {
+    DialogSeam::information(this, tr("Logging öffnen"), tr("Die Dateien konnten nicht geöffnet werden."));
+    return;
+  }
+  const QString kopf = zeilen.size() == 1 ? tr("Diese Datei konnte nicht geöffnet werden:")
+                                          : tr("Diese Dateien konnten nicht geöffnet werden:");
+  DialogSeam::information(this, tr("Logging öffnen"), kopf + u'\n' + zeilen.join(u'\n'));
 }
 
 bool Datei::definitionWaehlen() {
@@ -80,17 +114,21 @@ bool Datei::definitionWaehlen() {
   ohneDefinition = false;
   Definition definition;
   const QStringList liste =
-      definition.beschreibungen(plugin->getFormatID(), definitionsVerzeichnis, QString());
+      definition.beschreibungen(neuesPlugin->getFormatID(), definitionsVerzeichnis, QString());
   if (liste.isEmpty()) {
     const int antwort = DialogSeam::choice(
         QMessageBox::Warning, this, tr("Warnung!"),
         tr("Keine Definitionsdatei gefunden!\nWollen sie mit Standard Bezeichnungen weitermachen?"),
         {tr("Ja"), tr("Nein")});
-    if (antwort == 0) {
-      ohneDefinition = true;
-      setSchritt(2);
-      einlesenStarten();
+    if (antwort != 0) {
+      // Declined: as if the opening had not been asked for.
+      oeffnenAbbrechen();
+      zurueckZumLogging(false);
+      return plugin != nullptr;
     }
+    ohneDefinition = true;
+    setSchritt(2);
+    einlesenStarten();
     return true;
   }
   ui->listWidget_Definitionsdateien->clear();
@@ -114,9 +152,32 @@ void Datei::einlesenStarten() {
   ladeTimer->start();
 }
 
-void Datei::CleanAll() {
+void Datei::oeffnenAbbrechen() {
   if (ladeTimer)
     ladeTimer->stop();
+  if (neuesPlugin) {
+    neuesPlugin->progressBar = nullptr;
+    ladeVerwaltung->releaseFormat(neuesPlugin);
+    neuesPlugin = nullptr;
+  }
+}
+
+void Datei::zurueckZumLogging(bool schliessenErbitten) {
+  if (plugin) {
+    setSchritt(3);
+    return;
+  }
+  setSchritt(0);
+  if (schliessenErbitten)
+    emit closeRequest();
+}
+
+void Datei::CleanAll() {
+  oeffnenAbbrechen();
+  loggingFreigeben();
+}
+
+void Datei::loggingFreigeben() {
   // The information channels go back to the displayable ones so that every
   // channel is destroyed exactly once below.
   lader.kanaele += lader.infoKanaele;
@@ -133,6 +194,7 @@ void Datei::CleanAll() {
   }
   panels->freigeben();
   informationen.clear();
+  hinweisLeiste->setzen({});
 }
 
 void Datei::konfigurationSpeichern() {
@@ -144,7 +206,7 @@ void Datei::konfigurationSpeichern() {
 
 void Datei::exportieren() {
   if (lader.kanaele.isEmpty() || !plugin) {
-    DialogSeam::warning(this, tr("Dozuzivging exportieren"), tr("Es ist kein Dozuzivging geladen."));
+    DialogSeam::warning(this, tr("Logging exportieren"), tr("Es ist kein Logging geladen."));
     return;
   }
   Export exporter;
@@ -156,7 +218,7 @@ void Datei::exportieren() {
 
 void Datei::ertragDokumentieren() {
   if (lader.kanaele.isEmpty()) {
-    DialogSeam::warning(this, tr("Ertrag dokumentieren"), tr("Es ist kein Dozuzivging geladen!"));
+    DialogSeam::warning(this, tr("Ertrag dokumentieren"), tr("Es ist kein Logging geladen!"));
     return;
   }
   ErtragsDialog dialog(this);
@@ -169,7 +231,7 @@ void Datei::ertragDokumentieren() {
 
 void Datei::betriebsanalyseZeigen() {
   if (lader.kanaele.isEmpty()) {
-    DialogSeam::warning(this, tr("Betriebsanalyse"), tr("Es ist kein Dozuzivging geladen!"));
+    DialogSeam::warning(this, tr("Betriebsanalyse"), tr("Es ist kein Logging geladen!"));
     return;
   }
   BetriebsanalyseDialog dialog(this);
@@ -191,7 +253,7 @@ void Datei::betriebsanalyseZeigen() {
 void Datei::serviceberichtSpeichern() {
   const double *zeitachse = lader.alleKanaele.isEmpty() ? nullptr : lader.alleKanaele.first()->getZeitachse();
   if (lader.kanaele.isEmpty() || lader.zeitraum.tage.isEmpty() || !zeitachse) {
-    DialogSeam::warning(this, tr("Servicebericht"), tr("Es ist kein Dozuzivging geladen!"));
+    DialogSeam::warning(this, tr("Servicebericht"), tr("Es ist kein Logging geladen!"));
     return;
   }
   const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad);
@@ -286,10 +348,9 @@ void Datei::on_listWidget_Definitionsdateien_itemDoubleClicked(QListWidgetItem *
 }
 
 void Datei::on_button_Abbrechen_Einlesen_clicked() {
-  if (ladeTimer)
-    ladeTimer->stop();
-  setSchritt(0);
-  emit closeRequest();
+  // Nothing changes: the logging shown before stays, else the page closes.
+  oeffnenAbbrechen();
+  zurueckZumLogging(true);
 }
 
 void Datei::on_listWidget_Definitionsdateien_itemSelectionChanged() {
@@ -301,11 +362,11 @@ void Datei::on_listWidget_Definitionsdateien_itemSelectionChanged() {
 
 void Datei::on_button_Remove_clicked() {
   QListWidgetItem *item = ui->listWidget_Definitionsdateien->currentItem();
-  if (item == nullptr || !plugin)
+  if (item == nullptr || !neuesPlugin)
     return;
   Definition definition;
   const QStringList pfade =
-      definition.beschreibungen(plugin->getFormatID(), definitionsVerzeichnis, item->text());
+      definition.beschreibungen(neuesPlugin->getFormatID(), definitionsVerzeichnis, item->text());
   if (!pfade.isEmpty() && !QFile::remove(pfade.first())) {
     DialogSeam::warning(this, tr("Warnung!"),
                         tr("Die Definitionsdatei konnte nicht gelöscht werden:\n%1").arg(pfade.first()));
@@ -323,9 +384,10 @@ void Datei::on_progressBar_2_valueChanged(int value) {
 void Datei::Datenladen() {
   if (ladeTimer)
     ladeTimer->stop();
-  if (schritt != 2 || !plugin)
+  if (schritt != 2 || !neuesPlugin)
     return;
-  definitionsPfad.clear();
+  QString neuerPfad;
+  bool neuTmp = false;
 
   if (!ohneDefinition) {
     QString beschreibung;
@@ -339,53 +401,69 @@ void Datei::Datenladen() {
     }
     Definition definition;
     const QStringList pfade =
-        definition.beschreibungen(plugin->getFormatID(), definitionsVerzeichnis, beschreibung);
-    definitionsPfad = pfade.value(0);
-    plugin->setDefPfad(definitionsPfad);
-    if (!definitionsPfad.isEmpty())
-      tmpDefinition = QFileInfo(definitionsPfad).completeBaseName() == QLatin1String("tmp");
+        definition.beschreibungen(neuesPlugin->getFormatID(), definitionsVerzeichnis, beschreibung);
+    neuerPfad = pfade.value(0);
+    neuesPlugin->setDefPfad(neuerPfad);
+    if (!neuerPfad.isEmpty())
+      neuTmp = QFileInfo(neuerPfad).completeBaseName() == QLatin1String("tmp");
   }
 
+  // The new logging is read beside the one shown, which it replaces only
+  // once it has been read.
+  Ladevorgang neu;
   ui->progressBar_2->setValue(0);
-  plugin->progressBar = ui->progressBar_2;
+  neuesPlugin->progressBar = ui->progressBar_2;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool gelesen = lader.lesen(plugin);
-  plugin->progressBar = nullptr;
+  const bool gelesen = neu.lesen(neuesPlugin);
+  neuesPlugin->progressBar = nullptr;
   if (!gelesen) {
     QApplication::restoreOverrideCursor();
-    einlesenFehlgeschlagen();
+    einlesenFehlgeschlagen(neu.fehler);
     return;
   }
 
-  lader.kanaeleErzeugen(definitionsPfad);
-  if (lader.definitionZuGross) {
+  neu.kanaeleErzeugen(neuerPfad);
+  if (neu.definitionZuGross) {
     QApplication::restoreOverrideCursor();
     DialogSeam::warning(this, tr("Fehler in der Definitionsdatei"),
                         tr("Die Definitionsdatei ist größer als %1 MB und wurde nicht gelesen:\n%2\n"
                            "Die Kanäle erhalten Standard Bezeichnungen.")
                             .arg(Definition::maxDateiGroesse / (1024 * 1024))
-                            .arg(definitionsPfad));
+                            .arg(neuerPfad));
     QApplication::setOverrideCursor(Qt::WaitCursor);
   }
 
-  if (lader.zuVieleGruppen()) {
+  bool gruppenBauen = false;
+  if (neu.zuVieleGruppen()) {
     QApplication::restoreOverrideCursor();
     const int antwort = DialogSeam::choice(
         QMessageBox::Warning, this, tr("Fehler in der Definitionsdatei"),
         tr("Die Kanäle konnten nicht gruppiert werden!\nWollen Sie ohne gruppierung fortfahren?"),
         {tr("Ja"), tr("Nein")});
     if (antwort == 0)
-      lader.gruppen.clear();
+      neu.gruppen.clear();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-  } else if (!lader.gruppen.isEmpty()) {
-    panels->gruppenAufbauen(lader.gruppen, lader.kanaele, [this] { Gruppe_gewaehlt(); });
+  } else {
+    gruppenBauen = !neu.gruppen.isEmpty();
   }
 
-  if (!lader.zeitachseBerechnen()) {
+  if (!neu.zeitachseBerechnen()) {
     QApplication::restoreOverrideCursor();
-    einlesenFehlgeschlagen();
+    einlesenFehlgeschlagen(neu.fehler);
     return;
   }
+
+  // Read: the new logging takes the place of the one shown.
+  loggingFreigeben();
+  std::swap(formatVerwaltung, ladeVerwaltung);
+  plugin = neuesPlugin;
+  neuesPlugin = nullptr;
+  lader.tauschen(neu);
+  definitionsPfad = neuerPfad;
+  tmpDefinition = neuTmp;
+  if (gruppenBauen)
+    panels->gruppenAufbauen(lader.gruppen, lader.kanaele, [this] { Gruppe_gewaehlt(); });
+
   lader.infoKanaeleTrennen();
   for (Element *e : std::as_const(lader.alleKanaele))
     e->erzeugeWidgets();
@@ -403,6 +481,12 @@ void Datei::Datenladen() {
 
   diagrammNeuesLogging();
   ansichtenSpeicherPfad();
+  // The chart tab comes first without asking the chart twice: with no
+  // channel visible it says so once and the selection stays in front.
+  {
+    const QSignalBlocker leise(ui->tabWidget);
+    ui->tabWidget->setCurrentIndex(0);
+  }
   setSchritt(3);
   if (diagrammKanaeleSetzen(lader.sichtbareKanaele())) {
     druckBildAktualisieren();
@@ -410,26 +494,25 @@ void Datei::Datenladen() {
   } else {
     ui->tabWidget->setCurrentIndex(3);
   }
-  ui->tabWidget->setCurrentIndex(0);
 }
 
-void Datei::einlesenFehlgeschlagen() {
+void Datei::einlesenFehlgeschlagen(Ladevorgang::Fehler fehler) {
   QString grund;
-  if (lader.fehler == Ladevorgang::Fehler::ZuGross) {
+  if (fehler == Ladevorgang::Fehler::ZuGross) {
     grund = tr("Das Logging ist zu groß: für seine Daten reicht der Arbeitsspeicher nicht aus. "
                "Öffnen Sie weniger Dateien auf einmal.");
-  } else if (plugin) {
+  } else if (neuesPlugin) {
     // The plug-in says why it delivered nothing, when it knows.
-    for (const QStringList &eintrag : plugin->Informationen())
+    for (const QStringList &eintrag : neuesPlugin->Informationen())
       if (eintrag.size() >= 3 && eintrag[0] == QLatin1String(INFORMATION_LESEFEHLER))
         grund = eintrag[2];
   }
-  QString text = tr("Es ist beim einlesen des Dozuzivgings ein Fehler aufgetreten.");
+  QString text = tr("Beim Einlesen des Loggings ist ein Fehler aufgetreten.");
   if (!grund.isEmpty())
     text += QLatin1Char('\n') + grund;
+  oeffnenAbbrechen();
   DialogSeam::warning(this, tr("Fehler beim Einlesen"), text);
-  setSchritt(0);
-  emit closeRequest();
+  zurueckZumLogging(true);
 }
 
 void Datei::pluginInformationenAnwenden() {
@@ -458,11 +541,17 @@ void Datei::pluginInformationenAnwenden() {
   // latest values of their information channels.
   if (!reglerText)
     ui->textEdit_ReglerInfo->setPlainText(lader.reglerInfo.mid(2));
-  // How the logging was read (records or files left out) follows below.
-  for (const QStringList &eintrag : std::as_const(informationen))
+  // How the logging was read (records or files left out) follows below;
+  // the chart tab says in one line that there is something to read.
+  QStringList ausgelassen;
+  for (const QStringList &eintrag : std::as_const(informationen)) {
     if (eintrag.value(0) == QLatin1String(INFORMATION_HINWEISE))
       for (const QString &zeile : eintrag.mid(1))
         ui->textEdit_ReglerInfo->append(zeile);
+    else if (eintrag.value(0) == QLatin1String(INFORMATION_AUSGELASSEN))
+      ausgelassen = eintrag.mid(1);
+  }
+  hinweisLeiste->setzen(ausgelassen);
   ansichtenInfo();
 }
 
