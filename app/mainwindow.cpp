@@ -502,7 +502,9 @@ void MainWindow::dropEvent(QDropEvent *event) {
     setViewState(savedViewState);
   } else {
     openPath = QFileInfo(files.first()).absolutePath();
-    openLogging(files);
+    // A refused drop brings back what the drag replaced.
+    if (!openLogging(files))
+      setViewState(savedViewState);
   }
   event->acceptProposedAction();
 }

@@ -124,7 +124,7 @@ bool Datei::definitionWaehlen() {
       // Declined: as if the opening had not been asked for.
       oeffnenAbbrechen();
       zurueckZumLogging(false);
-      return plugin != nullptr;
+      return true;
     }
     ohneDefinition = true;
     setSchritt(2);
@@ -201,7 +201,8 @@ void Datei::konfigurationSpeichern() {
   if (!plugin)
     return;
   definitionsPfad = Definition::konfigurationSpeichern(definitionsPfad, tmpDefinition, lader.alleKanaele,
-                                                       plugin->getFormatID(), definitionsVerzeichnis);
+                                                       plugin->getFormatID(), definitionsVerzeichnis,
+                                                       ui->plainTextEdit_Druck_Text->toPlainText());
 }
 
 void Datei::exportieren() {
@@ -224,6 +225,7 @@ void Datei::ertragDokumentieren() {
   ErtragsDialog dialog(this);
   dialog.setFileText(dateiName);
   dialog.setDesignation(bezeichnungLogging);
+  dialog.setDruckText(druckText());
   dialog.setChannels(lader.kanaele);
   dialog.setZeitraum(lader.zeitraum);
   DialogSeam::exec(&dialog);
@@ -280,8 +282,7 @@ void Datei::serviceberichtSpeichern() {
       a.hinweise = eintrag.mid(1);
   }
   a.reglerInfo = regler.isEmpty() ? lader.reglerInfo.mid(2) : regler + u'\n' + lader.reglerInfo;
-  a.druckText =
-      ui->plainTextEdit_Dll_DruckText->toPlainText() + u'\n' + ui->plainTextEdit_Druck_Text->toPlainText();
+  a.druckText = druckText();
   const bool geschrieben = servicebericht::schreibe(datei, a);
   const QString ordner = pdfausgabe::meldeSpeichern(this, datei, geschrieben);
   if (!ordner.isEmpty()) {
@@ -461,6 +462,8 @@ void Datei::Datenladen() {
   lader.tauschen(neu);
   definitionsPfad = neuerPfad;
   tmpDefinition = neuTmp;
+  // The print text saved with the configuration comes back with it.
+  ui->plainTextEdit_Druck_Text->setPlainText(Definition::leseDruckText(definitionsPfad));
   if (gruppenBauen)
     panels->gruppenAufbauen(lader.gruppen, lader.kanaele, [this] { Gruppe_gewaehlt(); });
 
@@ -555,10 +558,15 @@ void Datei::pluginInformationenAnwenden() {
   ansichtenInfo();
 }
 
+QString Datei::druckText() const {
+  return ui->plainTextEdit_Dll_DruckText->toPlainText() + QLatin1Char('\n') +
+         ui->plainTextEdit_Druck_Text->toPlainText();
+}
+
 void Datei::druckBildAktualisieren() {
-  QString text = ui->plainTextEdit_Dll_DruckText->toPlainText() + QLatin1Char('\n') +
-                 ui->plainTextEdit_Druck_Text->toPlainText();
+  QString text = druckText();
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  diagramm()->setDruckText(text);
   const QStringList zeilen = text.split(QLatin1Char('\n'));
   ui->plainTextEdit_Help->setPlainText(zeilen.mid(0, 6).join(QLatin1Char('\n')));
   druckBild = ui->plainTextEdit_Help->grab();

@@ -137,6 +137,8 @@ private:
   void einlesenFehlgeschlagen(Ladevorgang::Fehler fehler);
   void pluginInformationenAnwenden();
   void druckBildAktualisieren();
+  // The plug-in's print text and the user's below it, as printed.
+  QString druckText() const;
 
   // Hand-off to the views. The 2-D chart, the table and the 3-D chart attach
   // here; without them the document behaves as if each accepted its channels.

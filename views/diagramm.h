@@ -46,6 +46,8 @@ public:
   void zeigeDatenpunkt(const QDateTime &zeit);
   void setSpeicherPfad(const QString &pfad) { speicherPfad = pfad; }
   void setDruckBild(const QPixmap &bild) { druckBild = bild; }
+  // The user's print text, for the table of values.
+  void setDruckText(const QString &text) { druckText = text; }
   // The logging's file name and designation, for the heading of the table
   // printout.
   void setDateiAngaben(const QString &dateiName, const QString &bezeichnungLogging);
@@ -137,6 +139,7 @@ private:
   int baue = 0;
   QString speicherPfad;
   QPixmap druckBild;
+  QString druckText;
   QString dateiName;
   QString bezeichnungLogging;
 };

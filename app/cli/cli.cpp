@@ -641,6 +641,7 @@ int befehlPdf(const Aufruf &a, const FensterWahl &wahl, const QImage &bild, cons
     angaben.anzahl = saetze.anzahl;
     angaben.dateiName = informationsListe(plugin, "Datei").value(0);
     angaben.bezeichnung = informationsListe(plugin, "Bezeichnung").value(0);
+    angaben.druckText = informationsListe(plugin, "DruckText").value(0); // as the program prints it
     angaben.heute = QDate::currentDate();
     const QString html = tabellendokument::html(angaben);
     schreibe = [html](const QString &pfad) { return tabellendokument::schreibePdf(pfad, html); };

@@ -216,7 +216,7 @@ Ablehnung pruefeDatei(const QString &pfad, DateiKopf *kopf) {
   if (!info.exists())
     return abgelehnt(pfad, ABLEHNUNG_FEHLT, tr("die Datei ist nicht vorhanden"));
   if (!info.isFile())
-    return abgelehnt(pfad, ABLEHNUNG_FEHLT, tr("keine gewöhnliche Datei (ein Ordner oder ein Gerät)"));
+    return abgelehnt(pfad, ABLEHNUNG_FEHLT, tr("keine gewöhnliche Datei"));
   if (!info.isReadable())
     return abgelehnt(pfad, ABLEHNUNG_KEIN_ZUGRIFF, tr("keine Berechtigung, die Datei zu lesen"));
   QFile datei(pfad);

@@ -102,7 +102,7 @@ private slots:
   void commandLine_data();
   void commandLine();
   void dataCarrierGoesToPlugin100();
-  void failedOpenShowsTheInvitation();
+  void failedOpenKeepsTheLogging();
   void dragEnterAndLeaveKeepsTheLogging();
   void optionalCommand_data();
   void optionalCommand();
@@ -283,25 +283,28 @@ void MainWindowTest::dataCarrierGoesToPlugin100() {
   QCOMPARE(viewState(*w), 3);
 }
 
-// A failed open replaces the open logging by the invitation page and says
-// why; the old and the failed document are gone.
-void MainWindowTest::failedOpenShowsTheInvitation() {
+// A failed open keeps the open logging and says why; without a logging the
+// invitation page stays.
+void MainWindowTest::failedOpenKeepsTheLogging() {
   auto w = makeWindow();
-  QVERIFY(w->openLogging({"/x/a.tst"}));
-  QPointer<Datei> first = w->datei;
-  QVERIFY(first);
-
   QVERIFY(!w->openLogging({"/x/a.unbekannt"}));
   QCOMPARE(viewState(*w), 0);
-  QCOMPARE(w->ui->tabWidget_Dateien->count(), 0);
   QVERIFY(!w->ui->KeinLogging->isHidden());
   QVERIFY(!w->ui->actionExportieren->isEnabled());
   QCOMPARE(responder->requests.last()["title"].toString(), QString("Logging öffnen"));
   QCOMPARE(responder->requests.last()["text"].toString(),
-           QString("Die Dateien konnte nicht geladen werden."));
+           QString("Diese Datei konnte nicht geöffnet werden:\na.unbekannt: kein Format-Plug-in liest diese Datei"));
+
+  QVERIFY(w->openLogging({"/x/a.tst"}));
+  QPointer<Datei> first = w->datei;
+  QVERIFY(first);
+  QVERIFY(!w->openLogging({"/x/b.unbekannt"}));
   flushDeletes();
-  QVERIFY(!first);
-  QVERIFY(w->findChildren<Datei *>().isEmpty());
+  QVERIFY(first);
+  QVERIFY(w->datei == first);
+  QCOMPARE(viewState(*w), 3);
+  QCOMPARE(w->ui->tabWidget_Dateien->count(), 1);
+  QVERIFY(w->ui->actionExportieren->isEnabled());
   QVERIFY(!w->openLogging({}));
 }
 
