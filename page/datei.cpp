@@ -17,8 +17,8 @@
 #include "dozuzivging.h"
 #include "element.h"
 #include "ertragsdialog.h"
-#include "hinweisleiste.h"
 #include "export.h"
+#include "hinweisleiste.h"
 #include "informationen.h"
 #include "pdfausgabe.h"
 #include "servicebericht.h"
@@ -41,7 +41,8 @@ Datei::Datei(const Orte &orte, QWidget *parent)
   // The notice of records left out sits above the chart, on the chart tab.
   hinweisLeiste = new HinweisLeiste(ui->tab_Diagramm);
   ui->verticalLayout_Diagramm->insertWidget(0, hinweisLeiste);
-  connect(hinweisLeiste, &HinweisLeiste::detailsGewaehlt, this, [this] { ui->tabWidget->setCurrentIndex(4); });
+  connect(hinweisLeiste, &HinweisLeiste::detailsGewaehlt, this,
+          [this] { ui->tabWidget->setCurrentIndex(4); });
   connect(this, &Datei::menue_waehlen, this, &Datei::menue_gewaehlt);
   connect(diagramm(), &Diagramm::Kanalausblenden, this, &Datei::onKanalAusblenden);
   connect(diagramm(), &Diagramm::DataPoint, this, &Datei::onDataPointDiagrammDateTime);
@@ -99,7 +100,8 @@ void Datei::ablehnungMelden(const QStringList &dateien, const QStringList &abgel
   // Files no plug-in said anything about.
   for (const QString &pfad : dateien)
     if (!genannt.contains(pfad))
-      zeilen << QFileInfo(pfad).fileName() + QStringLiteral(": ") + tr("kein Format-Plug-in liest diese Datei");
+      zeilen << QFileInfo(pfad).fileName() + QStringLiteral(": ") +
+                    tr("kein Format-Plug-in liest diese Datei");
   if (zeilen.isEmpty()) {
     DialogSeam::information(this, tr("Logging öffnen"), tr("Die Dateien konnten nicht geöffnet werden."));
     return;

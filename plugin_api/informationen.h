@@ -26,12 +26,12 @@ inline constexpr char LESEFEHLER_UNPLAUSIBEL[] = "unplausibel";  // the headers 
 // below, the reason in words for the user]. Present only when a file was
 // refused. The program names each refused file with its reason.
 inline constexpr char INFORMATION_ABGELEHNT[] = "Abgelehnt";
-inline constexpr char ABLEHNUNG_FEHLT[] = "fehlt";             // no such file, or not a regular file
+inline constexpr char ABLEHNUNG_FEHLT[] = "fehlt";              // no such file, or not a regular file
 inline constexpr char ABLEHNUNG_KEIN_ZUGRIFF[] = "keinZugriff"; // no permission to read it
-inline constexpr char ABLEHNUNG_LEER[] = "leer";               // the file is empty
+inline constexpr char ABLEHNUNG_LEER[] = "leer";                // the file is empty
 inline constexpr char ABLEHNUNG_KEIN_LOGGING[] = "keinLogging"; // another suffix or no logging signature
-inline constexpr char ABLEHNUNG_KOPF[] = "kopf";               // the header is damaged or cut off
-inline constexpr char ABLEHNUNG_DATEINAME[] = "dateiname";     // no date in the name (old versions)
+inline constexpr char ABLEHNUNG_KOPF[] = "kopf";                // the header is damaged or cut off
+inline constexpr char ABLEHNUNG_DATEINAME[] = "dateiname";      // no date in the name (old versions)
 inline constexpr char ABLEHNUNG_KEINE_SAETZE[] = "keineSaetze"; // a header without a single record
 inline constexpr char ABLEHNUNG_ANDERS[] = "anders"; // another controller, version, channel count or
                                                      // interval than the first file

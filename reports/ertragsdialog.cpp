@@ -135,7 +135,8 @@ void ErtragsDialog::buildReport() {
   html += feld.arg(tr("Bezeichnung"), designation.toHtmlEscaped());
   html += feld.arg(tr("Druckdatum"), QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
   if (!druckText.isEmpty())
-    html += feld.arg(tr("Drucktext"), druckText.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br />")));
+    html += feld.arg(tr("Drucktext"),
+                     druckText.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br />")));
   html += QStringLiteral("<br /><br /></p>");
   html +=
       QStringLiteral("<table border=\"1\" rules=\"all\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" "

@@ -168,10 +168,6 @@
         <translation>Open logging</translation>
     </message>
     <message>
-        <source>Die Dateien konnte nicht geladen werden.</source>
-        <translation>The files could not be loaded.</translation>
-    </message>
-    <message>
         <source>Warnung!</source>
         <translation>Warning!</translation>
     </message>
@@ -190,20 +186,8 @@ Do you want to continue with default names?</translation>
         <translation>No</translation>
     </message>
     <message>
-        <source>Dozuzivging exportieren</source>
-        <translation>Export logging</translation>
-    </message>
-    <message>
-        <source>Es ist kein Dozuzivging geladen.</source>
-        <translation>No logging is loaded.</translation>
-    </message>
-    <message>
         <source>Ertrag dokumentieren</source>
         <translation>Document yield</translation>
-    </message>
-    <message>
-        <source>Es ist kein Dozuzivging geladen!</source>
-        <translation>No logging is loaded!</translation>
     </message>
     <message>
         <source>Auwählen der Konfiguration</source>
@@ -242,10 +226,6 @@ Do you want to continue without grouping?</translation>
         <translation>The logging is too large: there is not enough memory for its data. Open fewer files at once.</translation>
     </message>
     <message>
-        <source>Es ist beim einlesen des Dozuzivgings ein Fehler aufgetreten.</source>
-        <translation>An error occurred while reading the logging.</translation>
-    </message>
-    <message>
         <source>Fehler beim Einlesen</source>
         <translation>Error while reading</translation>
     </message>
@@ -256,6 +236,38 @@ Do you want to continue without grouping?</translation>
     <message>
         <source>Servicebericht</source>
         <translation>Service report</translation>
+    </message>
+    <message>
+        <source>kein Format-Plug-in liest diese Datei</source>
+        <translation>no format plug-in reads this file</translation>
+    </message>
+    <message>
+        <source>Die Dateien konnten nicht geöffnet werden.</source>
+        <translation>The files could not be opened.</translation>
+    </message>
+    <message>
+        <source>Diese Datei konnte nicht geöffnet werden:</source>
+        <translation>This file could not be opened:</translation>
+    </message>
+    <message>
+        <source>Diese Dateien konnten nicht geöffnet werden:</source>
+        <translation>These files could not be opened:</translation>
+    </message>
+    <message>
+        <source>Logging exportieren</source>
+        <translation>Export logging</translation>
+    </message>
+    <message>
+        <source>Es ist kein Logging geladen.</source>
+        <translation>No logging is loaded.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Logging geladen!</source>
+        <translation>No logging is loaded!</translation>
+    </message>
+    <message>
+        <source>Beim Einlesen des Loggings ist ein Fehler aufgetreten.</source>
+        <translation>An error occurred while reading the logging.</translation>
     </message>
 </context>
 <context>
@@ -565,6 +577,10 @@ Do you want to continue without grouping?</translation>
         <source>Gesamtsumme</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>Drucktext</source>
+        <translation>Print text</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -604,6 +620,37 @@ Do you want to continue without grouping?</translation>
     <message>
         <source>Unable to launch Qt Assistant (%1)</source>
         <translation>Unable to launch Qt Assistant (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>HinweisLeiste</name>
+    <message>
+        <source>1 Datensatz ausgelassen</source>
+        <translation>1 record left out</translation>
+    </message>
+    <message>
+        <source>%1 Datensätze ausgelassen</source>
+        <translation>%1 records left out</translation>
+    </message>
+    <message>
+        <source>1 Datei endet vorzeitig</source>
+        <translation>1 file ends early</translation>
+    </message>
+    <message>
+        <source>%1 Dateien enden vorzeitig</source>
+        <translation>%1 files end early</translation>
+    </message>
+    <message>
+        <source>1 Datei nicht gelesen</source>
+        <translation>1 file not read</translation>
+    </message>
+    <message>
+        <source>%1 Dateien nicht gelesen</source>
+        <translation>%1 files not read</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1069,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Uhrzeit</source>
         <translation>Time</translation>
+    </message>
+    <message>
+        <source>Drucktext</source>
+        <translation>Print text</translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,8 @@
 // The channel information block of version-300 files, the scaling taken from
 // a definition file, and the default definition file "tmp.bin".
 
-#include "qx230core.h"
 #include "definitionstext.h"
+#include "qx230core.h"
 
 #include "definitionsdatei.h"
 

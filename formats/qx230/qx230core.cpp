@@ -180,10 +180,6 @@ quint16 checkSumLE(const uchar *daten, quint32 anzahlBytes) {
 
 namespace {
 
-QString tr(const char *text) {
-  return QCoreApplication::translate("QX230", text);
-}
-
 Ablehnung abgelehnt(const QString &pfad, const char *code, const QString &grund) {
   return {pfad, QString::fromLatin1(code), grund};
 }
@@ -192,16 +188,18 @@ Ablehnung abgelehnt(const QString &pfad, const char *code, const QString &grund)
 // `kopf` differs from `erster`; empty when it fits.
 QString unterschied(const DateiKopf &kopf, const DateiKopf &erster) {
   if (kopf.version != erster.version)
-    return tr("andere Version (%1) als die erste Datei (%2)").arg(kopf.version).arg(erster.version);
+    return QCoreApplication::translate("QX230", "andere Version (%1) als die erste Datei (%2)")
+        .arg(kopf.version)
+        .arg(erster.version);
   if (kopf.kennung1 != erster.kennung1 || kopf.kennung2 != erster.kennung2)
-    return tr("von einem anderen Regler als die erste Datei");
+    return QCoreApplication::translate("QX230", "von einem anderen Regler als die erste Datei");
   if (kopf.anzahlKanaele != erster.anzahlKanaele)
-    return tr("andere Kanalanzahl (%1) als die erste Datei (%2)")
+    return QCoreApplication::translate("QX230", "andere Kanalanzahl (%1) als die erste Datei (%2)")
         .arg(kopf.anzahlKanaele)
         .arg(erster.anzahlKanaele);
   if (zeitschritt(kopf) != zeitschritt(erster) ||
       !(kopf.slotBits == erster.slotBits || (kopf.slotBits != 0 && erster.slotBits != 0)))
-    return tr("anderes Intervall (%1 s) als die erste Datei (%2 s)")
+    return QCoreApplication::translate("QX230", "anderes Intervall (%1 s) als die erste Datei (%2 s)")
         .arg(zeitschritt(kopf))
         .arg(zeitschritt(erster));
   return QString();
@@ -211,24 +209,30 @@ QString unterschied(const DateiKopf &kopf, const DateiKopf &erster) {
 
 Ablehnung pruefeDatei(const QString &pfad, DateiKopf *kopf) {
   if (!hatLoggingEndung(pfad))
-    return abgelehnt(pfad, ABLEHNUNG_KEIN_LOGGING, tr("keine Logging-Datei (Endung nicht „.dlf“)"));
+    return abgelehnt(pfad, ABLEHNUNG_KEIN_LOGGING,
+                     QCoreApplication::translate("QX230", "keine Logging-Datei (Endung nicht „.dlf“)"));
   const QFileInfo info(pfad);
   if (!info.exists())
-    return abgelehnt(pfad, ABLEHNUNG_FEHLT, tr("die Datei ist nicht vorhanden"));
+    return abgelehnt(pfad, ABLEHNUNG_FEHLT,
+                     QCoreApplication::translate("QX230", "die Datei ist nicht vorhanden"));
   if (!info.isFile())
-    return abgelehnt(pfad, ABLEHNUNG_FEHLT, tr("keine gewöhnliche Datei"));
+    return abgelehnt(pfad, ABLEHNUNG_FEHLT, QCoreApplication::translate("QX230", "keine gewöhnliche Datei"));
   if (!info.isReadable())
-    return abgelehnt(pfad, ABLEHNUNG_KEIN_ZUGRIFF, tr("keine Berechtigung, die Datei zu lesen"));
+    return abgelehnt(pfad, ABLEHNUNG_KEIN_ZUGRIFF,
+                     QCoreApplication::translate("QX230", "keine Berechtigung, die Datei zu lesen"));
   QFile datei(pfad);
   if (!oeffneRegulaereDatei(datei))
-    return abgelehnt(pfad, ABLEHNUNG_KEIN_ZUGRIFF, tr("die Datei lässt sich nicht öffnen"));
+    return abgelehnt(pfad, ABLEHNUNG_KEIN_ZUGRIFF,
+                     QCoreApplication::translate("QX230", "die Datei lässt sich nicht öffnen"));
   if (datei.size() == 0)
-    return abgelehnt(pfad, ABLEHNUNG_LEER, tr("die Datei ist leer"));
+    return abgelehnt(pfad, ABLEHNUNG_LEER, QCoreApplication::translate("QX230", "die Datei ist leer"));
   QByteArray anfang = datei.read(4096);
   DateiKopf k;
   k.pfad = pfad;
   if (!parseKopf(anfang, datei.size(), &k))
-    return abgelehnt(pfad, ABLEHNUNG_KEIN_LOGGING, tr("keine Logging-Datei (der Dateianfang passt nicht)"));
+    return abgelehnt(
+        pfad, ABLEHNUNG_KEIN_LOGGING,
+        QCoreApplication::translate("QX230", "keine Logging-Datei (der Dateianfang passt nicht)"));
   if (k.version == 300 && KOPF_LAENGE + k.infoLaenge > anfang.size() && anfang.size() == 4096) {
     anfang += datei.read(KOPF_LAENGE + k.infoLaenge - anfang.size());
     parseKopf(anfang, datei.size(), &k);
@@ -241,24 +245,33 @@ Ablehnung pruefeDatei(const QString &pfad, DateiKopf *kopf) {
   case 300:
     break;
   default:
-    return abgelehnt(pfad, ABLEHNUNG_KOPF, tr("Dateikopf beschädigt (unbekannte Version %1)").arg(k.version));
+    return abgelehnt(
+        pfad, ABLEHNUNG_KOPF,
+        QCoreApplication::translate("QX230", "Dateikopf beschädigt (unbekannte Version %1)").arg(k.version));
   }
   if (k.dateiGroesse < k.datenOffset)
-    return abgelehnt(pfad, ABLEHNUNG_KOPF, tr("Dateikopf beschädigt (die Datei endet im Kopf)"));
+    return abgelehnt(pfad, ABLEHNUNG_KOPF,
+                     QCoreApplication::translate("QX230", "Dateikopf beschädigt (die Datei endet im Kopf)"));
   if (k.version == 300 && k.intervall == 0)
-    return abgelehnt(pfad, ABLEHNUNG_KOPF, tr("Dateikopf beschädigt (Intervall 0)"));
+    return abgelehnt(pfad, ABLEHNUNG_KOPF,
+                     QCoreApplication::translate("QX230", "Dateikopf beschädigt (Intervall 0)"));
   if (k.version != 300 && slotLaenge(k.slotBits) == 0)
-    return abgelehnt(pfad, ABLEHNUNG_KOPF, tr("Dateikopf beschädigt (ungültige Zeitschrittlänge)"));
+    return abgelehnt(
+        pfad, ABLEHNUNG_KOPF,
+        QCoreApplication::translate("QX230", "Dateikopf beschädigt (ungültige Zeitschrittlänge)"));
   if (k.version != 300 && !datumAusDateiname(pfad).isValid())
-    return abgelehnt(pfad, ABLEHNUNG_DATEINAME,
-                     tr("kein Datum im Dateinamen (erwartet wie „S230602.dlf“)"));
+    return abgelehnt(
+        pfad, ABLEHNUNG_DATEINAME,
+        QCoreApplication::translate("QX230", "kein Datum im Dateinamen (erwartet wie „S230602.dlf“)"));
   if (k.anzahlKanaele > MAX_KANAELE)
     return abgelehnt(pfad, ABLEHNUNG_UNPLAUSIBEL,
-                     tr("Dateikopf beschädigt (%1 Kanäle, ein Regler zeichnet höchstens %2 auf)")
+                     QCoreApplication::translate(
+                         "QX230", "Dateikopf beschädigt (%1 Kanäle, ein Regler zeichnet höchstens %2 auf)")
                          .arg(k.anzahlKanaele)
                          .arg(MAX_KANAELE));
   if (k.dateiGroesse < k.datenOffset + qint64(k.satzLaenge))
-    return abgelehnt(pfad, ABLEHNUNG_KEINE_SAETZE, tr("die Datei enthält keine Datensätze"));
+    return abgelehnt(pfad, ABLEHNUNG_KEINE_SAETZE,
+                     QCoreApplication::translate("QX230", "die Datei enthält keine Datensätze"));
   *kopf = k;
   return {pfad, QString(), QString()};
 }

@@ -292,7 +292,7 @@ struct LeseErgebnis {
       false; // version 300 with an information block: the default definition gets the channels
   bool zuGross =
       false; // the grid exceeded MAX_SLOTS or MAX_RASTER_BYTES (or memory ran out) and was not read
-  bool unplausibel = false; // the grid was far beyond the records (rasterPlausibel()) and was not read
+  bool unplausibel = false;       // the grid was far beyond the records (rasterPlausibel()) and was not read
   quint64 gespeicherteSaetze = 0; // records stored into the grid (also those a later one replaced)
   Auslassungen ausgelassen;       // what was left out; only files are counted when zuGross
   QStringList dateien;            // the files read, in reading order (see leseReihenfolge())

@@ -292,8 +292,10 @@ void MainWindowTest::failedOpenKeepsTheLogging() {
   QVERIFY(!w->ui->KeinLogging->isHidden());
   QVERIFY(!w->ui->actionExportieren->isEnabled());
   QCOMPARE(responder->requests.last()["title"].toString(), QString("Logging öffnen"));
-  QCOMPARE(responder->requests.last()["text"].toString(),
-           QString("Diese Datei konnte nicht geöffnet werden:\na.unbekannt: kein Format-Plug-in liest diese Datei"));
+  QCOMPARE(
+      responder->requests.last()["text"].toString(),
+      QString(
+          "Diese Datei konnte nicht geöffnet werden:\na.unbekannt: kein Format-Plug-in liest diese Datei"));
 
   QVERIFY(w->openLogging({"/x/a.tst"}));
   QPointer<Datei> first = w->datei;

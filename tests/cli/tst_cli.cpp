@@ -345,13 +345,14 @@ private slots:
     QTest::newRow("an invoice renamed to .dlf")
         << "rechnung.dlf" << QByteArray("Rechnung 4711\nSumme 12,00 EUR\n") << "not a logging file";
     QTest::newRow("an empty file") << "leer.dlf" << QByteArray() << "the file is empty";
-    QTest::newRow("a file nobody may read") << "gesperrt.dlf" << dlfbau::kopf(k) + satz
-                                            << "no permission to read it";
+    QTest::newRow("a file nobody may read")
+        << "gesperrt.dlf" << dlfbau::kopf(k) + satz << "no permission to read it";
     QTest::newRow("a header without records") << "kopf.dlf" << dlfbau::kopf(k) << "the file holds no record";
-    QTest::newRow("a damaged header") << "version.dlf" << dlfbau::kopf(version) + satz
-                                      << "the header is damaged";
+    QTest::newRow("a damaged header")
+        << "version.dlf" << dlfbau::kopf(version) + satz << "the header is damaged";
     QTest::newRow("another channel count than the first file")
-        << "breit.dlf" << dlfbau::kopf(breit) + dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1)), {1, 2, 3, 4}, true)
+        << "breit.dlf"
+        << dlfbau::kopf(breit) + dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1)), {1, 2, 3, 4}, true)
         << "another controller, version, channel count or interval than the first file";
   }
   void refusedFilesNameTheirReason() {
@@ -365,7 +366,8 @@ private slots:
     dlfbau::Kopf k;
     k.kanaele = 3;
     const QString gut = ordner + QStringLiteral("/S230601.dlf");
-    QVERIFY(dlfbau::schreibe(gut, dlfbau::kopf(k) + dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1)), {1, 2, 3}, true)));
+    QVERIFY(dlfbau::schreibe(gut, dlfbau::kopf(k) +
+                                      dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1)), {1, 2, 3}, true)));
     const QString schlecht = ordner + QLatin1Char('/') + name;
     QVERIFY(dlfbau::schreibe(schlecht, inhalt));
     if (name == QLatin1String("gesperrt.dlf"))
@@ -382,7 +384,8 @@ private slots:
     if (name != QLatin1String("breit.dlf")) {
       const Lauf allein = cli({"info", schlecht});
       QCOMPARE(allein.status, 1);
-      QCOMPARE(allein.fehler, zeile + QStringLiteral("heliada-cli: no file accepted (refused: %1)\n").arg(schlecht));
+      QCOMPARE(allein.fehler,
+               zeile + QStringLiteral("heliada-cli: no file accepted (refused: %1)\n").arg(schlecht));
     }
   }
 
@@ -734,7 +737,8 @@ private slots:
     QTest::addColumn<QString>("fall");
     QTest::addColumn<QString>("meldung");
     QTest::newRow("headers that promise far more slots than their records fill")
-        << "gross" << "heliada-cli: no channel could be read: the headers promise far more slots";
+        << "gross"
+        << "heliada-cli: no channel could be read: the headers promise far more slots";
     QTest::newRow("every check sum wrong")
         << "summen"
         << "heliada-cli: no channel could be read: every record has a wrong check sum";
@@ -1128,8 +1132,8 @@ private slots:
     QVERIFY(f.open(QIODevice::WriteOnly));
     const QByteArray name(6000, 'x');
     f.write("DateiVersion\t1.01\r\nDateiZuordnung\t1\r\nDateiBeschreibung\tLang\r\n\r\n"
-            "KANAL\r\n\tID\t0\r\n\tBEZEICHNUNG\t" + name + "\r\n\tEINHEIT\t" + name +
-            "\r\n\tAKTIV\tJA\r\n/KANAL\r\n");
+            "KANAL\r\n\tID\t0\r\n\tBEZEICHNUNG\t" +
+            name + "\r\n\tEINHEIT\t" + name + "\r\n\tAKTIV\tJA\r\n/KANAL\r\n");
     f.close();
     const Lauf info = cli(QStringList{"info", "-d", def} + dateien300);
     QCOMPARE(info.status, 0);

@@ -689,7 +689,8 @@ private slots:
     std::unique_ptr<Datei> d(neu());
     QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
     QTRY_COMPARE(d->getSchritt(), 3);
-    kind<QPlainTextEdit>(d.get(), "plainTextEdit_Druck_Text")->setPlainText(QStringLiteral("Anlage Süd\nDach 2"));
+    kind<QPlainTextEdit>(d.get(), "plainTextEdit_Druck_Text")
+        ->setPlainText(QStringLiteral("Anlage Süd\nDach 2"));
     ScriptedResponder r;
     r.push({{"index", 0}}); // "Ja": overwrite the configuration
     r.push({{"button", int(QMessageBox::Ok)}});

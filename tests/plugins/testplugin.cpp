@@ -118,7 +118,8 @@ public:
       listen << QStringList{QString::fromLatin1(INFORMATION_HINWEISE)} + hinweise.split(QLatin1Char('|'));
     const QString ausgelassen = QString::fromUtf8(qgetenv("TP_AUSGELASSEN"));
     if (!ausgelassen.isEmpty())
-      listen << QStringList{QString::fromLatin1(INFORMATION_AUSGELASSEN)} + ausgelassen.split(QLatin1Char('|'));
+      listen << QStringList{QString::fromLatin1(INFORMATION_AUSGELASSEN)} +
+                    ausgelassen.split(QLatin1Char('|'));
     if (!abgelehnt.isEmpty())
       listen << QStringList{QString::fromLatin1(INFORMATION_ABGELEHNT)} + abgelehnt;
     const QString lesefehler = QString::fromUtf8(qgetenv("TP_LESEFEHLER"));

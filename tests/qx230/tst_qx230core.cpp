@@ -261,8 +261,9 @@ private slots:
     QTest::addColumn<QStringList>("abgelehnt");
     QTest::newRow("different channel count")
         << QStringList{"b.dlf", "a.dlf"} << QList<int>{2, 3} << QStringList{"b.dlf"} << QStringList{"a.dlf"};
-    QTest::newRow("two refused, named in order") << QStringList{"a.dlf", "c.dlf", "b.dlf"} << QList<int>{2, 0, 5}
-                                                 << QStringList{"a.dlf"} << QStringList{"c.dlf", "b.dlf"};
+    QTest::newRow("two refused, named in order")
+        << QStringList{"a.dlf", "c.dlf", "b.dlf"} << QList<int>{2, 0, 5} << QStringList{"a.dlf"}
+        << QStringList{"c.dlf", "b.dlf"};
     QTest::newRow("accepted files sorted") << QStringList{"c.dlf", "a.dlf", "b.DLF"} << QList<int>{2, 2, 2}
                                            << QStringList{"a.dlf", "b.DLF", "c.dlf"} << QStringList{};
     QTest::newRow("text files are refused too")
@@ -321,20 +322,20 @@ private slots:
         << "keine Logging-Datei (der Dateianfang passt nicht)";
     QTest::newRow("another suffix is no logging file")
         << "daten.csv" << voll << ABLEHNUNG_KEIN_LOGGING << "keine Logging-Datei (Endung nicht „.dlf“)";
-    QTest::newRow("an empty file is named empty") << "leer.dlf" << QByteArray() << ABLEHNUNG_LEER
-                                                  << "die Datei ist leer";
-    QTest::newRow("a file that is not there") << "fehlt.dlf" << QByteArray("-") << ABLEHNUNG_FEHLT
-                                              << "die Datei ist nicht vorhanden";
+    QTest::newRow("an empty file is named empty")
+        << "leer.dlf" << QByteArray() << ABLEHNUNG_LEER << "die Datei ist leer";
+    QTest::newRow("a file that is not there")
+        << "fehlt.dlf" << QByteArray("-") << ABLEHNUNG_FEHLT << "die Datei ist nicht vorhanden";
     QTest::newRow("a file nobody may read")
         << "gesperrt.dlf" << voll << ABLEHNUNG_KEIN_ZUGRIFF << "keine Berechtigung, die Datei zu lesen";
-    QTest::newRow("a header without records") << "kopf.dlf" << kopf(gut) << ABLEHNUNG_KEINE_SAETZE
-                                              << "die Datei enthält keine Datensätze";
+    QTest::newRow("a header without records")
+        << "kopf.dlf" << kopf(gut) << ABLEHNUNG_KEINE_SAETZE << "die Datei enthält keine Datensätze";
     QTest::newRow("a header cut off") << "kurz.dlf" << kopf(gut).left(20) << ABLEHNUNG_KOPF
                                       << "Dateikopf beschädigt (die Datei endet im Kopf)";
     QTest::newRow("an unknown version") << "version.dlf" << mitSatz(version) << ABLEHNUNG_KOPF
                                         << "Dateikopf beschädigt (unbekannte Version 7)";
-    QTest::newRow("an interval of 0") << "null.dlf" << mitSatz(ohneIntervall) << ABLEHNUNG_KOPF
-                                      << "Dateikopf beschädigt (Intervall 0)";
+    QTest::newRow("an interval of 0")
+        << "null.dlf" << mitSatz(ohneIntervall) << ABLEHNUNG_KOPF << "Dateikopf beschädigt (Intervall 0)";
     QTest::newRow("an old version without a date in its name")
         << "ohnedatum.dlf" << mitSatz(alt) << ABLEHNUNG_DATEINAME
         << "kein Datum im Dateinamen (erwartet wie „S230602.dlf“)";
@@ -342,7 +343,8 @@ private slots:
         << "riesig.dlf" << kopf(riesig) + QByteArray(2 * 65535 + 6, '\0') << ABLEHNUNG_UNPLAUSIBEL
         << "Dateikopf beschädigt (65535 Kanäle, ein Regler zeichnet höchstens 1000 auf)";
     QTest::newRow("another controller than the first file")
-        << "fremd.dlf" << mitSatz(fremd) << ABLEHNUNG_ANDERS << "von einem anderen Regler als die erste Datei";
+        << "fremd.dlf" << mitSatz(fremd) << ABLEHNUNG_ANDERS
+        << "von einem anderen Regler als die erste Datei";
     QTest::newRow("another channel count than the first file")
         << "breit.dlf" << mitSatz(breit) << ABLEHNUNG_ANDERS
         << "andere Kanalanzahl (3) als die erste Datei (2)";
@@ -1115,7 +1117,8 @@ private slots:
     QTest::newRow("a year of minutes with every record") << jahr << 64 << jahr << true;
     QTest::newRow("a day of minutes with a single record") << qint64(1440) << 30 << qint64(1) << true;
     QTest::newRow("a year of minutes with a single record") << jahr << 64 << qint64(1) << false;
-    QTest::newRow("ten years of minutes, every 60th slot recorded") << 10 * jahr << 30 << 10 * jahr / 60 << true;
+    QTest::newRow("ten years of minutes, every 60th slot recorded")
+        << 10 * jahr << 30 << 10 * jahr / 60 << true;
     QTest::newRow("more channels than a controller has") << qint64(1440) << 1001 << qint64(1440) << false;
     QTest::newRow("the program's cost of 1000 channels counts") << qint64(1) << 1000 << qint64(0) << true;
   }

@@ -105,7 +105,8 @@ private slots:
     for (int i = 0; i < namen.size(); ++i) {
       Kopf k;
       k.kanaele = 2 + i;
-      pfade << datei(namen[i], kopf(k) + satz(stempel(QDate(2023, 7, 1)), QVector<qint16>(k.kanaele, 1), true));
+      pfade << datei(namen[i],
+                     kopf(k) + satz(stempel(QDate(2023, 7, 1)), QVector<qint16>(k.kanaele, 1), true));
     }
     QVERIFY(schreibe(definitionen + "/tmp.bin", "old content"));
     ScriptedResponder antworten;
