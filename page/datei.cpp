@@ -21,6 +21,7 @@
 #include "hinweisleiste.h"
 #include "informationen.h"
 #include "pdfausgabe.h"
+#include "pdfdialog.h"
 #include "servicebericht.h"
 #include "tabelle.h"
 #include "ui_datei.h"

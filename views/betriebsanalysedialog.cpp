@@ -15,6 +15,7 @@
 #include "betriebsanalyse.h"
 #include "dialogseam.h"
 #include "pdfausgabe.h"
+#include "pdfdialog.h"
 
 BetriebsanalyseDialog::BetriebsanalyseDialog(QWidget *parent)
     : QDialog(parent), vonBox(new QComboBox(this)), bisBox(new QComboBox(this)), text(new QTextEdit(this)) {

@@ -12,6 +12,7 @@
 #include "dialogseam.h"
 #include "element.h"
 #include "pdfausgabe.h"
+#include "pdfdialog.h"
 #include "zeitraum.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "element.h"
 #include "liveview.h"
 #include "pdfausgabe.h"
+#include "pdfdialog.h"
 #include "tabellendokument.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "pdfausgabe.h"
+#include "pdfdialog.h"
 #include "pdfwerkzeuge.h"
 #include "scriptedresponder.h"
 

@@ -1,6 +1,5 @@
 #include "pdfausgabe.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,18 +7,7 @@
 #include <QTemporaryFile>
 #include <cstdio>
 
-#include "dialogseam.h"
-
 namespace pdfausgabe {
-
-QString dateiErfragen(QWidget *parent, const QString &verzeichnis) {
-  QString datei =
-      DialogSeam::saveFileName(parent, QCoreApplication::translate("Diagramm", "Pdf speichern"), verzeichnis,
-                               QCoreApplication::translate("Diagramm", "Pdf (*.pdf)"));
-  if (!datei.isEmpty() && QFileInfo(datei).suffix().isEmpty())
-    datei += QStringLiteral(".pdf");
-  return datei;
-}
 
 bool schreiben(const QString &pfad, const std::function<bool(QPrinter &)> &malen,
                QPageSize::PageSizeId groesse, QPageLayout::Orientation lage, int aufloesung) {
@@ -53,17 +41,6 @@ bool schreiben(const QString &pfad, const std::function<bool(QPrinter &)> &malen
     return false;
   zwischen.setAutoRemove(false); // renamed away
   return true;
-}
-
-QString meldeSpeichern(QWidget *parent, const QString &datei, bool geschrieben) {
-  if (geschrieben && QFileInfo::exists(datei)) {
-    DialogSeam::information(
-        parent, datei, datei + QCoreApplication::translate("Diagramm", " wurde erfolgreich gespeichert."));
-    return QFileInfo(datei).absolutePath();
-  }
-  DialogSeam::warning(parent, datei,
-                      datei + QCoreApplication::translate("Diagramm", " konnte nicht gespeichert werden."));
-  return QString();
 }
 
 } // namespace pdfausgabe
