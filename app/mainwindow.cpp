@@ -30,7 +30,7 @@
 
 namespace {
 
-const char kTitle[] = "veziravaru";
+const char kTitle[] = "heliada";
 // At most this many dropped files are opened together.
 constexpr int kMaxDroppedFiles = 32;
 

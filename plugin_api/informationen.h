@@ -35,7 +35,8 @@ inline constexpr char ABLEHNUNG_DATEINAME[] = "dateiname";      // no date in th
 inline constexpr char ABLEHNUNG_KEINE_SAETZE[] = "keineSaetze"; // a header without a single record
 inline constexpr char ABLEHNUNG_ANDERS[] = "anders"; // another controller, version, channel count or
                                                      // interval than the first file
-inline constexpr char ABLEHNUNG_UNPLAUSIBEL[] = "unplausibel"; // more channels than a controller has
+inline constexpr char ABLEHNUNG_UNPLAUSIBEL[] = "unplausibel"; // more channels than a controller has, or
+                                                               // far more slots than the records fill
 
 // Valid after OpenFile(): the accepted files in the order they will be read,
 // one path per entry.

@@ -412,7 +412,7 @@ QString ablehnungsText(const QString &code, const QString &grund) {
       {ABLEHNUNG_DATEINAME, "no date in the file name"},
       {ABLEHNUNG_KEINE_SAETZE, "the file holds no record"},
       {ABLEHNUNG_ANDERS, "another controller, version, channel count or interval than the first file"},
-      {ABLEHNUNG_UNPLAUSIBEL, "the header is damaged: more channels than a controller has"},
+      {ABLEHNUNG_UNPLAUSIBEL, "the header is implausible: far more channels or slots than its records fill"},
   };
   for (const auto &t : texte)
     if (code == QLatin1String(t.first))

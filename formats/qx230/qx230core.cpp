@@ -269,6 +269,15 @@ Ablehnung pruefeDatei(const QString &pfad, DateiKopf *kopf) {
                          "QX230", "Dateikopf beschädigt (%1 Kanäle, ein Regler zeichnet höchstens %2 auf)")
                          .arg(k.anzahlKanaele)
                          .arg(MAX_KANAELE));
+  const qint64 saetze = k.dateiGroesse >= k.datenOffset ? (k.dateiGroesse - k.datenOffset) / k.satzLaenge : 0;
+  if (k.version == 300 && saetze > 0 &&
+      !rasterPlausibel(qint64(k.tage) * 86400 / k.intervall, k.anzahlKanaele, saetze))
+    return abgelehnt(pfad, ABLEHNUNG_UNPLAUSIBEL,
+                     QCoreApplication::translate(
+                         "QX230", "Dateikopf unplausibel (%1 Tage in Schritten von %2 s für %3 Datensätze)")
+                         .arg(k.tage)
+                         .arg(k.intervall)
+                         .arg(saetze));
   if (k.dateiGroesse < k.datenOffset + qint64(k.satzLaenge))
     return abgelehnt(pfad, ABLEHNUNG_KEINE_SAETZE,
                      QCoreApplication::translate("QX230", "die Datei enthält keine Datensätze"));

@@ -196,7 +196,7 @@ void MainWindowTest::menusFollowThePlugins() {
   QCOMPARE(w->ui->actionLogging_ffnen->isVisible(), !filter.isEmpty());
   QCOMPARE(w->ui->actionMemoPluglesen->isVisible(), memoPlug);
   QCOMPARE(menuTitles(w->ui->menuBar), menus);
-  QCOMPARE(w->windowTitle(), QString("veziravaru"));
+  QCOMPARE(w->windowTitle(), QString("heliada"));
   QVERIFY(!w->ui->actionExportieren->isEnabled()); // nothing open yet
 }
 
@@ -437,7 +437,7 @@ void MainWindowTest::languageSwitchRetranslates() {
   QCOMPARE(documentTab(w.get(), 0), QString("Chart"));
   QCOMPARE(documentTab(w.get(), 3), QString("Selection"));
   QCOMPARE(w->fileFilter, QString("Logging file (*.tst *.mem )"));
-  QCOMPARE(w->windowTitle(), QString("veziravaru"));
+  QCOMPARE(w->windowTitle(), QString("heliada"));
 
   responder->push(chooseLanguage("Deutsch", "Button_Ok"));
   w->ui->actionSprache->trigger();
@@ -447,7 +447,7 @@ void MainWindowTest::languageSwitchRetranslates() {
   QCOMPARE(documentTab(w.get(), 0), QString("Diagramm"));
   QCOMPARE(documentTab(w.get(), 3), QString("Auswahl"));
   QCOMPARE(w->fileFilter, QString("Logging Datei (*.tst *.mem )"));
-  QCOMPARE(w->windowTitle(), QString("veziravaru"));
+  QCOMPARE(w->windowTitle(), QString("heliada"));
 }
 
 // Going from English to French, where the plug-in has no translation, takes

@@ -350,6 +350,12 @@ private slots:
     QTest::newRow("a header without records") << "kopf.dlf" << dlfbau::kopf(k) << "the file holds no record";
     QTest::newRow("a damaged header")
         << "version.dlf" << dlfbau::kopf(version) + satz << "the header is damaged";
+    dlfbau::Kopf lang = k;
+    lang.intervall = 1;
+    lang.tage = 255;
+    QTest::newRow("a header promising 255 one-second days for one record")
+        << "lang.dlf" << dlfbau::kopf(lang) + satz
+        << "the header is implausible: far more channels or slots than its records fill";
     QTest::newRow("another channel count than the first file")
         << "breit.dlf"
         << dlfbau::kopf(breit) + dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1)), {1, 2, 3, 4}, true)
@@ -736,9 +742,6 @@ private slots:
   void readFailuresNameTheirCause_data() {
     QTest::addColumn<QString>("fall");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("headers that promise far more slots than their records fill")
-        << "gross"
-        << "heliada-cli: no channel could be read: the headers promise far more slots";
     QTest::newRow("every check sum wrong")
         << "summen"
         << "heliada-cli: no channel could be read: every record has a wrong check sum";
@@ -754,26 +757,12 @@ private slots:
     k.kanaele = 3;
     k.intervall = 3600;
     const QVector<qint16> werte{100, 200, 300};
-    if (fall == QLatin1String("gross")) {
-      // Five tiny files that ask for 255 days of one-second slots each.
-      k.intervall = 1;
-      k.tage = 255;
-      for (int t = 0; t < 5; ++t) {
-        const QDate tag(2023, 6, 1 + t);
-        dateien << ordner + QStringLiteral("/S%1.dlf").arg(tag.toString(QStringLiteral("yyMMdd")));
-        QVERIFY(dlfbau::schreibe(dateien.last(),
-                                 dlfbau::kopf(k) + dlfbau::satz(dlfbau::stempel(tag), werte, true)));
-      }
-    } else {
-      dateien << ordner + QStringLiteral("/S230601.dlf");
-      QByteArray bytes;
-      if (fall == QLatin1String("summen"))
-        bytes = dlfbau::kopf(k) + dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1), 1), werte, true, true) +
-                dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1), 2), werte, true, true);
-      else if (fall == QLatin1String("kopf"))
-        bytes = dlfbau::kopf(k);
-      QVERIFY(dlfbau::schreibe(dateien.last(), bytes));
-    }
+    dateien << ordner + QStringLiteral("/S230601.dlf");
+    QByteArray bytes;
+    if (fall == QLatin1String("summen"))
+      bytes = dlfbau::kopf(k) + dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1), 1), werte, true, true) +
+              dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1), 2), werte, true, true);
+    QVERIFY(dlfbau::schreibe(dateien.last(), bytes));
     for (const QString &befehl : {QStringLiteral("info"), QStringLiteral("yield")}) {
       const Lauf l = cli(QStringList{befehl} + dateien);
       QCOMPARE(l.status, 1);

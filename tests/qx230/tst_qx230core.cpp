@@ -342,6 +342,12 @@ private slots:
     QTest::newRow("65535 channels are more than a controller has")
         << "riesig.dlf" << kopf(riesig) + QByteArray(2 * 65535 + 6, '\0') << ABLEHNUNG_UNPLAUSIBEL
         << "Dateikopf beschädigt (65535 Kanäle, ein Regler zeichnet höchstens 1000 auf)";
+    Kopf lang = gut;
+    lang.intervall = 1;
+    lang.tage = 255;
+    QTest::newRow("255 one-second days for one record")
+        << "lang.dlf" << mitSatz(lang) << ABLEHNUNG_UNPLAUSIBEL
+        << "Dateikopf unplausibel (255 Tage in Schritten von 1 s für 1 Datensätze)";
     QTest::newRow("another controller than the first file")
         << "fremd.dlf" << mitSatz(fremd) << ABLEHNUNG_ANDERS
         << "von einem anderen Regler als die erste Datei";
