@@ -352,8 +352,10 @@ bool MainWindow::openLogging(const QStringList &dateien) {
 }
 
 void MainWindow::openCommandLine(const QStringList &arguments) {
+  // The program's own path is no logging file: the plug-in would refuse it,
+  // and the refusal would be named.
   if (arguments.size() > 1)
-    openLogging(arguments);
+    openLogging(arguments.mid(1));
 }
 
 void MainWindow::setViewState(int state) {

@@ -143,6 +143,10 @@
         <source>die Datei enthält keine Datensätze</source>
         <translation>the file holds no records</translation>
     </message>
+    <message>
+        <source>Dateikopf unplausibel (%1 Tage in Schritten von %2 s für %3 Datensätze)</source>
+        <translation>file header implausible (%1 days in steps of %2 s for %3 records)</translation>
+    </message>
 </context>
 <context>
     <name>Translation</name>

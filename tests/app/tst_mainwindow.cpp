@@ -262,7 +262,7 @@ void MainWindowTest::commandLine_data() {
   QTest::addColumn<QStringList>("arguments");
   QTest::addColumn<bool>("opened");
   QTest::newRow("program name only") << QStringList{"/opt/heliada/heliada"} << false;
-  QTest::newRow("one file: program path goes first")
+  QTest::newRow("one file: the program path is left out")
       << QStringList{"/opt/heliada/heliada", "/daten/a.tst"} << true;
 }
 
@@ -271,7 +271,7 @@ void MainWindowTest::commandLine() {
   QFETCH(bool, opened);
   auto w = makeWindow();
   w->openCommandLine(arguments);
-  QCOMPARE(readRecord().value(0), opened ? QStringList{"OpenFile"} + arguments : QStringList());
+  QCOMPARE(readRecord().value(0), opened ? QStringList{"OpenFile"} + arguments.mid(1) : QStringList());
   QCOMPARE(w->ui->tabWidget_Dateien->count(), opened ? 1 : 0);
   QCOMPARE(w->findChildren<Datei *>().size(), opened ? 1 : 0);
 }

@@ -88,7 +88,7 @@ void TestDlfgenRundlauf::roundTrip() {
 
   const qx230::DateiAuswahl auswahl = qx230::pruefeDateien(written.files, true);
   QCOMPARE(auswahl.dateien, written.files);
-  QVERIFY(auswahl.meldung.isEmpty());
+  QVERIFY(auswahl.gruende.isEmpty());
   qx230::LeseErgebnis e = qx230::leseLogging(auswahl.dateien, written.definitionFile);
   const auto release = qScopeGuard([&e] { qx230::gibFrei(e); });
 
