@@ -56,7 +56,9 @@ void TestDlfgenRundlauf::roundTrip_data() {
   o.gapRate = 1.0;
   o.badSumRate = 0.05;
   QTest::newRow("version 300 with outages and wrong check sums") << o << 3 * 1440;
-  QTest::newRow("version 300 across the skipped hour") << options(300, QDate(2023, 3, 25), 3, 60) << 3 * 1440;
+  // The grid ends with the third day: the skipped hour has no slots.
+  QTest::newRow("version 300 across the skipped hour")
+      << options(300, QDate(2023, 3, 25), 3, 60) << 3 * 1440 - 60;
   // The repeated hour makes the last day's records run an hour past the
   // grid of three times 1440 slots; the grid must reach the last record.
   QTest::newRow("version 300 across the repeated hour")
