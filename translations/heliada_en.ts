@@ -190,14 +190,6 @@ Do you want to continue with default names?</translation>
         <translation>Document yield</translation>
     </message>
     <message>
-        <source>Auwählen der Konfiguration</source>
-        <translation>Choosing the configuration</translation>
-    </message>
-    <message>
-        <source>Es ist kein Dozuzivging geladen!</source>
-        <translation>No logging is loaded!</translation>
-    </message>
-    <message>
         <source>Einlesen der Daten...</source>
         <translation>Reading the data...</translation>
     </message>
