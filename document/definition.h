@@ -36,6 +36,8 @@ public:
   static constexpr qint64 maxListenGroesse = 15000;
   // Largest file that is read at all, the same for the plug-in.
   static constexpr qint64 maxDateiGroesse = MAX_DEFINITIONSDATEI_BYTES;
+  // Names, units and value texts longer than this are cut when applied.
+  static constexpr int maxTextLaenge = 200;
 
   // Empty `beschreibung`: the descriptions of all files in `verzeichnis`
   // belonging to `formatNummer`, sorted by file name ignoring case (files with an
@@ -84,9 +86,18 @@ public:
   // `definitionsPfad` is the file applied at loading ("" when none),
   // `tmpDefinition` whether its base name is "tmp". Returns the document's new
   // definition path.
+  // `druckText` is saved with the configuration (see leseDruckText()).
   static QString konfigurationSpeichern(const QString &definitionsPfad, bool tmpDefinition,
                                         const QVector<Element *> &kanaele, int formatNummer,
-                                        const QString &verzeichnis);
+                                        const QString &verzeichnis, const QString &druckText = QString());
+
+  // The print text saved with a configuration: the values of the "DruckText"
+  // lines before the first channel block, one line of text each, joined by
+  // line feeds; "" when the file has none. Readers that do not know the key
+  // pass over those lines like any other unknown key.
+  static QString leseDruckText(const QString &pfad);
+  // The print text to write with the next save (aktualisieren, neueDatei).
+  QString druckText;
 
   // The file name (without suffix) for a description: blanks, the separators
   // of folders and a leading dot become "_" ("Haus am See" gives
@@ -97,7 +108,7 @@ public:
   // Writes a new definition file for the channels without asking anything.
   // False when the file could not be written.
   static bool schreibeNeu(const QString &pfad, const QVector<Element *> &kanaele, int formatNummer,
-                          const QString &beschreibung);
+                          const QString &beschreibung, const QString &druckText = QString());
 
   // Group names from a "GRUPPEN" ... "/GRUPPEN" block, each followed by
   // "#Aktiv#" (initially selected) or "*Aktiv*".
@@ -116,6 +127,8 @@ public:
   static bool schreibeZeilen(const QString &pfad, const QStringList &zeilen);
 
 private:
+  // Replaces the print text lines of `zeilen` (a file's lines) by `text`.
+  static void setzeDruckText(QStringList &zeilen, const QString &text);
   // Sets BEZEICHNUNG, FARBE and AKTIV of every channel in `zeilen`, adding
   // keys and blocks that are missing.
   void umschreiben(const QVector<Element *> &kanaele);

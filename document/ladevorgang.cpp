@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "charttime.h"
 #include "definition.h"
@@ -182,4 +183,18 @@ void Ladevorgang::freigeben() {
   kanalDaten.clear();
   zeitraum = Zeitraum();
   reglerInfo.clear();
+}
+
+void Ladevorgang::tauschen(Ladevorgang &anderer) {
+  std::swap(daten, anderer.daten);
+  kanalDaten.swap(anderer.kanalDaten);
+  kanaele.swap(anderer.kanaele);
+  infoKanaele.swap(anderer.infoKanaele);
+  alleKanaele.swap(anderer.alleKanaele);
+  gruppen.swap(anderer.gruppen);
+  std::swap(zeitraum, anderer.zeitraum);
+  reglerInfo.swap(anderer.reglerInfo);
+  std::swap(fehler, anderer.fehler);
+  std::swap(definitionZuGross, anderer.definitionZuGross);
+  std::swap(farbSaat, anderer.farbSaat);
 }

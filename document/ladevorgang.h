@@ -66,6 +66,10 @@ public:
   // The channels shown in the views: on, in a selected group, in kanaele order.
   QVector<Element *> sichtbareKanaele() const;
 
+  // Swaps everything with `anderer`: a new logging read beside the shown one
+  // takes its place only once it was read.
+  void tauschen(Ladevorgang &anderer);
+
   // Destroys the elements and releases the arrays of the reading result,
   // each exactly once. Safe to call again.
   void freigeben();

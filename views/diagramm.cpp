@@ -557,6 +557,7 @@ QString Diagramm::tabellenHtml(const diagrammbau::Satzbereich &saetze) const {
   a.anzahl = saetze.anzahl;
   a.dateiName = dateiName;
   a.bezeichnung = bezeichnungLogging;
+  a.druckText = druckText;
   a.heute = QDate::currentDate();
   return tabellendokument::html(a);
 }

@@ -51,6 +51,8 @@ public:
   void setSchattierungen(const QVector<QPair<double, double>> &spannen);
   void setSpeicherPfad(const QString &pfad) { speicherPfad = pfad; }
   void setDruckBild(const QPixmap &bild) { druckBild = bild; }
+  // The user's print text, for the table of values.
+  void setDruckText(const QString &text) { druckText = text; }
   // The logging's file name and designation, for the heading of the table
   // printout.
   void setDateiAngaben(const QString &dateiName, const QString &bezeichnungLogging);
@@ -144,6 +146,7 @@ private:
   int baue = 0;
   QString speicherPfad;
   QPixmap druckBild;
+  QString druckText;
   QString dateiName;
   QString bezeichnungLogging;
   QVector<QPair<double, double>> schattierungen;

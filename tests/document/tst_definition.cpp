@@ -15,8 +15,7 @@
 
 namespace {
 
-QByteArray crlf(const char *text) {
-  QByteArray b(text);
+QByteArray crlf(QByteArray b) {
   b.replace("\n", "\r\n");
   return b;
 }
@@ -218,6 +217,21 @@ void TestDefinition::anwenden_data() {
       << crlf("KANAL\n\tID\t0\n\tBEZEICHNUNG\tKol\tlek\x01tor\n\tEINHEIT\tk\x7fWh\nAktiveFunktion\n1=A\tn\n"
               "/AktiveFunktion\n/KANAL\n")
       << 1 << QStringList{"Kol lek tor|aus|aus|1|1|k Wh||1=A n"};
+  QTest::newRow("UTF-8 umlauts are read as UTF-8") << crlf("KANAL\n\tID\t0\n\tBEZEICHNUNG\tS\xc3\xbc"
+                                                           "d \xc3\xa4\n\tEINHEIT\t\xc2\xb0"
+                                                           "C\n/KANAL\n")
+                                                   << 1 << QStringList{"Süd ä|aus|aus|1|1|°C||"};
+  QTest::newRow("8-bit umlauts of older files are read as Windows-1252")
+      << crlf("KANAL\n\tID\t0\n\tBEZEICHNUNG\tS\xfc"
+              "d \xe4 \x80\n\tEINHEIT\t\xb0"
+              "C\n/KANAL\n")
+      << 1 << QStringList{"Süd ä €|aus|aus|1|1|°C||"};
+  QTest::newRow("names and units are cut to 200 characters")
+      << crlf("KANAL\n\tID\t0\n\tBEZEICHNUNG\t" + QByteArray(6000, 'n') + "\n\tEINHEIT\t" +
+              QByteArray(300, 'e') + "\n/KANAL\n")
+      << 1
+      << QStringList{QString(200, QLatin1Char('n')) + "|aus|aus|1|1|" + QString(200, QLatin1Char('e')) +
+                     "||"};
   QTest::newRow("no file") << QByteArray() << 2
                            << QStringList{"Kanal 0|an|ein|1|1|||", "Kanal 1|an|ein|1|1|||"};
 }
