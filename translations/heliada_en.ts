@@ -460,6 +460,10 @@ Do you want to continue without grouping?</translation>
         <translation>Outputs</translation>
     </message>
     <message>
+        <source>Ausgänge [h/Tag]</source>
+        <translation>Outputs [h/day]</translation>
+    </message>
+    <message>
         <source>Pdf speichern</source>
         <translation>Save PDF</translation>
     </message>
