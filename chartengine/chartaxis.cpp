@@ -263,7 +263,8 @@ void Axis::layoutLocaleDates(double pixels) {
   // The second lines (the day below the first time of a day, the month
   // below the first day of a month) stand under a few ticks only.
   const double tag = breite(ChartFormat::dayText(probe, m_locale));
-  const double zeit = qMax(breite(QStringLiteral("23:58")), breite(fett + ChartFormat::dayText(probe, m_locale)) / 2);
+  const double zeit =
+      qMax(breite(QStringLiteral("23:58")), breite(fett + ChartFormat::dayText(probe, m_locale)) / 2);
   const double sekunden = qMax(zeit, breite(QStringLiteral("23:58:58")));
 
   DateStep step = ChartTicks::chooseDateStep(span, pixels, qMax(double(m_density), zeit + 10), m_minStep);
@@ -290,7 +291,8 @@ void Axis::layoutLocaleDates(double pixels) {
       if (i == 0 || crossesBoundary(LabelFilter::MonthStart, previous, t))
         label += QStringLiteral("<*br*>") + fett + ChartFormat::monthText(t, m_locale);
     } else {
-      label = ChartFormat::formatDate(t, step.count < 60 ? QStringLiteral("hh:nn:ss") : QStringLiteral("hh:nn"));
+      label =
+          ChartFormat::formatDate(t, step.count < 60 ? QStringLiteral("hh:nn:ss") : QStringLiteral("hh:nn"));
       // The day once: below the first tick and the first of each day.
       if (i == 0 || crossesBoundary(LabelFilter::DayStart, previous, t))
         label += QStringLiteral("<*br*>") + fett + ChartFormat::dayText(t, m_locale);

@@ -18,14 +18,14 @@ QColor paletteColor(int n) {
 }
 
 const QList<unsigned> &safeLineColors() {
-  static const QList<unsigned> colors = {
-      // The base set: blue, orange, bluish green, vermilion, sky blue,
-      // reddish purple, a darkened yellow.
-      0x0072b2, 0xe69f00, 0x009e73, 0xd55e00, 0x56b4e9, 0xcc79a7, 0xb8a800,
-      // Darker.
-      0x004a75, 0x9c6b00, 0x00664a, 0x8f3f00, 0x2c7fb0, 0x8f4f74, 0x7a7000,
-      // Lighter, still strong enough for a thin line on white.
-      0x4d9fd6, 0xf0bc4d, 0x4dc4a0, 0xf08a4d, 0x8fd0f2, 0xe0a3c6, 0x555555};
+  static const QList<unsigned> colors = {// The base set: blue, orange, bluish green, vermilion, sky blue,
+                                         // reddish purple, a darkened yellow.
+                                         0x0072b2, 0xe69f00, 0x009e73, 0xd55e00, 0x56b4e9, 0xcc79a7, 0xb8a800,
+                                         // Darker.
+                                         0x004a75, 0x9c6b00, 0x00664a, 0x8f3f00, 0x2c7fb0, 0x8f4f74, 0x7a7000,
+                                         // Lighter, still strong enough for a thin line on white.
+                                         0x4d9fd6, 0xf0bc4d, 0x4dc4a0, 0xf08a4d, 0x8fd0f2, 0xe0a3c6,
+                                         0x555555};
   return colors;
 }
 

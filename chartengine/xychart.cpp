@@ -272,12 +272,12 @@ void XYChart::layout() {
     const double *x = layer->m_x;
     if (x && layer->m_stepBack < 0)
       layer->m_stepBack = largestStepBack(x, layer->m_xCount);
-    const bool fast = layer->fastLineMode() && layer->kind() != Layer::Kind::Band &&
-                      layer->kind() != Layer::Kind::Bar;
+    const bool fast =
+        layer->fastLineMode() && layer->kind() != Layer::Kind::Band && layer->kind() != Layer::Kind::Bar;
     // x that steps back a little (wall-clock times when the clock is turned
     // back) ascends between its few steps, which the column search respects.
-    bool shared = fast && x && windowed &&
-                  (layer->ascending() || layer->m_stepBack <= 2 * ChartTime::SecondsPerDay);
+    bool shared =
+        fast && x && windowed && (layer->ascending() || layer->m_stepBack <= 2 * ChartTime::SecondsPerDay);
     spans.clear();
     if (shared) {
       qsizetype longest = 0;
@@ -331,9 +331,8 @@ void XYChart::layout() {
         if (chart::valueRange(windowed ? x : nullptr, y, vis.first, vis.last, xScale.xMin, xScale.xMax, lo,
                               hi))
           include(axis, lo * set->scale() + set->offset(), hi * set->scale() + set->offset());
-        if (set->highValues() &&
-            chart::valueRange(windowed ? x : nullptr, set->highValues(), vis.first, vis.last, xScale.xMin,
-                              xScale.xMax, lo, hi))
+        if (set->highValues() && chart::valueRange(windowed ? x : nullptr, set->highValues(), vis.first,
+                                                   vis.last, xScale.xMin, xScale.xMax, lo, hi))
           include(axis, lo * set->scale() + set->offset(), hi * set->scale() + set->offset());
         if (layer->kind() == Layer::Kind::Bar)
           include(axis, set->offset(), set->offset());
@@ -352,7 +351,8 @@ QRect XYChart::zoneRect(Axis &axis) const {
   if (axis.zoneHeight() <= 0)
     return plot;
   const int top = qMin(axis.zoneTop(), plot.height() - 1);
-  return QRect(plot.left(), plot.top() + top, plot.width(), qMax(1, qMin(axis.zoneHeight(), plot.height() - top)));
+  return QRect(plot.left(), plot.top() + top, plot.width(),
+               qMax(1, qMin(axis.zoneHeight(), plot.height() - top)));
 }
 
 PixelScale XYChart::pixelScale(int axisIndex) {
@@ -466,7 +466,8 @@ void XYChart::drawMarks(QPainter &p, bool onTop) {
         const RichText text(m->text(), m->textStyle());
         const double x = axis.rightSide() ? right + 1 + TickLength + LabelGap
                                           : m_plot.left() - TickLength - LabelGap - text.size().width();
-        text.draw(p, QPointF(x, y - text.size().height() / 2), axis.rightSide() ? Qt::AlignLeft : Qt::AlignRight);
+        text.draw(p, QPointF(x, y - text.size().height() / 2),
+                  axis.rightSide() ? Qt::AlignLeft : Qt::AlignRight);
       }
     }
   }
@@ -803,7 +804,8 @@ ImageMap XYChart::imageMap(const QString &path, const QString &attributes) {
       const DataSet &set = layer.dataSet(k);
       const PixelScale s = pixelScale(set.yAxisIndex());
       const QRect zone = zoneRect(yAxis(set.yAxisIndex()));
-      const QRect clip = m_extraY.empty() ? plotClip : QRect(plotClip.left(), zone.top(), plotClip.width(), zone.height());
+      const QRect clip =
+          m_extraY.empty() ? plotClip : QRect(plotClip.left(), zone.top(), plotClip.width(), zone.height());
       const ReducedLine &line = pointsOf(layer, set, g, s);
       for (const PixelPoint &pt : line.points) {
         if (!clip.contains(pt.x, pt.y))

@@ -47,10 +47,9 @@ public:
 
   // Applies the file to the channels (the first `anzahl` of `kanaele` can be
   // named by a block). Channels that no block names get "Kanal <n>", a free
-  // colour of the line colours for colour-blind readers, the input role and the on state. A file that cannot be read counts
-  // as a file without blocks (one over maxDateiGroesse also sets
-  // zuGrossUebersprungen). Control characters in names, units and value texts
-  // become blanks. Returns true.
+  // colour of the line colours for colour-blind readers, the input role and the on state. A file that cannot
+  // be read counts as a file without blocks (one over maxDateiGroesse also sets zuGrossUebersprungen).
+  // Control characters in names, units and value texts become blanks. Returns true.
   bool anwenden(QString pfad, QVector<Element *> kanaele, int anzahl);
   // The last anwenden() skipped its file for its size.
   bool zuGrossUebersprungen = false;

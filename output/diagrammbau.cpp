@@ -478,7 +478,11 @@ Ergebnis baue(const Eingabe &e) {
   // lookups where some dozen records share a pixel column.
   const int plotBreiteGrob = qMax(1, w - e.stil.plotLinks - 90 - 25);
   const bool mitZusammenfassung = !proTag && e.zusammenfassungen && n > 16 * plotBreiteGrob;
-  QVector<Tag> tagesRaster = proTag ? tageswerte(nullptr, nullptr, 0, e.t0, e.t1) : QVector<Tag>();
+  // The days from the window's first to the one that holds its last
+  // second.
+  const double letzteSekunde = qMax(e.t0, e.t1 - 1);
+  const QVector<Tag> tagesRaster =
+      proTag ? tageswerte(nullptr, nullptr, 0, e.t0, letzteSekunde) : QVector<Tag>();
   const QVector<double> tagesX = tagesMitten(tagesRaster);
   QList<const Element *> baender;
   int eingaenge = 0;
@@ -491,7 +495,7 @@ Ergebnis baue(const Eingabe &e) {
     const int achse = eingang ? qMax(0, int(r.einheiten.indexOf(k->getEinheit().trimmed()))) : 0;
     chart::DataSet *satz = nullptr;
     if (proTag) {
-      const QVector<Tag> tage = tageswerte(werte, e.zeitachse, anzahl, e.t0, e.t1, schritt);
+      const QVector<Tag> tage = tageswerte(werte, e.zeitachse, anzahl, e.t0, letzteSekunde, schritt);
       QVector<double> a(tage.size(), KeinWert), b(tage.size(), KeinWert), c(tage.size(), KeinWert);
       for (int d = 0; d < tage.size(); ++d) {
         if (!tage[d].hatWerte)
@@ -656,7 +660,8 @@ Ergebnis baue(const Eingabe &e) {
     const Element *k = baender[i];
     const QString hoch = proTag ? QStringLiteral("24 h") : obenText(k);
     const QString null = proTag ? QStringLiteral("0 h") : k->wertText(0);
-    for (const MarkenText &t : {MarkenText{band * i + 100, hoch, false, 0}, MarkenText{band * i, null, true, 0}}) {
+    for (const MarkenText &t :
+         {MarkenText{band * i + 100, hoch, false, 0}, MarkenText{band * i, null, true, 0}}) {
       chart::Mark &m = unten.yAxis().addMark(t.wert, Gitter);
       m.setDotted(true);
       markenLinien.append(&m);
@@ -671,6 +676,7 @@ Ergebnis baue(const Eingabe &e) {
   r.geoUnten = geometrie(unten);
   r.yMin = oben.yAxis().minValue();
   r.yMax = oben.yAxis().maxValue();
+  r.hauptZone = QRect(st.plotLinks, st.plotObenOben, plotBreite, hauptHoehe);
   return r;
 }
 

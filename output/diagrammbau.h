@@ -37,10 +37,10 @@ bool langesFenster(double t0, double t1);
 
 // One day of one channel.
 struct Tag {
-  double anfang = 0;      // chart time of the day's 00:00
-  bool hatWerte = false;  // some valid reading that day
+  double anfang = 0;     // chart time of the day's 00:00
+  bool hatWerte = false; // some valid reading that day
   double minimum = 0, mittel = 0, maximum = 0;
-  double stundenAn = 0;   // hours with a value above 0 (each record counts for the interval)
+  double stundenAn = 0; // hours with a value above 0 (each record counts for the interval)
 };
 // The records' interval in seconds: the smallest step between neighbouring
 // records of the first few thousand (60 with fewer than two).
@@ -162,6 +162,8 @@ struct Ergebnis {
   double yMin = 0, yMax = 0; // the upper y axis as drawn
   bool tageswerte = false;   // the window is drawn per day
   QStringList einheiten;     // the upper chart's axes: their units, index as DataSet::yAxisIndex
+  QRect hauptZone;           // the left (and right) axis' rows in the upper chart: the whole plot, or
+                             // less where bands of further units lie below it (yMin..yMax spans this)
   QList<LegendenEintrag> legendeOben, legendeUnten;
 };
 

@@ -406,7 +406,15 @@ diagrammbau::Eingabe Diagramm::fensterEingabe() {
     e.markerZeit = chart::ChartTime::fromDateTime(zeitfenster.markerZeit);
   e.yManuell = zeitfenster.yFuerBau(&e.yMin, &e.yMax);
   e.zusammenfassungen = &zusammenfassungen;
+  e.rohdaten = rohdaten;
   return e;
+}
+
+void Diagramm::setRohdaten(bool an) {
+  if (rohdaten == an)
+    return;
+  rohdaten = an;
+  bauAnfordern();
 }
 
 void Diagramm::bauenSofort() {
