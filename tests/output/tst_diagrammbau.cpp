@@ -196,7 +196,7 @@ void TestDiagrammbau::outputsLieInBandsOfTheirOwn_data() {
   QTest::addColumn<QList<double>>("teiler"); // one per output, in the channels' order
   QTest::addColumn<QList<double>>("starts"); // where the bands start, from band 0 up
   QTest::addColumn<double>("axisTop");
-  QTest::addColumn<QStringList>("topTexts"); // text at each band's 100, from band 0 up
+  QTest::addColumn<QStringList>("topTexts");  // text at each band's 100, from band 0 up
   QTest::addColumn<QStringList>("zeroTexts"); // and at its 0: decimals from the divisor
   QTest::newRow("three outputs start at 0, 127 and 254, the axis runs to 383")
       << QList<double>{1, 1, 1} << QList<double>{0, 127, 254} << 383.0
