@@ -619,7 +619,9 @@ Ergebnis baue(const Eingabe &e) {
   // Further units: the right axis, then bands below the main zone, each
   // about a sixth of the plot (together at most half of it).
   const int weitere = qMax(0, achsen - 2);
-  const int luecke = qMax(6, st.plotObenUnten + 3);
+  // Between two zones a label's height: the lowest label of one and the
+  // highest of the next stand half outside their zones.
+  const int luecke = int(std::ceil(st.achsenSchrift * 4.0 / 3.0 * 1.2));
   int bandHoehe = 0, hauptHoehe = plotHoeheOben;
   if (weitere > 0) {
     bandHoehe = qMax(20, qMin(int(plotHoeheOben * 0.17), (plotHoeheOben / 2 - weitere * luecke) / weitere));
