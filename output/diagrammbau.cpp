@@ -303,8 +303,11 @@ double intervall(const double *zeitachse, int n) {
   return std::isfinite(kleinster) ? kleinster : 60.0;
 }
 
-QVector<Tag> tageswerte(const double *werte, const double *zeitachse, int n, double t0, double t1,
-                        double intervallSekunden) {
+namespace {
+
+// The days from the day of t0 to the day of t1, without values yet; empty
+// for a window that is no window.
+QVector<Tag> leereTage(double t0, double t1) {
   using chart::ChartTime::SecondsPerDay;
   QVector<Tag> tage;
   if (!(t1 >= t0) || !std::isfinite(t0) || !std::isfinite(t1))
@@ -316,37 +319,67 @@ QVector<Tag> tageswerte(const double *werte, const double *zeitachse, int n, dou
   tage.resize(anzahl);
   for (qint64 d = 0; d < anzahl; ++d)
     tage[d].anfang = erster + double(d) * SecondsPerDay;
-  if (!werte || !zeitachse || n <= 0)
+  return tage;
+}
+
+// Where each day's records start: grenzen[d] .. grenzen[d + 1] are the
+// records of tage[d] (the time axis ascends but for an hour repeated when
+// the clock goes back, which stays in its day).
+QVector<int> tagesGrenzen(const QVector<Tag> &tage, const double *zeitachse, int n) {
+  QVector<int> grenzen(tage.size() + 1, 0);
+  if (tage.isEmpty() || !zeitachse || n <= 0)
+    return grenzen;
+  int i = suche(zeitachse, n, tage.first().anfang, true);
+  if (zeitachse[i] < tage.first().anfang)
+    i = n;
+  for (int d = 0; d < tage.size(); ++d) {
+    grenzen[d] = i;
+    const double ende = tage[d].anfang + chart::ChartTime::SecondsPerDay;
+    while (i < n && zeitachse[i] < ende)
+      ++i;
+  }
+  grenzen[tage.size()] = i;
+  return grenzen;
+}
+
+// Fills the days of one channel's values from their records.
+void tageFuellen(QVector<Tag> &tage, const QVector<int> &grenzen, const double *werte, double schritt) {
+  if (!werte)
+    return;
+  const double stundenJeSatz = schritt / 3600.0;
+  for (int d = 0; d < tage.size(); ++d) {
+    double lo = HUGE_VAL, hi = -HUGE_VAL, summe = 0;
+    int zahl = 0, an = 0;
+    for (int i = grenzen[d]; i < grenzen[d + 1]; ++i) {
+      const double v = werte[i];
+      if (!(v < 1e300) || !(v > -1e300)) // missing, or no number
+        continue;
+      lo = qMin(lo, v);
+      hi = qMax(hi, v);
+      summe += v;
+      ++zahl;
+      an += v > 0 ? 1 : 0;
+    }
+    Tag &t = tage[d];
+    t.hatWerte = zahl > 0;
+    if (zahl > 0) {
+      t.minimum = lo;
+      t.maximum = hi;
+      t.mittel = summe / zahl;
+    }
+    t.stundenAn = an * stundenJeSatz;
+  }
+}
+
+} // namespace
+
+QVector<Tag> tageswerte(const double *werte, const double *zeitachse, int n, double t0, double t1,
+                        double intervallSekunden) {
+  QVector<Tag> tage = leereTage(t0, t1);
+  if (!werte || !zeitachse || n <= 0 || tage.isEmpty())
     return tage;
   const double schritt = intervallSekunden > 0 ? intervallSekunden : intervall(zeitachse, n);
-  QVector<int> zahl(anzahl, 0);
-  QVector<double> summe(anzahl, 0.0);
-  const int von = suche(zeitachse, n, erster, true);
-  const double ende = erster + double(anzahl) * SecondsPerDay;
-  for (int i = von; i < n; ++i) {
-    const double t = zeitachse[i];
-    if (t >= ende)
-      break;
-    const qint64 d = qint64(std::floor((t - erster) / SecondsPerDay));
-    const double v = werte[i];
-    if (d < 0 || d >= anzahl || !std::isfinite(v) || v >= 1e300)
-      continue;
-    Tag &tag = tage[d];
-    if (!tag.hatWerte) {
-      tag.hatWerte = true;
-      tag.minimum = tag.maximum = v;
-    } else {
-      tag.minimum = qMin(tag.minimum, v);
-      tag.maximum = qMax(tag.maximum, v);
-    }
-    summe[d] += v;
-    ++zahl[d];
-    if (v > 0)
-      tag.stundenAn += schritt / 3600.0;
-  }
-  for (qint64 d = 0; d < anzahl; ++d)
-    if (zahl[d] > 0)
-      tage[d].mittel = summe[d] / zahl[d];
+  tageFuellen(tage, tagesGrenzen(tage, zeitachse, n), werte, schritt);
   return tage;
 }
 
@@ -481,8 +514,8 @@ Ergebnis baue(const Eingabe &e) {
   // The days from the window's first to the one that holds its last
   // second.
   const double letzteSekunde = qMax(e.t0, e.t1 - 1);
-  const QVector<Tag> tagesRaster =
-      proTag ? tageswerte(nullptr, nullptr, 0, e.t0, letzteSekunde) : QVector<Tag>();
+  const QVector<Tag> tagesRaster = proTag ? leereTage(e.t0, letzteSekunde) : QVector<Tag>();
+  const QVector<int> grenzen = proTag ? tagesGrenzen(tagesRaster, e.zeitachse, anzahl) : QVector<int>();
   const QVector<double> tagesX = tagesMitten(tagesRaster);
   QList<const Element *> baender;
   int eingaenge = 0;
@@ -495,7 +528,8 @@ Ergebnis baue(const Eingabe &e) {
     const int achse = eingang ? qMax(0, int(r.einheiten.indexOf(k->getEinheit().trimmed()))) : 0;
     chart::DataSet *satz = nullptr;
     if (proTag) {
-      const QVector<Tag> tage = tageswerte(werte, e.zeitachse, anzahl, e.t0, letzteSekunde, schritt);
+      QVector<Tag> tage = tagesRaster;
+      tageFuellen(tage, grenzen, werte, schritt);
       QVector<double> a(tage.size(), KeinWert), b(tage.size(), KeinWert), c(tage.size(), KeinWert);
       for (int d = 0; d < tage.size(); ++d) {
         if (!tage[d].hatWerte)
