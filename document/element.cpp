@@ -149,11 +149,11 @@ int Element::dezimalen(double teiler) {
   return qBound(0, int(std::ceil(std::log10(teiler) - 1e-9)), 6);
 }
 
-QString Element::wertText(double wert) const {
-  return wertText(wert, chart::ChartFormat::locale());
+QString Element::alsText(double wert) const {
+  return alsText(wert, chart::ChartFormat::locale());
 }
 
-QString Element::wertText(double wert, const QLocale &locale) const {
+QString Element::alsText(double wert, const QLocale &locale) const {
   if (!std::isfinite(wert) || wert >= 1e300)
     return QString();
   const QString zahl = chart::ChartFormat::localNumber(wert, dezimalen(teiler), locale);

@@ -117,8 +117,8 @@ public:
   // and the unit after a space ("45,3 °C"). Empty for a missing value
   // (1.7e308) or one that is no number. Without a locale the charts'
   // language (chart::ChartFormat::locale()).
-  QString wertText(double wert) const;
-  QString wertText(double wert, const QLocale &locale) const;
+  QString alsText(double wert) const;
+  QString alsText(double wert, const QLocale &locale) const;
   // The decimals of a divisor: 0 for 1 or less, log10 rounded up above.
   static int dezimalen(double teiler);
 

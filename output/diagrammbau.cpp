@@ -33,7 +33,7 @@ int blockLaenge(int n) {
 // The value of a band's upper end: 100, or 100 / teiler for outputs logged
 // in tenths, in the channel's format.
 QString obenText(const Element *k) {
-  return k->wertText(k->getTeiler() == 10 ? 100.0 / k->getTeiler() : 100.0);
+  return k->alsText(k->getTeiler() == 10 ? 100.0 / k->getTeiler() : 100.0);
 }
 
 QString datenSatzName(const Element *k) {
@@ -695,7 +695,7 @@ Ergebnis baue(const Eingabe &e) {
   for (int i = 0; i < baender.size(); ++i) {
     const Element *k = baender[i];
     const QString hoch = proTag ? QStringLiteral("24 h") : obenText(k);
-    const QString null = proTag ? QStringLiteral("0 h") : k->wertText(0);
+    const QString null = proTag ? QStringLiteral("0 h") : k->alsText(0);
     for (const MarkenText &t :
          {MarkenText{band * i + 100, hoch, false, 0}, MarkenText{band * i, null, true, 0}}) {
       chart::Mark &m = unten.yAxis().addMark(t.wert, Gitter);

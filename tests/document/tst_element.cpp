@@ -245,7 +245,7 @@ void TestElement::valueTextsTakeDecimalsFromTheDivisor() {
   Element e;
   e.setTeiler(divisor);
   e.setEinheit(unit);
-  QCOMPARE(e.wertText(value, locale), text);
+  QCOMPARE(e.alsText(value, locale), text);
 }
 
 QTEST_MAIN(TestElement)
