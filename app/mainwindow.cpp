@@ -180,8 +180,10 @@ void MainWindow::setLanguage(const QString &code) {
   if (help)
     help->setLanguage(code);
 
-  // The charts write month names on their time axes; the document's
-  // retranslation below draws them again.
+  // The charts write dates, month names and numbers in the program's
+  // language; the document's retranslation below draws them again.
+  chart::ChartFormat::setLocale(code == QLatin1String("de") ? QLocale(QLocale::German, QLocale::Germany)
+                                                            : QLocale(code));
   chart::ChartFormat::setMonthNames({tr("Jan"), tr("Feb"), tr("Mär"), tr("Apr"), tr("Mai"), tr("Jun"),
                                      tr("Jul"), tr("Aug"), tr("Sep"), tr("Okt"), tr("Nov"), tr("Dez")});
   ui->retranslateUi(this);

@@ -10,9 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <ctime>
 
+#include "chartstyle.h"
 #include "element.h"
 
 namespace {
@@ -282,6 +281,7 @@ bool Definition::anwenden(QString pfad, QVector<Element *> kanaele, int anzahl) 
         for (int k = 0; k < 3 && k < teileFarbe.size(); ++k)
           rgb[k] = qBound(0, zahl(teileFarbe.at(k)), 255);
         kanal->setFarbe(QColor(rgb[0], rgb[1], rgb[2]));
+        kanal->setFarbeGewaehlt(true);
       } else if (z == QLatin1String("AktiveFunktion")) {
         // The value-text list ends the block.
         ++j;
@@ -309,8 +309,20 @@ bool Definition::anwenden(QString pfad, QVector<Element *> kanaele, int anzahl) 
     i = j;
   }
 
-  // Channels that no block named get default attributes.
-  std::srand(farbSaat ? *farbSaat : unsigned(std::time(nullptr)));
+  // Channels that no block named get default attributes; their colours are
+  // line colours for colour-blind readers, none like a colour the file gave.
+  QList<unsigned> vergeben;
+  int ohneName = 0;
+  for (int k = 0; k < kanaele.size(); ++k) {
+    if (benannt.at(k)) {
+      if (kanaele.at(k)->getFarbeGewaehlt())
+        vergeben.append(unsigned(kanaele.at(k)->getRgbWert()));
+    } else {
+      ++ohneName;
+    }
+  }
+  const QList<unsigned> farben = chart::ChartColor::distinctLineColors(ohneName, vergeben);
+  int naechste = 0;
   for (int k = 0; k < kanaele.size(); ++k) {
     if (benannt.at(k))
       continue;
@@ -318,10 +330,8 @@ bool Definition::anwenden(QString pfad, QVector<Element *> kanaele, int anzahl) 
     kanal->setBezeichnung(QStringLiteral("Kanal ") + QString::number(k));
     kanal->setEingang(true);
     kanal->setAktiv(true);
-    const int blau = std::rand() % 255;
-    const int gruen = std::rand() % 255;
-    const int rot = std::rand() % 255;
-    kanal->setFarbe(QColor(rot, gruen, blau));
+    kanal->setFarbe(QColor::fromRgb(QRgb(farben.value(naechste++))));
+    kanal->setFarbeGewaehlt(false);
   }
   return true;
 }

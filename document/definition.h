@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <optional>
 
 #include "definitionsdatei.h"
 
@@ -49,17 +48,13 @@ public:
   QString leseBeschreibung(int formatNummer, QString pfad);
 
   // Applies the file to the channels (the first `anzahl` of `kanaele` can be
-  // named by a block). Channels that no block names get "Kanal <n>", a random
-  // colour, the input role and the on state. A file that cannot be read counts
-  // as a file without blocks (one over maxDateiGroesse also sets
-  // zuGrossUebersprungen). Control characters in names, units and value texts
-  // become blanks. Returns true.
+  // named by a block). Channels that no block names get "Kanal <n>", a free
+  // colour of the line colours for colour-blind readers, the input role and the on state. A file that cannot
+  // be read counts as a file without blocks (one over maxDateiGroesse also sets zuGrossUebersprungen).
+  // Control characters in names, units and value texts become blanks. Returns true.
   bool anwenden(QString pfad, QVector<Element *> kanaele, int anzahl);
   // The last anwenden() skipped its file for its size.
   bool zuGrossUebersprungen = false;
-  // Seeds those random colours: the same seed gives the same colours. Without
-  // it each anwenden() seeds from the clock.
-  void setFarbSaat(unsigned saat) { farbSaat = saat; }
 
   // Asks for a description and writes a new ".bin" file in `verzeichnis`.
   // Returns its path, or "" when cancelled or the file could not be written.
@@ -137,7 +132,6 @@ private:
 
   // Line buffer while a file is rewritten.
   QStringList zeilen;
-  std::optional<unsigned> farbSaat;
 };
 
 #endif // DEFINITION_H

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <optional>
 
 #include "dozuzivging.h"
 #include "zeitraum.h"
@@ -90,10 +89,6 @@ public:
   // kanaeleErzeugen() went on without its definition file: it exceeds the
   // size definition files may have.
   bool definitionZuGross = false;
-  // Seed of the colours of channels without a definition; unset: a new one
-  // each time (the program), set: the same colours for the same inputs
-  // (heliada-cli).
-  std::optional<unsigned> farbSaat;
 };
 
 #endif // LADEVORGANG_H

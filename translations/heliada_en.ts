@@ -995,6 +995,10 @@ Do you want to continue without grouping?</translation>
             <source>PDF-Dateien (*.pdf)</source>
             <translation>PDF files (*.pdf)</translation>
         </message>
+        <message>
+            <source>Ausgänge [h/Tag]</source>
+            <translation>Outputs [h/day]</translation>
+        </message>
     </context>
     <context>
         <name>Element</name>

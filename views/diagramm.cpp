@@ -427,7 +427,15 @@ diagrammbau::Eingabe Diagramm::fensterEingabe() {
   e.yManuell = zeitfenster.yFuerBau(&e.yMin, &e.yMax);
   e.schattierungen = schattierungen;
   e.zusammenfassungen = &zusammenfassungen;
+  e.rohdaten = rohdaten;
   return e;
+}
+
+void Diagramm::setRohdaten(bool an) {
+  if (rohdaten == an)
+    return;
+  rohdaten = an;
+  bauAnfordern();
 }
 
 void Diagramm::bauenSofort() {

@@ -58,6 +58,11 @@ public:
   void setDateiAngaben(const QString &dateiName, const QString &bezeichnungLogging);
   void retranslate();
 
+  // Windows over diagrammbau::LangesFensterTage days show every record (the
+  // envelope) instead of the days; screen and printout alike. Rebuilds.
+  void setRohdaten(bool an);
+  bool getRohdaten() const { return rohdaten; }
+
   // Builds at once instead of after the coalescing delay (benchmarks,
   // printing).
   void bauenSofort();
@@ -139,6 +144,7 @@ private:
   const double *zeitachse = nullptr;
   int ausgaenge = 0;
   bool wertTexte = false;
+  bool rohdaten = false;
   bool keineDaten = true;
   bool ausstehend = false;
   bool listeFuellen = false;   // the lists are being filled: their signals are no choice

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTranslator>
 #include <QVariantMap>
 
 #include <functional>
@@ -19,6 +20,7 @@
 #include "befundebefehl.h"
 #include "betriebsanalyse.h"
 #include "bild.h"
+#include "chartformat.h"
 #include "charttime.h"
 #include "definition.h"
 #include "diagrammbau.h"
@@ -127,6 +129,8 @@ const char *const Hilfe =
     "               (repeatable), e.g. stagnation=130 or gap_minutes=120; an\n"
     "               unknown name lists the known ones\n"
     "  --size WxH   png: image size in pixels, 400x300 to 8000x8000 (default 1200x700)\n"
+    "  --language de|en  png, pdf, report: the language of the charts' titles, dates\n"
+    "               and numbers (default de)\n"
     "  --table      pdf: the window's values as a table instead of the charts\n"
     "  --picture FILE  pdf: an image printed below the charts where the program\n"
     "               prints the logging page's print text (default: none);\n"
@@ -169,6 +173,7 @@ struct Aufruf {
   QString groesse;
   QString bild;
   QString kurzzyklus;
+  QString sprache;
   QStringList dateien;
   QStringList regelOptionen;
   bool json = false;
@@ -226,6 +231,9 @@ QString parse(const QStringList &args, Aufruf *a) {
       if (!wert(&zuweisung))
         return QStringLiteral("--rule-option needs NAME=VALUE");
       a->regelOptionen.append(zuweisung);
+    } else if (arg == QLatin1String("--language")) {
+      if (!wert(&a->sprache))
+        return QStringLiteral("--language needs a language code (de, en)");
     } else if (arg == QLatin1String("--table")) {
       a->tabelle = true;
     } else if (arg == QLatin1String("--picture")) {
@@ -271,6 +279,10 @@ QString parse(const QStringList &args, Aufruf *a) {
   }
   if (!png && !a->groesse.isEmpty())
     return QStringLiteral("--size belongs to png");
+  if (!png && !pdf && !bericht && !a->sprache.isEmpty())
+    return QStringLiteral("--language belongs to png, pdf and report");
+  if (!a->sprache.isEmpty() && a->sprache != QLatin1String("de") && a->sprache != QLatin1String("en"))
+    return QStringLiteral("--language knows de and en: %1").arg(a->sprache);
   if (!pdf && a->tabelle)
     return QStringLiteral("--table belongs to pdf");
   if (!pdf && !bericht && !a->bild.isEmpty())
@@ -817,6 +829,16 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
       return 2;
     }
   }
+  if (a.sprache == QLatin1String("en")) {
+    // The charts' texts, dates and numbers in English.
+    auto *uebersetzung = new QTranslator(QCoreApplication::instance());
+    if (!uebersetzung->load(QStringLiteral("%1/heliada_en.qm").arg(Orte::programm().sprachen))) {
+      fehler << "heliada-cli: the English translation is missing in " << Orte::programm().sprachen << '\n';
+      return 1;
+    }
+    QCoreApplication::installTranslator(uebersetzung);
+    chart::ChartFormat::setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+  }
   QImage bild;
   if (!a.bild.isEmpty()) {
     QString grund;
@@ -870,9 +892,6 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
   const QString defPfad = sitzung.definitionsPfad(a.defDatei);
   sitzung.plugin->setDefPfad(defPfad);
   Ladevorgang &lader = sitzung.lader;
-  // Channels without a definition get random colours; the same inputs must
-  // give the same output.
-  lader.farbSaat = 1;
   if (!lader.laden(sitzung.plugin, defPfad)) {
     fehler << "heliada-cli: " << leseFehlerText(lader, sitzung.plugin) << '\n';
     return 1;

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QtTest>
 
+#include "chartstyle.h"
 #include "definition.h"
 #include "element.h"
 #include "golden.h"
@@ -270,6 +271,11 @@ void TestDefinition::farben() {
   QVERIFY(zufall.isValid());
   QCOMPARE(zufall.alpha(), 255);
   QVERIFY(zufall.red() < 255 && zufall.green() < 255 && zufall.blue() < 255);
+  // The file's colours are the user's; the one given by default is a line
+  // colour for colour-blind readers that no FARBE line took.
+  QVERIFY(k[0]->getFarbeGewaehlt() && k[2]->getFarbeGewaehlt());
+  QVERIFY(!k[3]->getFarbeGewaehlt());
+  QCOMPARE(unsigned(k[3]->getRgbWert()), chart::ChartColor::safeLineColors().first());
 }
 
 void TestDefinition::beschreibungDialog_data() {
