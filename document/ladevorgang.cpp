@@ -1,8 +1,12 @@
 #include "ladevorgang.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <new>
+#include <utility>
 
+#include "chartstyle.h"
 #include "charttime.h"
 #include "definition.h"
 #include "element.h"
@@ -52,10 +56,17 @@ void Ladevorgang::kanaeleErzeugen(const QString &definitionsPfad) {
   alleKanaele = kanaele;
 
   Definition definition;
-  if (farbSaat)
-    definition.setFarbSaat(*farbSaat);
   definition.anwenden(definitionsPfad, kanaele, int(kanaele.size()));
   definitionZuGross = definition.zuGrossUebersprungen;
+  // The plug-in's default definition ("tmp.bin") carries no colours of the
+  // user's: the channels get distinct line colours for colour-blind readers.
+  if (QFileInfo(definitionsPfad).completeBaseName() == QLatin1String("tmp")) {
+    const QList<unsigned> farben = chart::ChartColor::distinctLineColors(int(kanaele.size()));
+    for (int k = 0; k < kanaele.size(); ++k) {
+      kanaele[k]->setFarbe(QColor::fromRgb(QRgb(farben.value(k))));
+      kanaele[k]->setFarbeGewaehlt(false);
+    }
+  }
 
   if (!kanaele.isEmpty() &&
       std::none_of(kanaele.cbegin(), kanaele.cend(), [](const Element *e) { return e->getAktiv(); }))
@@ -177,21 +188,15 @@ const double *Ladevorgang::zeitachse() const {
   return alleKanaele.isEmpty() ? nullptr : alleKanaele.first()->getZeitachse();
 }
 
-void Ladevorgang::dateiAuswahlLesen(Dozuzivging *plugin, const QStringList &gegeben) {
-  const QList<QStringList> listen = plugin ? plugin->Informationen() : QList<QStringList>();
+void Ladevorgang::dateiAuswahlLesen(Dozuzivging *plugin, const QStringList &gegeben,
+                                    const QStringList &abgelehnt) {
   dateien = gegeben;
-  abgelehnt.clear();
-  abgelehntGruende.clear();
-  for (const QStringList &liste : listen) {
-    if (liste.value(0) == QLatin1String(INFORMATION_DATEIEN)) {
+  this->abgelehnt = abgelehnt;
+  if (!plugin)
+    return;
+  for (const QStringList &liste : plugin->Informationen())
+    if (liste.value(0) == QLatin1String(INFORMATION_LESEREIHENFOLGE))
       dateien = liste.mid(1);
-    } else if (liste.value(0) == QLatin1String(INFORMATION_ABGELEHNT)) {
-      for (int i = 1; i < liste.size(); i += 2) {
-        abgelehnt << liste[i];
-        abgelehntGruende << liste.value(i + 1);
-      }
-    }
-  }
 }
 
 void Ladevorgang::informationenLesen(Dozuzivging *plugin) {
@@ -243,4 +248,20 @@ void Ladevorgang::freigeben() {
   zeitraum = Zeitraum();
   reglerInfo.clear();
   informationen.clear();
+}
+
+void Ladevorgang::tauschen(Ladevorgang &anderer) {
+  std::swap(daten, anderer.daten);
+  kanalDaten.swap(anderer.kanalDaten);
+  kanaele.swap(anderer.kanaele);
+  infoKanaele.swap(anderer.infoKanaele);
+  alleKanaele.swap(anderer.alleKanaele);
+  gruppen.swap(anderer.gruppen);
+  std::swap(zeitraum, anderer.zeitraum);
+  reglerInfo.swap(anderer.reglerInfo);
+  std::swap(fehler, anderer.fehler);
+  std::swap(definitionZuGross, anderer.definitionZuGross);
+  dateien.swap(anderer.dateien);
+  abgelehnt.swap(anderer.abgelehnt);
+  informationen.swap(anderer.informationen);
 }

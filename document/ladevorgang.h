@@ -14,7 +14,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <optional>
 
 #include "dozuzivging.h"
 #include "informationen.h"
@@ -83,9 +82,10 @@ public:
 
   // --- what the plug-in says ---------------------------------------------
   // Right after the plug-in accepted `gegeben`: the files it reads, in
-  // reading order, and the ones it refused with their reasons. A plug-in
-  // that does not say takes the given files as they are.
-  void dateiAuswahlLesen(Dozuzivging *plugin, const QStringList &gegeben);
+  // reading order (INFORMATION_LESEREIHENFOLGE), and the refused ones as the
+  // plug-in manager collected them (path, ABLEHNUNG_ code, reason). A plug-in
+  // that does not name its files takes the given files as they are.
+  void dateiAuswahlLesen(Dozuzivging *plugin, const QStringList &gegeben, const QStringList &abgelehnt);
   // Reads the plug-in's information lists (lesen() does after the reading;
   // again after a language change).
   void informationenLesen(Dozuzivging *plugin);
@@ -101,6 +101,9 @@ public:
   QString pluginDruckText() const { return informationsText(INFORMATION_DRUCKTEXT); }
   // What the reader left out, one line each (its own words).
   QStringList hinweise() const { return informationsListe(INFORMATION_HINWEISE); }
+  // The counts of what was left out (records, files ending early, files not
+  // read); empty when nothing was.
+  QStringList ausgelassen() const { return informationsListe(INFORMATION_AUSGELASSEN); }
   // After a reading without channel: the plug-in's LESEFEHLER_ code and its
   // reason in words (empty when it did not say).
   QString leseFehlerCode() const { return informationsListe(INFORMATION_LESEFEHLER).value(0); }
@@ -113,9 +116,12 @@ public:
   QString druckText(const QString &benutzerText) const { return pluginDruckText() + u'\n' + benutzerText; }
 
   QStringList dateien;              // the files read, in reading order (after dateiAuswahlLesen())
-  QStringList abgelehnt;            // the refused files, in the given order
-  QStringList abgelehntGruende;     // why, one each
+  QStringList abgelehnt;            // the refused files: path, ABLEHNUNG_ code, reason, three entries each
   QList<QStringList> informationen; // the plug-in's lists as it gave them
+
+  // Swaps everything with `anderer`: a new logging read beside the shown one
+  // takes its place only once it was read.
+  void tauschen(Ladevorgang &anderer);
 
   // Destroys the elements and releases the arrays of the reading result,
   // each exactly once. Safe to call again.
@@ -137,10 +143,6 @@ public:
   // kanaeleErzeugen() went on without its definition file: it exceeds the
   // size definition files may have.
   bool definitionZuGross = false;
-  // Seed of the colours of channels without a definition; unset: a new one
-  // each time (the program), set: the same colours for the same inputs
-  // (heliada-cli).
-  std::optional<unsigned> farbSaat;
 };
 
 #endif // LADEVORGANG_H

@@ -19,6 +19,10 @@ ErtragsDialog::~ErtragsDialog() {
   delete ui;
 }
 
+void ErtragsDialog::setDruckText(const QString &text) {
+  druckText = text.trimmed();
+}
+
 void ErtragsDialog::on_pushButton_Drucken_clicked() {
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, this);
@@ -62,6 +66,9 @@ void ErtragsDialog::buildReport() {
   html += feld.arg(tr("Datei"), fileText.toHtmlEscaped());
   html += feld.arg(tr("Bezeichnung"), designation.toHtmlEscaped());
   html += feld.arg(tr("Druckdatum"), QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
+  if (!druckText.isEmpty())
+    html += feld.arg(tr("Drucktext"),
+                     druckText.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br />")));
   html += QStringLiteral("<br /><br /></p>");
   html +=
       QStringLiteral("<table border=\"1\" rules=\"all\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" "

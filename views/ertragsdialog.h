@@ -18,6 +18,8 @@ public:
   explicit ErtragsDialog(QWidget *parent = nullptr);
   ~ErtragsDialog() override;
 
+  // The user's print text; printed below the designation when not empty.
+  void setDruckText(const QString &text);
   QString reportHtml() const;
 
 private slots:
@@ -29,6 +31,7 @@ private:
 
   Ui::ErtragsDialog *ui;
   QVector<int> kwhChannels;
+  QString druckText;
 };
 
 #endif // ERTRAGSDIALOG_H

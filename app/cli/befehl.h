@@ -30,7 +30,10 @@ struct Aufruf {
   QString groesse;
   QString bild;
   QString kurzzyklus;
+  QString sprache;
   QStringList dateien;
+  QStringList regelOptionen; // "NAME=VALUE" each
+  bool json = false;
   bool tabelle = false;
 };
 

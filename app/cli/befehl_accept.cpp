@@ -11,14 +11,14 @@ namespace {
 int ausfuehren(Kontext &k) {
   Sitzung sitzung;
   if (!sitzung.oeffnen(k.a.dateien)) {
+    meldeAbgelehnte(sitzung, k.a.dateien, k.fehler);
     k.fehler << keineDateiText(k.a.dateien) << '\n';
     return 1;
   }
   // A plug-in that does not name them: its verdict on the whole list.
   for (const QString &pfad : std::as_const(sitzung.logging.dateien))
     k.aus << pfad << '\n';
-  for (const QString &pfad : std::as_const(sitzung.logging.abgelehnt))
-    k.fehler << "refused: " << pfad << '\n';
+  meldeAbgelehnte(sitzung, k.a.dateien, k.fehler);
   return 0;
 }
 

@@ -31,6 +31,7 @@ int ausfuehren(Kontext &k) {
                << tabellendokument::MaxSaetze << " (\"Zu viele Daten ausgewählt\")\n";
       return 1;
     }
+    angaben.druckText = k.sitzung->logging.pluginDruckText(); // as the program prints it
     const QString html = tabellendokument::html(angaben);
     schreibe = [html](const QString &pfad) { return tabellendokument::schreibePdf(pfad, html); };
   } else {
@@ -50,9 +51,9 @@ const Befehl &befehlPdf() {
   static const Befehl b = [] {
     Befehl b;
     b.name = "pdf";
-    b.optionen = {QStringLiteral("d"),      QStringLiteral("o"),     QStringLiteral("from"),
-                  QStringLiteral("span"),   QStringLiteral("range"), QStringLiteral("table"),
-                  QStringLiteral("picture")};
+    b.optionen = {QStringLiteral("d"),     QStringLiteral("language"), QStringLiteral("o"),
+                  QStringLiteral("from"),  QStringLiteral("span"),     QStringLiteral("range"),
+                  QStringLiteral("table"), QStringLiteral("picture")};
     b.ausgabeForm = "OUT.pdf";
     b.mitFenster = true;
     b.pruefen = pruefen;

@@ -56,8 +56,9 @@ const Befehl &befehlPng() {
   static const Befehl b = [] {
     Befehl b;
     b.name = "png";
-    b.optionen = {QStringLiteral("d"),    QStringLiteral("o"),     QStringLiteral("from"),
-                  QStringLiteral("span"), QStringLiteral("range"), QStringLiteral("size")};
+    b.optionen = {QStringLiteral("d"),    QStringLiteral("language"), QStringLiteral("o"),
+                  QStringLiteral("from"), QStringLiteral("span"),     QStringLiteral("range"),
+                  QStringLiteral("size")};
     b.ausgabeForm = "OUT.png";
     b.mitFenster = true;
     b.ausfuehren = ausfuehren;

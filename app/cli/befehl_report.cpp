@@ -45,8 +45,9 @@ const Befehl &befehlReport() {
   static const Befehl b = [] {
     Befehl b;
     b.name = "report";
-    b.optionen = {QStringLiteral("d"),  QStringLiteral("o"),       QStringLiteral("from"),
-                  QStringLiteral("to"), QStringLiteral("picture"), QStringLiteral("short-cycle")};
+    b.optionen = {QStringLiteral("d"),          QStringLiteral("language"), QStringLiteral("o"),
+                  QStringLiteral("from"),       QStringLiteral("to"),       QStringLiteral("picture"),
+                  QStringLiteral("short-cycle")};
     b.ausgabeForm = "OUT.pdf";
     b.langeJahre = true;
     b.ausfuehren = ausfuehren;

@@ -13,11 +13,12 @@ const Befehl &befehlInfo();
 const Befehl &befehlPng();
 const Befehl &befehlPdf();
 const Befehl &befehlReport();
+const Befehl &befehlFindings();
 
 const QList<const Befehl *> &befehle() {
   static const QList<const Befehl *> tabelle{
-      &befehlExport(), &befehlYield(), &befehlStats(), &befehlAccept(),
-      &befehlInfo(),   &befehlPng(),   &befehlPdf(),   &befehlReport(),
+      &befehlExport(), &befehlYield(), &befehlStats(),  &befehlAccept(),   &befehlInfo(),
+      &befehlPng(),    &befehlPdf(),   &befehlReport(), &befehlFindings(),
   };
   return tabelle;
 }

@@ -6,9 +6,12 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <QTranslator>
 #include <QVariantMap>
 
 #include "befehl.h"
+#include "bild.h"
+#include "chartformat.h"
 #include "definition.h"
 #include "dialogseam.h"
 #include "dozuzivging.h"
@@ -65,6 +68,19 @@ const char *const Hilfe =
     "      picture), the yield per day, the operating statistics of outputs and\n"
     "      inputs, the data coverage with its gaps and the print charts of every\n"
     "      week of the period (of every day when it is shorter than a week).\n"
+    "  findings [-d DEFFILE] [--from dd.MM.yy] [--to dd.MM.yy] [--json] [--rule-option NAME=VALUE ...] "
+    "FILE...\n"
+    "      Checks the period for faults of a solar-thermal installation (sensors,\n"
+    "      solar loop, store, reheating, heat meter, data gaps) and prints one\n"
+    "      tab-separated line per finding after a header: severity (Hinweis,\n"
+    "      Warnung, Fehler), rule, channels, from, to (yyyy-MM-dd hh:mm), figure\n"
+    "      (NAME=VALUE with a dot, no units: temperatures in degrees Celsius or\n"
+    "      kelvin, durations in minutes or hours, energy in kWh) and what it may\n"
+    "      mean; then a line \"nicht geprüft\" per rule whose channel roles are\n"
+    "      missing. With --json an object with the arrays \"findings\" and\n"
+    "      \"not_checked\". Channels are found by their role (definition file key\n"
+    "      ROLLE, else proposed from names and units). Exit status 0 with or\n"
+    "      without findings.\n"
     "\n"
     "Options:\n"
     "  -d DEFFILE   definition file for channel names, colours and states, as a\n"
@@ -73,7 +89,7 @@ const char *const Hilfe =
     "  -o OUT       output file of export, png, pdf and report (\"-\": standard output); never\n"
     "               one of the inputs, the definition file, the picture or anything\n"
     "               but a regular file\n"
-    "  --from, --to yield, stats: first and last day dd.MM.yy of the period (default:\n"
+    "  --from, --to yield, stats, findings: first and last day dd.MM.yy of the period (default:\n"
     "               the whole logging; one side given: from the logging's first or to\n"
     "               its last day)\n"
     "  --from, --to report: first and last day, dd.MM.yy or dd.MM.yyyy (default:\n"
@@ -90,11 +106,18 @@ const char *const Hilfe =
     "               \"1 Monat\", \"2 Monate\", \"6 Monate\", \"1 Jahr\", \"2 Jahre\"\n"
     "               A window longer than the logging shows the whole logging; one that\n"
     "               would reach past its end starts earlier, as in the program.\n"
+    "  --json       findings: JSON instead of tab-separated lines\n"
+    "  --rule-option NAME=VALUE  findings: a rule's limit other than its default\n"
+    "               (repeatable), e.g. stagnation=130 or gap_minutes=120; an\n"
+    "               unknown name lists the known ones\n"
     "  --size WxH   png: image size in pixels, 400x300 to 8000x8000 (default 1200x700)\n"
+    "  --language de|en  png, pdf, report: the language of the charts' titles, dates\n"
+    "               and numbers (default de)\n"
     "  --table      pdf: the window's values as a table instead of the charts\n"
     "  --picture FILE  pdf: an image printed below the charts where the program\n"
     "               prints the logging page's print text (default: none);\n"
-    "               report: an image on the cover page\n"
+    "               report: an image on the cover page. A regular file (or a link\n"
+    "               to one) of at most 64 MiB in a format Qt reads (PNG, JPEG, ...)\n"
     "  -h, --help   this text\n"
     "\n"
     "Exit status: 0 success, 1 failure (no file accepted, no channel read,\n"
@@ -234,6 +257,9 @@ Ergebnis parse(const QStringList &argumente, Aufruf *a, const Befehl **befehl, Q
   a->groesse = wert("size");
   a->bild = wert("picture");
   a->kurzzyklus = wert("short-cycle");
+  a->sprache = wert("language");
+  a->regelOptionen = parser.values(QStringLiteral("rule-option"));
+  a->json = parser.isSet(QStringLiteral("json"));
   a->tabelle = parser.isSet(QStringLiteral("table"));
 
   if (b.ausgabeForm && a->ausgabe.isEmpty()) {
@@ -251,6 +277,10 @@ Ergebnis parse(const QStringList &argumente, Aufruf *a, const Befehl **befehl, Q
       *meldung = text;
       return Ergebnis::Fehler;
     }
+  }
+  if (!a->sprache.isEmpty() && a->sprache != QLatin1String("de") && a->sprache != QLatin1String("en")) {
+    *meldung = QStringLiteral("--language knows de and en: %1").arg(a->sprache);
+    return Ergebnis::Fehler;
   }
   if (b.pruefen) {
     *meldung = b.pruefen(*a);
@@ -303,9 +333,23 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
       return 2;
     }
   }
-  if (!a.bild.isEmpty() && (k.bild = QImage(a.bild)).isNull()) {
-    fehler << "heliada-cli: cannot read the picture: " << a.bild << '\n';
-    return 1;
+  if (a.sprache == QLatin1String("en")) {
+    // The charts' texts, dates and numbers in English.
+    auto *uebersetzung = new QTranslator(QCoreApplication::instance());
+    if (!uebersetzung->load(QStringLiteral("%1/heliada_en.qm").arg(Orte::programm().sprachen))) {
+      fehler << "heliada-cli: the English translation is missing in " << Orte::programm().sprachen << '\n';
+      return 1;
+    }
+    QCoreApplication::installTranslator(uebersetzung);
+    chart::ChartFormat::setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+  }
+  if (!a.bild.isEmpty()) {
+    QString grund;
+    k.bild = leseBild(a.bild, &grund);
+    if (k.bild.isNull()) {
+      fehler << "heliada-cli: cannot read the picture: " << a.bild << " (" << grund << ")\n";
+      return 1;
+    }
   }
   // The report takes four-digit years too, as png and pdf do.
   const bool lang = b->langeJahre;
@@ -342,18 +386,15 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
 
   Sitzung sitzung;
   if (!sitzung.oeffnen(a.dateien)) {
+    meldeAbgelehnte(sitzung, a.dateien, fehler);
     fehler << keineDateiText(a.dateien) << '\n';
     return 1;
   }
+  meldeAbgelehnte(sitzung, a.dateien, fehler);
   Ladevorgang &logging = sitzung.logging;
-  for (const QString &pfad : std::as_const(logging.abgelehnt))
-    fehler << "refused: " << pfad << '\n';
   k.sitzung = &sitzung;
   k.defPfad = sitzung.definitionsPfad(a.defDatei);
   sitzung.plugin->setDefPfad(k.defPfad);
-  // Channels without a definition get random colours; the same inputs must
-  // give the same output.
-  logging.farbSaat = 1;
   if (!logging.laden(sitzung.plugin, k.defPfad)) {
     fehler << "heliada-cli: " << leseFehlerText(logging) << '\n';
     return 1;

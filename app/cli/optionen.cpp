@@ -32,6 +32,11 @@ QString bisFremd(const QString &, const Befehl &befehl) {
       .arg(QString::fromLatin1(befehl.name));
 }
 
+// --json and --rule-option are findings' own.
+QString befundeFremd(const QString &, const Befehl &) {
+  return QStringLiteral("--json and --rule-option belong to findings");
+}
+
 Option mitWert(const QStringList &namen, const QString &beschreibung, const QString &wertName,
                const QString &ohneWert, QString (*fremd)(const QString &, const Befehl &)) {
   return Option{QCommandLineOption(namen, beschreibung, wertName), ohneWert, fremd};
@@ -71,6 +76,15 @@ const QList<Option> &optionen() {
               QStringLiteral("on-phases shorter than this are short cycles, 1 to 1440 (default 5)"),
               QStringLiteral("MINUTES"), QStringLiteral("--short-cycle needs a number of minutes"),
               gehoertZu),
+      mitWert({QStringLiteral("language")},
+              QStringLiteral("the language of the charts' titles, dates and numbers, de or en (default de)"),
+              QStringLiteral("LANG"), QStringLiteral("--language needs a language code (de, en)"), gehoertZu),
+      Option{QCommandLineOption(QStringList{QStringLiteral("json")},
+                                QStringLiteral("JSON instead of tab-separated lines")),
+             QString(), befundeFremd},
+      mitWert({QStringLiteral("rule-option")},
+              QStringLiteral("a rule's limit other than its default (repeatable), e.g. stagnation=130"),
+              QStringLiteral("NAME=VALUE"), QStringLiteral("--rule-option needs NAME=VALUE"), befundeFremd),
   };
   return liste;
 }

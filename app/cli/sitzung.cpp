@@ -30,9 +30,9 @@ Sitzung::~Sitzung() {
 }
 
 bool Sitzung::oeffnen(const QStringList &dateien) {
-  plugin = verwaltung.oeffnerFuer(dateien);
-  if (plugin)
-    logging.dateiAuswahlLesen(plugin, dateien);
+  QStringList abgelehnt;
+  plugin = verwaltung.oeffnerFuer(dateien, &abgelehnt);
+  logging.dateiAuswahlLesen(plugin, dateien, abgelehnt);
   return plugin != nullptr;
 }
 
@@ -106,9 +106,50 @@ QString leseFehlerText(const Ladevorgang &logging) {
     return QStringLiteral("no channel could be read: the files hold no record");
   if (code == QLatin1String(LESEFEHLER_PRUEFSUMMEN))
     return QStringLiteral("no channel could be read: every record has a wrong check sum");
+  if (code == QLatin1String(LESEFEHLER_UNPLAUSIBEL))
+    return QStringLiteral("no channel could be read: the headers promise far more slots or channels than "
+                          "the records can fill (damaged files)");
   if (code == QLatin1String(LESEFEHLER_AUSSERHALB))
     return QStringLiteral("no channel could be read: no record lies inside the files' time grid");
   return QStringLiteral("no channel could be read");
+}
+
+namespace {
+
+// A refusal reason of the plug-in in the words of this tool.
+QString ablehnungsText(const QString &code, const QString &grund) {
+  static const QList<QPair<const char *, const char *>> texte = {
+      {ABLEHNUNG_FEHLT, "no such file, or not a regular file"},
+      {ABLEHNUNG_KEIN_ZUGRIFF, "no permission to read it"},
+      {ABLEHNUNG_LEER, "the file is empty"},
+      {ABLEHNUNG_KEIN_LOGGING, "not a logging file"},
+      {ABLEHNUNG_KOPF, "the header is damaged"},
+      {ABLEHNUNG_DATEINAME, "no date in the file name"},
+      {ABLEHNUNG_KEINE_SAETZE, "the file holds no record"},
+      {ABLEHNUNG_ANDERS, "another controller, version, channel count or interval than the first file"},
+      {ABLEHNUNG_UNPLAUSIBEL, "the header is implausible: far more channels or slots than its records fill"},
+  };
+  for (const auto &t : texte)
+    if (code == QLatin1String(t.first))
+      return QString::fromLatin1(t.second);
+  return grund.isEmpty() ? QStringLiteral("refused by the plug-in") : grund;
+}
+
+} // namespace
+
+void meldeAbgelehnte(const Sitzung &sitzung, const QStringList &dateien, QTextStream &fehler) {
+  const QStringList &abgelehnt = sitzung.logging.abgelehnt;
+  QStringList genannt;
+  for (int i = 0; i + 2 < abgelehnt.size(); i += 3) {
+    genannt << abgelehnt[i];
+    fehler << "refused: " << abgelehnt[i] << ": " << ablehnungsText(abgelehnt[i + 1], abgelehnt[i + 2])
+           << '\n';
+  }
+  if (sitzung.plugin)
+    return;
+  for (const QString &pfad : dateien)
+    if (!genannt.contains(pfad))
+      fehler << "refused: " << pfad << ": no format plug-in reads it\n";
 }
 
 QString zeitText(const QDateTime &dt) {

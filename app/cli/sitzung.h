@@ -59,6 +59,11 @@ QString findeDefinition(const QString &defDatei, const Orte &orte);
 // Why a command may not write to `a.ausgabe`, or "" when it may.
 QString ausgabeFehler(const Aufruf &a, const QString &defPfad);
 
+// "refused: FILE: REASON" for every file the plug-ins refused, in the
+// order they were given; when no plug-in accepted, the files no plug-in
+// named are refused without reason.
+void meldeAbgelehnte(const Sitzung &sitzung, const QStringList &dateien, QTextStream &fehler);
+
 // The one line of a failed opening.
 QString keineDateiText(const QStringList &dateien);
 

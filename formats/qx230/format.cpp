@@ -36,13 +36,11 @@ bool Format::OpenLog(int art) {
 }
 
 bool Format::OpenFile(QStringList dateiListe) {
+  // The refused files and their reasons are not shown here: the program
+  // asks for them through Informationen() and names them in one message.
   const DateiAuswahl auswahl = pruefeDateien(dateiListe, true);
-  if (!auswahl.meldung.isEmpty())
-    DialogSeam::information(nullptr, ablehnungsTitel(), auswahl.meldung, QMessageBox::Ok);
+  ablehnungen = ablehnungsListe(auswahl.gruende);
   dateien = auswahl.dateien;
-  abgelehnt.clear();
-  for (int i = 0; i < auswahl.abgelehnt.size(); ++i)
-    abgelehnt << auswahl.abgelehnt[i] << auswahl.gruende.value(i);
   formatID = auswahl.formatID;
   schreibeStandardDefinition(definitionsVerzeichnis(), {}, formatID, 0);
   return !dateien.isEmpty();
@@ -103,17 +101,12 @@ LogDaten Format::ReadLog() {
 QList<QStringList> Format::Informationen() {
   QList<QStringList> listen = informationen(versionText, translation.softwareText, reglerKennung,
                                             reglerSoftware, dateien, QDate::currentDate(), ausgelassen);
-  // The files in reading order and the refused ones go before the lines on
-  // what was left out, which close the list.
-  int vorHinweisen = int(listen.size());
-  if (!listen.isEmpty() && listen.last().value(0) == hinweisSchluessel())
-    --vorHinweisen;
-  if (!abgelehnt.isEmpty())
-    listen.insert(vorHinweisen, QStringList{QString::fromLatin1(INFORMATION_ABGELEHNT)} + abgelehnt);
-  if (!dateien.isEmpty())
-    listen.insert(vorHinweisen, QStringList{QString::fromLatin1(INFORMATION_DATEIEN)} + dateien);
   if (!lesefehler.isEmpty())
     listen << lesefehler;
+  if (!ablehnungen.isEmpty())
+    listen << ablehnungen;
+  if (!dateien.isEmpty())
+    listen << QStringList{QString::fromLatin1(INFORMATION_LESEREIHENFOLGE)} + dateien;
   return listen;
 }
 

@@ -100,10 +100,11 @@ private slots:
   void openDialogPassesTheChosenFiles();
   void dropOpensAtMost32Files();
   void dropWithoutFilesRestoresTheView();
+  void theSaveFolderCarriesOverToTheNextLogging();
   void commandLine_data();
   void commandLine();
   void dataCarrierGoesToPlugin100();
-  void failedOpenShowsTheInvitation();
+  void failedOpenKeepsTheLogging();
   void dragEnterAndLeaveKeepsTheLogging();
   void optionalCommand_data();
   void optionalCommand();
@@ -198,7 +199,7 @@ void MainWindowTest::menusFollowThePlugins() {
   QCOMPARE(w->ui->actionLogging_ffnen->isVisible(), !filter.isEmpty());
   QCOMPARE(w->ui->actionMemoPluglesen->isVisible(), memoPlug);
   QCOMPARE(menuTitles(w->ui->menuBar), menus);
-  QCOMPARE(w->windowTitle(), QString("veziravaru"));
+  QCOMPARE(w->windowTitle(), QString("heliada"));
   QVERIFY(!w->ui->actionExportieren->isEnabled()); // nothing open yet
 }
 
@@ -260,11 +261,25 @@ void MainWindowTest::dropWithoutFilesRestoresTheView() {
   QCOMPARE(readRecord().size(), 1);
 }
 
+// File questions start in the folder last saved to, also for the next
+// logging opened (and, through the settings, in the next session).
+void MainWindowTest::theSaveFolderCarriesOverToTheNextLogging() {
+  auto w = makeWindow();
+  QTemporaryDir ordner;
+  w->savePath = ordner.path();
+  QVERIFY(w->openLogging({"/x/a.tst"}));
+  QCOMPARE(w->datei->getSpeicherPfad(), ordner.path());
+  w->datei->onfileSavePathChanged(QDir::tempPath()); // a save into another folder
+  QCOMPARE(w->savePath, QDir::tempPath());
+  QVERIFY(w->openLogging({"/x/b.tst"}));
+  QCOMPARE(w->datei->getSpeicherPfad(), QDir::tempPath());
+}
+
 void MainWindowTest::commandLine_data() {
   QTest::addColumn<QStringList>("arguments");
   QTest::addColumn<bool>("opened");
   QTest::newRow("program name only") << QStringList{"/opt/heliada/heliada"} << false;
-  QTest::newRow("one file: program path goes first")
+  QTest::newRow("one file: the program path is left out")
       << QStringList{"/opt/heliada/heliada", "/daten/a.tst"} << true;
 }
 
@@ -273,7 +288,7 @@ void MainWindowTest::commandLine() {
   QFETCH(bool, opened);
   auto w = makeWindow();
   w->openCommandLine(arguments);
-  QCOMPARE(readRecord().value(0), opened ? QStringList{"OpenFile"} + arguments : QStringList());
+  QCOMPARE(readRecord().value(0), opened ? QStringList{"OpenFile"} + arguments.mid(1) : QStringList());
   QCOMPARE(w->ui->tabWidget_Dateien->count(), opened ? 1 : 0);
   QCOMPARE(w->findChildren<Datei *>().size(), opened ? 1 : 0);
 }
@@ -285,25 +300,30 @@ void MainWindowTest::dataCarrierGoesToPlugin100() {
   QCOMPARE(viewState(*w), 3);
 }
 
-// A failed open replaces the open logging by the invitation page and says
-// why; the old and the failed document are gone.
-void MainWindowTest::failedOpenShowsTheInvitation() {
+// A failed open keeps the open logging and says why; without a logging the
+// invitation page stays.
+void MainWindowTest::failedOpenKeepsTheLogging() {
   auto w = makeWindow();
-  QVERIFY(w->openLogging({"/x/a.tst"}));
-  QPointer<Datei> first = w->datei;
-  QVERIFY(first);
-
   QVERIFY(!w->openLogging({"/x/a.unbekannt"}));
   QCOMPARE(viewState(*w), 0);
-  QCOMPARE(w->ui->tabWidget_Dateien->count(), 0);
   QVERIFY(!w->ui->KeinLogging->isHidden());
   QVERIFY(!w->ui->actionExportieren->isEnabled());
   QCOMPARE(responder->requests.last()["title"].toString(), QString("Logging öffnen"));
-  QCOMPARE(responder->requests.last()["text"].toString(),
-           QString("Die Dateien konnte nicht geladen werden."));
+  QCOMPARE(
+      responder->requests.last()["text"].toString(),
+      QString(
+          "Diese Datei konnte nicht geöffnet werden:\na.unbekannt: kein Format-Plug-in liest diese Datei"));
+
+  QVERIFY(w->openLogging({"/x/a.tst"}));
+  QPointer<Datei> first = w->datei;
+  QVERIFY(first);
+  QVERIFY(!w->openLogging({"/x/b.unbekannt"}));
   flushDeletes();
-  QVERIFY(!first);
-  QVERIFY(w->findChildren<Datei *>().isEmpty());
+  QVERIFY(first);
+  QVERIFY(w->datei == first);
+  QCOMPARE(viewState(*w), 3);
+  QCOMPARE(w->ui->tabWidget_Dateien->count(), 1);
+  QVERIFY(w->ui->actionExportieren->isEnabled());
   QVERIFY(!w->openLogging({}));
 }
 
@@ -498,7 +518,7 @@ void MainWindowTest::languageSwitchRetranslates() {
   QCOMPARE(documentTab(w.get(), 0), QString("Chart"));
   QCOMPARE(documentTab(w.get(), 3), QString("Selection"));
   QCOMPARE(w->fileFilter, QString("Logging files (*.tst *.mem)"));
-  QCOMPARE(w->windowTitle(), QString("veziravaru"));
+  QCOMPARE(w->windowTitle(), QString("heliada"));
 
   responder->push(chooseLanguage("Deutsch", "Button_Ok"));
   w->ui->actionSprache->trigger();
@@ -508,7 +528,7 @@ void MainWindowTest::languageSwitchRetranslates() {
   QCOMPARE(documentTab(w.get(), 0), QString("Diagramm"));
   QCOMPARE(documentTab(w.get(), 3), QString("Auswahl"));
   QCOMPARE(w->fileFilter, QString("Logging-Dateien (*.tst *.mem)"));
-  QCOMPARE(w->windowTitle(), QString("veziravaru"));
+  QCOMPARE(w->windowTitle(), QString("heliada"));
 }
 
 // Going from English to French, where the plug-in has no translation, takes
