@@ -7,6 +7,7 @@
 // view (Diagramm) moves its window in answer. Only pixmaps and image maps are
 // kept: the charts belong to the caller and may go once setCharts returns.
 
+#include <QColor>
 #include <QDateTime>
 #include <QFont>
 #include <QPixmap>
@@ -21,6 +22,7 @@
 
 class Element;
 class QMenu;
+class QPainter;
 namespace chart {
 class XYChart;
 }
@@ -53,6 +55,29 @@ public:
   // Sets the hot-spot time, channel index and channel type as a side effect.
   QString labelText(const QString &titel, bool obenChart);
 
+  // The readout at the cross-hair: every drawn channel's value at the record
+  // under it, painted in a box at the top of the upper plot on the side away
+  // from the cross-hair while the cross-hair is in a plot. The view fills it;
+  // an empty list paints no box.
+  struct AuslesungZeile {
+    QString name;
+    QString wert;
+    QColor farbe;
+  };
+  void setAuslesung(const QString &kopf, const QVector<AuslesungZeile> &zeilen);
+  const QVector<AuslesungZeile> &auslesung() const { return auslesungZeilen; }
+  QString auslesungKopf() const { return kopfZeile; }
+  // Puts the cross-hair at a fraction of the plot width (0 the left edge, 1
+  // the right), at the height it had when that lies in a plot, else in the
+  // middle of the upper plot; a fraction outside [0, 1) or not a number
+  // hides it. The view calls it after the window changed so the cross-hair
+  // stays at its time or goes.
+  void fadenkreuzAuf(double anteil);
+  void fadenkreuzVerbergen();
+  bool fadenkreuzSichtbar() const;
+  int fadenkreuzX() const { return maus.x(); }
+  QRect obererPlotBereich() const { return obererPlot(); }
+
   QString getLabelText() const { return label; }
   QDateTime hotSpotZeit() const { return spotZeit; }
   int hotSpotKanal() const { return spotKanal; }
@@ -74,6 +99,8 @@ signals:
   void MouseLocation(double x);
   void WheelScroll(double x);
   void MouseDateChanged(QDateTime zeit);
+  // The mouse left the plots (or the widget): no cross-hair, no readout.
+  void MausVerlassen();
 
 public slots:
   void onEscapePresst();
@@ -99,6 +126,7 @@ private:
   // lies on a hot spot.
   bool spotSuchen(const QPoint &p);
   void zeigerSetzen();
+  void auslesungMalen(QPainter &p, const QRect &oben);
 
   QPixmap pixOben, pixUnten;
   ChartGeometrie gOben, gUnten;
@@ -113,6 +141,9 @@ private:
   QDateTime spotZeit;
   int spotKanal = -1;
   int spotTyp = -1;
+  QVector<AuslesungZeile> auslesungZeilen;
+  QString kopfZeile;
+  bool imPlotGemeldet = false;
   QPoint maus, druck;
   bool gedrueckt = false;
   bool zoomZiehen = false;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -19,6 +20,7 @@
 #include "pdfausgabe.h"
 #include "pdfdialog.h"
 #include "tabellendokument.h"
+#include "wertformat.h"
 
 namespace {
 
@@ -56,6 +58,9 @@ Diagramm::Diagramm(QWidget *parent) : QWidget(parent), ui(new Ui::Diagramm) {
   connect(viewer, &ChartViewer::MouseLocation, this, &Diagramm::onMouseLocationChanged);
   connect(viewer, &ChartViewer::MouseDateChanged, this, &Diagramm::onMouseDateChanged);
   connect(viewer, &ChartViewer::WheelScroll, this, &Diagramm::onWheelScroll);
+  connect(viewer, &ChartViewer::MausVerlassen, this, &Diagramm::onMausVerlassen);
+  tastenAnlegen();
+  tooltipsSetzen();
 
   druckMenueBauen();
   // The two buttons beside the menu print the chart and save it as PDF.
@@ -66,6 +71,83 @@ Diagramm::Diagramm(QWidget *parent) : QWidget(parent), ui(new Ui::Diagramm) {
 
 Diagramm::~Diagramm() {
   delete ui;
+}
+
+ChartViewer *Diagramm::viewer() const {
+  return ui->frame;
+}
+
+void Diagramm::tastenAnlegen() {
+  // Actions of the tab, not of the focus widget: a focused list box passes
+  // them on instead of turning them into a choice of its own.
+  const auto taste = [this](const QList<QKeySequence> &tasten, auto ziel) {
+    auto *a = new QAction(this);
+    a->setShortcuts(tasten);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(a, &QAction::triggered, this, ziel);
+    addAction(a);
+  };
+  taste({QKeySequence(Qt::Key_Left)}, [this] { tasteTag(-1); });
+  taste({QKeySequence(Qt::Key_Right)}, [this] { tasteTag(1); });
+  taste({QKeySequence(Qt::Key_PageUp)}, [this] { tasteFenster(-1); });
+  taste({QKeySequence(Qt::Key_PageDown)}, [this] { tasteFenster(1); });
+  taste({QKeySequence(Qt::Key_Plus), QKeySequence(QKeySequence::ZoomIn)}, [this] {
+    if (zeitfenster.hatLogging() && zeitfenster.zoomInMoeglich())
+      on_Button_Zoom_IN_clicked();
+  });
+  taste({QKeySequence(Qt::Key_Minus), QKeySequence(QKeySequence::ZoomOut)}, [this] {
+    if (zeitfenster.hatLogging() && zeitfenster.zoomOutMoeglich())
+      on_Button_Zoom_Out_clicked();
+  });
+  taste({QKeySequence(Qt::Key_Home)}, [this] { tasteErsterTag(); });
+  taste({QKeySequence(Qt::Key_End)}, [this] { tasteLetzterTag(); });
+}
+
+void Diagramm::tooltipsSetzen() {
+  const auto mitTaste = [](const QString &text, const QKeySequence &taste) {
+    return QStringLiteral("%1 (%2)").arg(text, taste.toString(QKeySequence::NativeText));
+  };
+  ui->Button_Datum_Last->setToolTip(mitTaste(tr("Vorheriger Tag"), QKeySequence(Qt::Key_Left)));
+  ui->Butto_Datum_Next->setToolTip(mitTaste(tr("Nächster Tag"), QKeySequence(Qt::Key_Right)));
+  ui->Button_Zoom_IN->setToolTip(mitTaste(tr("Vergrößern"), QKeySequence(Qt::Key_Plus)));
+  ui->Button_Zoom_Out->setToolTip(mitTaste(tr("Verkleinern"), QKeySequence(Qt::Key_Minus)));
+  ui->comboBox->setToolTip(tr("Tag (%1: erster Tag, %2: letzter Tag)")
+                               .arg(QKeySequence(Qt::Key_Home).toString(QKeySequence::NativeText),
+                                    QKeySequence(Qt::Key_End).toString(QKeySequence::NativeText)));
+  ui->comboBox_XAchse->setToolTip(
+      tr("Zeitbereich (%1/%2: ein Fenster zurück/vor)")
+          .arg(QKeySequence(Qt::Key_PageUp).toString(QKeySequence::NativeText),
+               QKeySequence(Qt::Key_PageDown).toString(QKeySequence::NativeText)));
+}
+
+void Diagramm::tasteTag(int richtung) {
+  if (!zeitfenster.hatLogging())
+    return;
+  if (richtung < 0)
+    on_Button_Datum_Last_clicked();
+  else
+    on_Butto_Datum_Next_clicked();
+}
+
+void Diagramm::tasteFenster(int richtung) {
+  if (!zeitfenster.hatLogging())
+    return;
+  zeitfenster.fensterSchritt(richtung);
+  bauAnfordern();
+}
+
+void Diagramm::tasteErsterTag() {
+  if (!zeitfenster.hatLogging())
+    return;
+  zeitfenster.waehleTag(zeitfenster.tagListe().first());
+  bauAnfordern();
+}
+
+void Diagramm::tasteLetzterTag() {
+  if (!zeitfenster.hatLogging())
+    return;
+  zeitfenster.waehleTag(zeitfenster.tagListe().last());
+  bauAnfordern();
 }
 
 void Diagramm::druckMenueBauen() {
@@ -165,19 +247,46 @@ void Diagramm::setZeitraum(const Zeitraum &z, const double *achse) {
 }
 
 void Diagramm::bereichListeFuellen() {
-  const int gewaehlt = ui->comboBox_XAchse->count() > 0 ? ui->comboBox_XAchse->currentIndex()
-                                                        : qMin(7, zeitfenster.bereichAnzahl() - 1);
+  // The entries carry their index in the fixed range table; a free span
+  // ("4 Tage 6 Std." after a zoom) is an extra entry at the end without one.
   listeFuellen = true;
   ui->comboBox_XAchse->clear();
-  const QStringList texte = zeitfenster.bereichTexte();
-  for (const QString &t : texte)
-    ui->comboBox_XAchse->addItem(QCoreApplication::translate("Diagramm", t.toUtf8().constData()));
-  ui->comboBox_XAchse->setCurrentIndex(qBound(0, gewaehlt, int(texte.size()) - 1));
+  const QList<int> angeboten = zeitfenster.angeboteneBereiche();
+  for (int i : angeboten)
+    ui->comboBox_XAchse->addItem(DiagrammFenster::bereichText(i), i);
+  listeFuellen = false;
+  bereichZeigen();
+}
+
+void Diagramm::bereichZeigen() {
+  QComboBox *liste = ui->comboBox_XAchse;
+  if (liste->count() == 0)
+    return;
+  listeFuellen = true;
+  const int bereich = zeitfenster.gezeigterBereich();
+  const int frei = liste->findData(-1);
+  if (bereich >= 0) {
+    liste->setCurrentIndex(liste->findData(bereich));
+    if (frei >= 0)
+      liste->removeItem(frei);
+  } else {
+    const QString text = DiagrammFenster::spanneText(zeitfenster.spanne);
+    if (frei >= 0) {
+      liste->setItemText(frei, text);
+      liste->setCurrentIndex(frei);
+    } else {
+      liste->addItem(text, -1);
+      liste->setCurrentIndex(liste->count() - 1);
+    }
+  }
   listeFuellen = false;
 }
 
 void Diagramm::neuesLogging() {
   bauTimer->stop();
+  cursorZeit = QDateTime();
+  gemeldeterTag = QDate();
+  ui->frame->fadenkreuzVerbergen();
   ausstehend = false;
   keineDaten = true;
   zeitfenster = DiagrammFenster();
@@ -201,17 +310,25 @@ void Diagramm::zeigeDatenpunkt(const QDateTime &zeit) {
   if (!zeitfenster.hatLogging())
     return;
   zeitfenster.zeigeZeitpunkt(zeit);
-  // The window is a day (or the whole of a shorter logging) again.
-  listeFuellen = true;
-  ui->comboBox_XAchse->setCurrentIndex(
-      qMin(int(DiagrammFenster::StartBereich), ui->comboBox_XAchse->count() - 1));
-  listeFuellen = false;
+  // The cross-hair goes to the record shown, not to where the mouse was
+  // when the table was asked.
+  cursorZeit = zeit;
   zoomKnoepfe();
+  bauAnfordern();
+}
+
+void Diagramm::zeigeTag(const QDate &tag) {
+  if (!zeitfenster.hatLogging() || !tag.isValid() || tag == zeitfenster.aktuellerTag() ||
+      !zeitfenster.tagListe().contains(tag))
+    return;
+  gemeldeterTag = tag;
+  zeitfenster.waehleTag(tag);
   bauAnfordern();
 }
 
 void Diagramm::retranslate() {
   ui->retranslateUi(this);
+  tooltipsSetzen();
   if (zeitfenster.hatLogging())
     bereichListeFuellen();
   druckMenueBauen();
@@ -281,7 +398,11 @@ void Diagramm::on_comboBox_activated(int index) {
 void Diagramm::on_comboBox_XAchse_currentIndexChanged(int index) {
   if (listeFuellen || index < 0)
     return;
-  zeitfenster.waehleBereich(index);
+  const int bereich = ui->comboBox_XAchse->itemData(index).toInt();
+  // The free span is what is on screen already.
+  if (bereich < 0)
+    return;
+  zeitfenster.waehleBereich(bereich);
   zoomKnoepfe();
   bauAnfordern();
 }
@@ -316,12 +437,38 @@ void Diagramm::resizeEvent(QResizeEvent *event) {
 // --- readout ----------------------------------------------------------------
 
 void Diagramm::onMouseLocationChanged(double x) {
-  if (zeitfenster.hatLogging())
-    zeigeAuslesung(zeitfenster.zeitBeiMaus(x));
+  if (!zeitfenster.hatLogging())
+    return;
+  cursorZeit = zeitfenster.zeitBeiMaus(x);
+  zeigeAuslesung(cursorZeit);
 }
 
 void Diagramm::onMouseDateChanged(QDateTime zeit) {
+  cursorZeit = zeit;
   zeigeAuslesung(zeit);
+}
+
+void Diagramm::onMausVerlassen() {
+  cursorZeit = QDateTime();
+  ui->frame->setAuslesung(QString(), {});
+  if (zeitfenster.hatLogging())
+    zeigeAuslesung(QDateTime());
+}
+
+void Diagramm::fadenkreuzNachfuehren() {
+  ChartViewer *viewer = ui->frame;
+  if (cursorZeit.isValid()) {
+    const double t = chart::ChartTime::fromDateTime(cursorZeit);
+    const double t0 = zeitfenster.t0(), t1 = zeitfenster.t1();
+    if (t >= t0 && t < t1 && ui->frame->modus() == 3) {
+      viewer->fadenkreuzAuf((t - t0) / (t1 - t0));
+      zeigeAuslesung(cursorZeit);
+      return;
+    }
+    cursorZeit = QDateTime();
+    viewer->fadenkreuzVerbergen();
+  }
+  zeigeAuslesung(QDateTime());
 }
 
 int Diagramm::satzBei(const QDateTime &zeit) const {
@@ -339,7 +486,25 @@ int Diagramm::satzBei(const QDateTime &zeit) const {
 }
 
 void Diagramm::zeigeAuslesung(const QDateTime &zeit) {
+  if (!zeit.isValid()) {
+    // No cross-hair: the live panel shows the window's first record.
+    int satz = -1;
+    if (zeitachse && zeitraum.anzahl > 0) {
+      satz = diagrammbau::suche(zeitachse, zeitraum.anzahl, zeitfenster.t0(), true);
+      if (zeitachse[satz] < zeitfenster.t0() || zeitachse[satz] >= zeitfenster.t1())
+        satz = -1;
+    }
+    live->showValues(satz);
+    if (wertTexte)
+      ui->lineEdit->clear();
+    return;
+  }
   const int satz = satzBei(zeit);
+  QVector<ChartViewer::AuslesungZeile> zeilen;
+  zeilen.reserve(gezeichnet.size());
+  for (const Element *e : std::as_const(gezeichnet))
+    zeilen.append({e->getBezeichnung(), wertformat::kanalWert(e, satz), e->getFarbe()});
+  ui->frame->setAuslesung(QLocale().toString(zeit, QStringLiteral("dd.MM.yyyy  hh:mm:ss")), zeilen);
   if (wertTexte) {
     QStringList eintraege;
     if (satz >= 0) {
@@ -359,8 +524,7 @@ void Diagramm::zeigeAuslesung(const QDateTime &zeit) {
       ui->lineEdit->clear();
     }
   }
-  if (satz >= 0)
-    live->showValues(satz);
+  live->showValues(satz);
 }
 
 // --- channels and hand-over -------------------------------------------------
@@ -429,13 +593,15 @@ void Diagramm::bauen() {
   ui->ScrollBarDiagramm->setValue(int(qMin<qint64>(zeitfenster.start, INT_MAX)));
   setztScrollbar = false;
 
-  const int tagIndex =
-      ui->comboBox->findText(zeitfenster.tagDesStarts().toString(QStringLiteral("dd.MM.yyyy")));
+  const QDate tag = zeitfenster.tagDesStarts();
+  const int tagIndex = ui->comboBox->findText(tag.toString(QStringLiteral("dd.MM.yyyy")));
   if (tagIndex >= 0) {
     listeFuellen = true;
     ui->comboBox->setCurrentIndex(tagIndex);
     listeFuellen = false;
   }
+  bereichZeigen();
+  zoomKnoepfe();
 
   diagrammbau::Eingabe e = fensterEingabe();
   e.groesse = groesse;
@@ -455,8 +621,13 @@ void Diagramm::bauen() {
   } else {
     live->hide();
   }
+  fadenkreuzNachfuehren();
   ++baue;
   ausstehend = false;
+  if (tag != gemeldeterTag) {
+    gemeldeterTag = tag;
+    emit tagGewechselt(tag);
+  }
 }
 
 // --- printing and PDF -------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "diagrammfenster.h"
 #include "zeitraum.h"
 
+class ChartViewer;
 class Element;
 class LiveView;
 class QTimer;
@@ -42,8 +43,12 @@ public:
   void setZeitraum(const Zeitraum &zeitraum, const double *zeitachse);
   // Forgets the logging: window, channels, pictures and the line summaries.
   void neuesLogging();
-  // A time handed over from the value table: its day, with a red marker.
+  // A time handed over from the value table: its day, with a red marker and
+  // the cross-hair and readout at that time.
   void zeigeDatenpunkt(const QDateTime &zeit);
+  // The window moves to a day of the list (the table chose it); nothing
+  // happens for the day shown or a day not listed.
+  void zeigeTag(const QDate &tag);
   void setSpeicherPfad(const QString &pfad) { speicherPfad = pfad; }
   void setDruckBild(const QPixmap &bild) { druckBild = bild; }
   // The logging's file name and designation, for the heading of the table
@@ -62,11 +67,17 @@ public:
   const QVector<Element *> &gezeichneteKanaele() const { return gezeichnet; }
   int satzAnzahl() const { return zeitraum.anzahl; }
   const double *zeitAchse() const { return zeitachse; }
+  ChartViewer *viewer() const;
+  LiveView *liveView() const { return live; }
+  // The time of the cross-hair and readout; invalid while there is none.
+  QDateTime fadenkreuzZeit() const { return cursorZeit; }
 
 signals:
   void Kanalausblenden(int index, bool letzter);
   void DataPoint(QDateTime zeit);
   void fileSavePathChanged(QString pfad);
+  // The window's first day changed (the day list shows another day).
+  void tagGewechselt(QDate tag);
 
 public slots:
   void on_Button_Datum_Last_clicked();
@@ -84,6 +95,12 @@ public slots:
   void onMouseDateChanged(QDateTime zeit);
   void onWheelScroll(double x);
   void onDatapoint(QDateTime zeit);
+  void onMausVerlassen();
+  // Keyboard: a day back or on, a window back or on, zoom, first and last day.
+  void tasteTag(int richtung);
+  void tasteFenster(int richtung);
+  void tasteErsterTag();
+  void tasteLetzterTag();
   void onKanalAusblenden(int position);
   void on_comboBox_XAchse_currentIndexChanged(int index);
   void on_comboBox_XAchse_activated(int index);
@@ -107,6 +124,13 @@ private:
   void bereichListeFuellen();
   void kanaeleSortieren();
   void zeigeAuslesung(const QDateTime &zeit);
+  // After the window changed: the cross-hair back at its time, or hidden
+  // with its readout when that time left the window.
+  void fadenkreuzNachfuehren();
+  // The range list shows the window's span: its entry, or a free text.
+  void bereichZeigen();
+  void tastenAnlegen();
+  void tooltipsSetzen();
   // The record at a time, -1 when the time falls into a gap.
   int satzBei(const QDateTime &zeit) const;
   void druckMenueBauen();
@@ -135,6 +159,8 @@ private:
   bool listeFuellen = false;   // the lists are being filled: their signals are no choice
   bool setztScrollbar = false; // the build sets the scroll bar
   int baue = 0;
+  QDateTime cursorZeit; // the cross-hair's time, invalid while there is none
+  QDate gemeldeterTag;  // the day last reported by tagGewechselt
   QString speicherPfad;
   QPixmap druckBild;
   QString dateiName;

@@ -6,6 +6,7 @@
 
 #include "dozuzivging.h"
 #include "element.h"
+#include "wertformat.h"
 
 namespace {
 
@@ -42,10 +43,12 @@ void LiveView::clear() {
   for (int i = 0; i < StatusZeilen; ++i) {
     statusName(i)->hide();
     statusWert(i)->hide();
+    statusWert(i)->setText(wertformat::keinWert());
   }
   for (int i = 0; i < BilanzZeilen; ++i) {
     bilanzName(i)->hide();
     bilanzWert(i)->hide();
+    bilanzWert(i)->setText(wertformat::keinWert());
   }
   statusChannels.clear();
   balanceChannels.clear();
@@ -101,15 +104,9 @@ void LiveView::retranslate() {
 QString LiveView::statusText(const Element *kanal, int satz) {
   const double *v = wertBei(kanal, satz);
   if (!v)
-    return tr("n.V.");
-  if (kanal->getWertTexte().isEmpty()) {
-    const double ganz = std::trunc(*v);
-    // Beyond 64 bits the integer conversion is undefined; such a reading
-    // is written with all its integer digits instead.
-    if (std::fabs(ganz) < 9.0e18)
-      return QString::number(qint64(ganz));
-    return QString::number(ganz, 'f', 0);
-  }
+    return wertformat::keinWert();
+  if (kanal->getWertTexte().isEmpty())
+    return wertformat::kanalWert(kanal, satz);
   for (const WertText &w : kanal->getWertTexte())
     if (w.wert == *v)
       return w.text;
@@ -117,10 +114,7 @@ QString LiveView::statusText(const Element *kanal, int satz) {
 }
 
 QString LiveView::bilanzText(const Element *kanal, int satz) {
-  const double *v = wertBei(kanal, satz);
-  if (!v)
-    return tr("n.V.");
-  return QStringLiteral("%1 %2").arg(QString::number(*v, 'g', 6), kanal->getEinheit());
+  return wertformat::kanalWert(kanal, satz);
 }
 
 QLabel *LiveView::statusName(int i) const {

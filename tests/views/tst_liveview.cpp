@@ -67,13 +67,13 @@ private slots:
     QTest::newRow("zero shows its text too") << 0.0 << true << "Aus";
     QTest::newRow("a value without a text shows nothing") << 2.0 << true << "";
     QTest::newRow("texts match only the exact value") << 1.0000001 << true << "";
-    QTest::newRow("without texts the value is truncated toward zero") << 2.9 << false << "2";
-    QTest::newRow("a negative value is truncated toward zero") << -2.9 << false << "-2";
-    QTest::newRow("a small negative value shows 0") << -0.5 << false << "0";
+    QTest::newRow("without texts the value is rounded to the divisor's decimals") << 2.9 << false << "3";
+    QTest::newRow("a negative value is rounded too") << -2.9 << false << "-3";
+    QTest::newRow("a small negative value shows 0, not -0") << -0.4 << false << "0";
     QTest::newRow("a reading beyond 64 bits is written with all its digits")
         << 1e20 << false << "100000000000000000000";
-    QTest::newRow("a missing value shows n.V.") << Fehlt << false << "n.V.";
-    QTest::newRow("a missing value shows n.V. despite texts") << Fehlt << true << "n.V.";
+    QTest::newRow("a missing value shows a dash") << Fehlt << false << "–";
+    QTest::newRow("a missing value shows a dash despite texts") << Fehlt << true << "–";
   }
 
   void statusText() {
@@ -94,31 +94,37 @@ private slots:
 
   void balanceText_data() {
     QTest::addColumn<double>("wert");
+    QTest::addColumn<double>("teiler");
     QTest::addColumn<QString>("einheit");
     QTest::addColumn<QString>("text");
-    QTest::newRow("a value with its unit") << 1234.5 << "kWh"
-                                           << "1234.5 kWh";
-    QTest::newRow("six significant digits") << 1234567.0 << "kWh"
-                                            << "1.23457e+06 kWh";
-    QTest::newRow("no trailing zeros") << 12.0 << "h"
-                                       << "12 h";
-    QTest::newRow("a missing value shows n.V.") << Fehlt << "kWh"
-                                                << "n.V.";
+    QTest::newRow("divisor 10 gives one decimal with the German comma") << 1234.5 << 10.0 << "kWh"
+                                                                        << "1234,5 kWh";
+    QTest::newRow("divisor 100 gives two decimals, trailing zeros kept") << 12.0 << 100.0 << "h"
+                                                                         << "12,00 h";
+    QTest::newRow("divisor 1 gives a whole number without grouping") << 1234567.4 << 1.0 << "kWh"
+                                                                     << "1234567 kWh";
+    QTest::newRow("a missing value shows a dash") << Fehlt << 10.0 << "kWh"
+                                                  << "–";
   }
 
   void balanceText() {
     QFETCH(double, wert);
+    QFETCH(double, teiler);
     QFETCH(QString, einheit);
     QFETCH(QString, text);
     Kanaele k;
     LiveView v;
-    v.setBalanceChannels({k.neu(QStringLiteral("Ertrag"), wert, einheit)});
+    Element *e = k.neu(QStringLiteral("Ertrag"), wert, einheit);
+    e->setTeiler(teiler);
+    v.setBalanceChannels({e});
     v.showValues(0);
     QCOMPARE(label(v, "label_Bilanz_Value_1")->text(), text);
     QCOMPARE(label(v, "label_Bilanz_1")->text(), QStringLiteral("Ertrag:"));
   }
 
-  void noRecordShowsNotAvailable() {
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+  void gapShowsADashNotTheRecordBefore() {
     Kanaele k;
     LiveView v;
     v.setStatusChannels({k.neu(QStringLiteral("Pumpe"), 1.0)});
@@ -126,8 +132,8 @@ private slots:
     v.showValues(0);
     QCOMPARE(label(v, "label_Value_1")->text(), QStringLiteral("1"));
     v.showValues(-1);
-    QCOMPARE(label(v, "label_Value_1")->text(), QStringLiteral("n.V."));
-    QCOMPARE(label(v, "label_Bilanz_Value_1")->text(), QStringLiteral("n.V."));
+    QCOMPARE(label(v, "label_Value_1")->text(), QStringLiteral("\u2013"));
+    QCOMPARE(label(v, "label_Bilanz_Value_1")->text(), QStringLiteral("\u2013"));
   }
 
   void rows_data() {
@@ -160,7 +166,7 @@ private slots:
       QCOMPARE(sichtbar(v, QStringLiteral("label_Status_%1").arg(i)), an);
       QCOMPARE(sichtbar(v, QStringLiteral("label_Value_%1").arg(i)), an);
       QCOMPARE(label(v, QStringLiteral("label_Value_%1").arg(i))->text(),
-               an ? QStringLiteral("7") : QStringLiteral("n.V."));
+               an ? QStringLiteral("7") : QStringLiteral("\u2013"));
       if (an)
         QCOMPARE(label(v, QStringLiteral("label_Status_%1").arg(i))->text(), QStringLiteral("K%1:").arg(i));
     }
@@ -169,7 +175,7 @@ private slots:
       QCOMPARE(sichtbar(v, QStringLiteral("label_Bilanz_%1").arg(i)), an);
       QCOMPARE(sichtbar(v, QStringLiteral("label_Bilanz_Value_%1").arg(i)), an);
       QCOMPARE(label(v, QStringLiteral("label_Bilanz_Value_%1").arg(i))->text(),
-               an ? QStringLiteral("7 kWh") : QStringLiteral("n.V."));
+               an ? QStringLiteral("7 kWh") : QStringLiteral("\u2013"));
     }
   }
 
@@ -190,7 +196,7 @@ private slots:
     QVERIFY(!sichtbar(v, "frame_Bilanz"));
     // The channels are forgotten: a record shown now writes nothing.
     v.showValues(0);
-    QCOMPARE(label(v, "label_Value_1")->text(), QStringLiteral("n.V."));
+    QCOMPARE(label(v, "label_Value_1")->text(), QStringLiteral("\u2013"));
   }
 
   void retranslateKeepsTheNames() {
