@@ -166,7 +166,7 @@ private slots:
       QCOMPARE(sichtbar(v, QStringLiteral("label_Status_%1").arg(i)), an);
       QCOMPARE(sichtbar(v, QStringLiteral("label_Value_%1").arg(i)), an);
       QCOMPARE(label(v, QStringLiteral("label_Value_%1").arg(i))->text(),
-               an ? QStringLiteral("7") : QStringLiteral("\u2013"));
+               an ? QStringLiteral("7 kWh") : QStringLiteral("\u2013"));
       if (an)
         QCOMPARE(label(v, QStringLiteral("label_Status_%1").arg(i))->text(), QStringLiteral("K%1:").arg(i));
     }
