@@ -481,7 +481,15 @@ int Diagramm::satzBei(const QDateTime &zeit) const {
     return -1;
   // A time in a gap of the records has none: the record before it must lie
   // within one step of the grid.
-  const double schritt = n > 1 ? qMax(1.0, zeitachse[qMin(i + 1, n - 1)] - zeitachse[qMax(0, i - 1)]) : 60.0;
+  // The grid step is the shorter distance to a neighbour: the longer one may
+  // be the gap itself.
+  double schritt = 60.0;
+  if (n > 1) {
+    const double vor = i > 0 ? zeitachse[i] - zeitachse[i - 1] : 0;
+    const double nach = i + 1 < n ? zeitachse[i + 1] - zeitachse[i] : 0;
+    schritt = vor > 0 && nach > 0 ? qMin(vor, nach) : qMax(vor, nach);
+    schritt = qMax(1.0, schritt);
+  }
   return t - zeitachse[i] <= schritt ? i : -1;
 }
 
