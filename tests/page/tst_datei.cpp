@@ -516,7 +516,8 @@ private slots:
   // Chart and table share the current day: a day step in the chart moves the
   // table (filled when it is shown), a day chosen in the table the chart.
   void chartAndTableShareTheDay() {
-    definition(QStringLiteral("a"), QStringLiteral("Erste"), block(0, {"AKTIV\tJA"}) + block(1, {"AKTIV\tJA"}));
+    definition(QStringLiteral("a"), QStringLiteral("Erste"),
+               block(0, {"AKTIV\tJA"}) + block(1, {"AKTIV\tJA"}));
     qputenv("TP_KANAELE", "1,2,3,4|5,6,7,8");
     qputenv("TP_START", "2024-03-01T12:00:00");
     qputenv("TP_SCHRITT", "86400");

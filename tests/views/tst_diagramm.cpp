@@ -336,7 +336,8 @@ private slots:
         << int(Qt::Key_PageUp) << false << 4 * T << T;
     QTest::newRow("Home shows the first day") << int(Qt::Key_Home) << true << qint64(0) << T;
     QTest::newRow("End shows the last day") << int(Qt::Key_End) << false << 19 * T << T;
-    QTest::newRow("plus zooms in around the centre") << int(Qt::Key_Plus) << false << 5 * T + 8640 << qint64(69120);
+    QTest::newRow("plus zooms in around the centre")
+        << int(Qt::Key_Plus) << false << 5 * T + 8640 << qint64(69120);
     QTest::newRow("minus zooms out around the centre")
         << int(Qt::Key_Minus) << true << 5 * T - 17280 << qint64(120960);
   }
