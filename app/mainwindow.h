@@ -39,6 +39,9 @@ public:
   void openCommandLine(const QStringList &arguments);
   // Installs the translations of the language code and retranslates.
   void setLanguage(const QString &code);
+  // The window title: "heliada", with a logging open "heliada – <designation>
+  // – <first day> bis <last day>" (the file name when it has no designation).
+  static QString fensterTitel(const QString &bezeichnung, const QDate &von, const QDate &bis);
   // The help page for what is shown now.
   QString helpPage() const;
 
@@ -81,6 +84,9 @@ private:
   void collectOptionalMenuTexts();
   void buildOptionalMenus();
   void setViewState(int state);
+  void titelSetzen();
+  // Standard keys for the menu commands, shown in the menus.
+  void tastenSetzen();
   static QString dataCleanupDir();
   static void startupCleanup();
 
@@ -107,7 +113,8 @@ private:
   int viewState = 0; // 0 no logging (page KeinLogging), 3 document shown
   int savedViewState = 0;
   QMenu *extrasMenu = nullptr;
-  QPointer<Datei> datei; // the open document, if any
+  QAction *druckenAction = nullptr; // "Diagramm drucken..." (Ctrl+P)
+  QPointer<Datei> datei;            // the open document, if any
 };
 
 #endif // MAINWINDOW_H

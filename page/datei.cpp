@@ -269,6 +269,7 @@ void Datei::setSchritt(int n) {
   case 3:
     ui->tabWidget->show();
     ui->LoggingEinlesen->hide();
+    emit geladen();
     break;
   default:
     break;
@@ -566,6 +567,11 @@ void Datei::onfileSavePathChanged(QString path) {
 }
 
 // --- hand-off to the views ------------------------------------------------
+
+void Datei::diagrammDrucken() {
+  if (schritt == 3)
+    diagramm()->onDiagrammDrucken();
+}
 
 Diagramm *Datei::diagramm() const {
   return ui->Widget_Diagramm;

@@ -118,6 +118,7 @@ private slots:
   void f1TwiceStartsOneViewer();
   void aboutShowsThePluginVersions();
   void cleanupSparesForeignFiles();
+  void menuKeysAndTitle();
 
 private:
   // A window whose plug-in directory holds exactly the named plug-ins.
@@ -196,7 +197,7 @@ void MainWindowTest::menusFollowThePlugins() {
   QCOMPARE(w->ui->actionLogging_ffnen->isVisible(), !filter.isEmpty());
   QCOMPARE(w->ui->actionMemoPluglesen->isVisible(), memoPlug);
   QCOMPARE(menuTitles(w->ui->menuBar), menus);
-  QCOMPARE(w->windowTitle(), QString("veziravaru"));
+  QCOMPARE(w->windowTitle(), QString("heliada"));
   QVERIFY(!w->ui->actionExportieren->isEnabled()); // nothing open yet
 }
 
@@ -432,7 +433,7 @@ void MainWindowTest::languageSwitchRetranslates() {
   QCOMPARE(documentTab(w.get(), 0), QString("Chart"));
   QCOMPARE(documentTab(w.get(), 3), QString("Selection"));
   QCOMPARE(w->fileFilter, QString("Logging file (*.tst *.mem )"));
-  QCOMPARE(w->windowTitle(), QString("veziravaru"));
+  QCOMPARE(w->windowTitle(), QString("heliada"));
 
   responder->push(chooseLanguage("Deutsch", "Button_Ok"));
   w->ui->actionSprache->trigger();
@@ -442,7 +443,7 @@ void MainWindowTest::languageSwitchRetranslates() {
   QCOMPARE(documentTab(w.get(), 0), QString("Diagramm"));
   QCOMPARE(documentTab(w.get(), 3), QString("Auswahl"));
   QCOMPARE(w->fileFilter, QString("Logging Datei (*.tst *.mem )"));
-  QCOMPARE(w->windowTitle(), QString("veziravaru"));
+  QCOMPARE(w->windowTitle(), QString("heliada"));
 }
 
 // Going from English to French, where the plug-in has no translation, takes
@@ -618,6 +619,26 @@ void MainWindowTest::cleanupSparesForeignFiles() {
   QVERIFY(!QFileInfo::exists(data));
   QVERIFY(QFileInfo::exists(outside.path() + "/behalten.txt"));
   QDir::setCurrent(previous);
+}
+
+// The menu commands have the platform's standard keys, shown in the menu;
+// the title names the logging and its days, plain without one.
+void MainWindowTest::menuKeysAndTitle() {
+  auto w = makeWindow();
+  QCOMPARE(w->ui->actionLogging_ffnen->shortcut(), QKeySequence(QKeySequence::Open));
+  QCOMPARE(w->ui->actionExportieren->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+  QCOMPARE(w->ui->actionBeenden_2->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  QCOMPARE(w->ui->actionHilfe->shortcut(), QKeySequence(Qt::Key_F1));
+  QAction *drucken = nullptr;
+  for (QAction *a : w->ui->menuDatei->actions())
+    if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_P))
+      drucken = a;
+  QVERIFY(drucken);
+  QVERIFY(!drucken->isEnabled()); // nothing open yet
+  QCOMPARE(w->windowTitle(), QString("heliada"));
+  QCOMPARE(MainWindow::fensterTitel("Anlage Süd", QDate(2024, 3, 1), QDate(2024, 3, 31)),
+           QString("heliada – Anlage Süd – 01.03.2024 bis 31.03.2024"));
+  QCOMPARE(MainWindow::fensterTitel("Anlage Süd", QDate(), QDate()), QString("heliada"));
 }
 
 int main(int argc, char **argv) {
