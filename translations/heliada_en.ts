@@ -499,6 +499,30 @@ Do you want to continue without grouping?</translation>
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Gesamtes Logging</source>
+        <translation>Whole logging</translation>
+    </message>
+    <message>
+        <source>%1 Tage</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>%1 Std.</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 Min.</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Tag (%1: erster Tag, %2: letzter Tag)</source>
+        <translation>Day (%1: first day, %2: last day)</translation>
+    </message>
+    <message>
+        <source>Zeitbereich (%1/%2: ein Fenster zurück/vor)</source>
+        <translation>Time range (%1/%2: one window back/on)</translation>
+    </message>
 </context>
 <context>
     <name>Element</name>
@@ -779,6 +803,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Servicebericht als PDF...</source>
         <translation>Service report as PDF...</translation>
+    </message>
+    <message>
+        <source>Diagramm drucken...</source>
+        <translation>Print chart...</translation>
+    </message>
+    <message>
+        <source>%1 – %2 – %3 bis %4</source>
+        <translation>%1 – %2 – %3 to %4</translation>
     </message>
 </context>
 <context>
