@@ -157,6 +157,10 @@ void Chart3D::on_lineEdit_Hoehe_textChanged(const QString &) {
   bauAnfordern();
 }
 
+void Chart3D::setBauVerzoegerung(int ms) {
+  bauTimer->setInterval(ms);
+}
+
 void Chart3D::bauAnfordern() {
   if (bauTimer->isActive())
     return;

@@ -47,6 +47,10 @@ public:
   // The chart for printing (2000 × 1300) as it stands.
   QImage druckChart() const;
 
+  // The coalescing delay of builds while the surface is dragged (50 ms),
+  // for benchmarks that measure with and without it.
+  void setBauVerzoegerung(int ms);
+
   // For tests and benchmarks.
   const chart3dbau::Flaeche &flaeche() const { return daten; }
   const chart3dbau::Ansicht &ansicht() const { return blick; }

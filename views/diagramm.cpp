@@ -45,9 +45,9 @@ Diagramm::Diagramm(QWidget *parent) : QWidget(parent), ui(new Ui::Diagramm) {
   live->hide();
   ui->lineEdit->hide();
 
+  verzoegerung = BauVerzoegerungMs;
   bauTimer = new QTimer(this);
   bauTimer->setSingleShot(true);
-  bauTimer->setInterval(BauVerzoegerungMs);
   connect(bauTimer, &QTimer::timeout, this, &Diagramm::bauen);
 
   ChartViewer *viewer = ui->frame;
@@ -133,21 +133,21 @@ void Diagramm::tasteFenster(int richtung) {
   if (!zeitfenster.hatLogging())
     return;
   zeitfenster.fensterSchritt(richtung);
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::tasteErsterTag() {
   if (!zeitfenster.hatLogging())
     return;
   zeitfenster.waehleTag(zeitfenster.tagListe().first());
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::tasteLetzterTag() {
   if (!zeitfenster.hatLogging())
     return;
   zeitfenster.waehleTag(zeitfenster.tagListe().last());
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::druckMenueBauen() {
@@ -314,7 +314,7 @@ void Diagramm::zeigeDatenpunkt(const QDateTime &zeit) {
   // when the table was asked.
   cursorZeit = zeit;
   zoomKnoepfe();
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::zeigeTag(const QDate &tag) {
@@ -323,7 +323,7 @@ void Diagramm::zeigeTag(const QDate &tag) {
     return;
   gemeldeterTag = tag;
   zeitfenster.waehleTag(tag);
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::retranslate() {
@@ -345,24 +345,24 @@ void Diagramm::zoomKnoepfe() {
 
 void Diagramm::on_Button_Datum_Last_clicked() {
   zeitfenster.vorherigerTag();
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::on_Butto_Datum_Next_clicked() {
   zeitfenster.naechsterTag();
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::on_Button_Zoom_IN_clicked() {
   zeitfenster.zoomIn();
   zoomKnoepfe();
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::on_Button_Zoom_Out_clicked() {
   zeitfenster.zoomOut();
   zoomKnoepfe();
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::on_Button_Fadenkreuz_clicked(bool) {
@@ -392,7 +392,7 @@ void Diagramm::on_comboBox_activated(int index) {
   if (listeFuellen)
     return;
   zeitfenster.waehleTag(QDate::fromString(ui->comboBox->itemText(index), QStringLiteral("dd.MM.yyyy")));
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::on_comboBox_XAchse_currentIndexChanged(int index) {
@@ -404,7 +404,7 @@ void Diagramm::on_comboBox_XAchse_currentIndexChanged(int index) {
     return;
   zeitfenster.waehleBereich(bereich);
   zoomKnoepfe();
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::on_comboBox_XAchse_activated(int index) {
@@ -421,7 +421,7 @@ void Diagramm::onChartZoomDrag(double ProzentYOben, double ProzentXUnten, double
                                double Resolution) {
   zeitfenster.zoomRechteck(ProzentYOben, ProzentXUnten, StartPosition, Resolution);
   zoomKnoepfe();
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::onWheelScroll(double x) {
@@ -549,7 +549,7 @@ void Diagramm::onKanalAusblenden(int position) {
   kanaele.removeAll(e);
   kanaeleSortieren();
   zeitfenster.yZuruecksetzen();
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::onDatapoint(QDateTime zeit) {
@@ -558,11 +558,17 @@ void Diagramm::onDatapoint(QDateTime zeit) {
 
 // --- building ---------------------------------------------------------------
 
-void Diagramm::bauAnfordern() {
-  if (keineDaten || ausstehend)
+void Diagramm::bauAnfordern(bool sofort) {
+  if (keineDaten)
     return;
+  if (ausstehend) {
+    // A command after a wheel turn need not wait for the rest of the delay.
+    if (sofort && bauTimer->remainingTime() > 0)
+      bauTimer->start(0);
+    return;
+  }
   ausstehend = true;
-  bauTimer->start(BauVerzoegerungMs);
+  bauTimer->start(sofort ? 0 : verzoegerung);
 }
 
 diagrammbau::Eingabe Diagramm::fensterEingabe() {

@@ -60,6 +60,11 @@ public:
   // printing).
   void bauenSofort();
 
+  // The coalescing delay of builds after wheel, scroll bar, hand scroll and
+  // resize (27 ms; discrete commands such as keys, buttons and lists build
+  // at once). For benchmarks that measure with and without it.
+  void setBauVerzoegerung(int ms) { verzoegerung = ms; }
+
   // For tests and benchmarks.
   DiagrammFenster &fenster() { return zeitfenster; }
   int bauAnzahl() const { return baue; }
@@ -115,7 +120,9 @@ protected:
   void resizeEvent(QResizeEvent *event) override;
 
 private:
-  void bauAnfordern();
+  // A build after the coalescing delay, or with `sofort` after the events
+  // now waiting (a command that comes alone: key, button, list, rectangle).
+  void bauAnfordern(bool sofort = false);
   void bauen();
   // What the builder needs of the current window, channels and y range (the
   // size is the caller's: the screen's or the printout's).
@@ -159,6 +166,7 @@ private:
   bool listeFuellen = false;   // the lists are being filled: their signals are no choice
   bool setztScrollbar = false; // the build sets the scroll bar
   int baue = 0;
+  int verzoegerung;
   QDateTime cursorZeit; // the cross-hair's time, invalid while there is none
   QDate gemeldeterTag;  // the day last reported by tagGewechselt
   QString speicherPfad;
