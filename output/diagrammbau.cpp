@@ -450,6 +450,8 @@ Ergebnis baue(const Eingabe &e) {
   unten.layout();
   r.geoOben = geometrie(oben);
   r.geoUnten = geometrie(unten);
+  r.legendeOben = legendeOben.rows();
+  r.legendeUnten = legendeUnten.rows();
   r.yMin = oben.yAxis().minValue();
   r.yMax = oben.yAxis().maxValue();
   return r;

@@ -111,6 +111,9 @@ struct Ergebnis {
   QRect liveBereich;         // the legend column between the two legends, in the coordinates of
                              // both charts stacked (for the live panel)
   double yMin = 0, yMax = 0; // the upper y axis as drawn
+  // The legend rows of each chart in its own coordinates: the channels in
+  // their order (inputs above, outputs below), with shortened names marked.
+  QVector<chart::Legend::Row> legendeOben, legendeUnten;
 };
 
 // The two charts of a window: data sets (only the window's records),

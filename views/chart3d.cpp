@@ -17,9 +17,6 @@
 
 namespace {
 
-// A drag sends many small turns; they come together in one build.
-constexpr int BauVerzoegerungMs = 50;
-
 // Printed sizes are pixels at 171 dots per inch.
 constexpr double DruckDpi = 171.0;
 constexpr double A3Faktor = 1.4141961231470923;
@@ -35,7 +32,6 @@ Chart3D::Chart3D(QWidget *parent) : QWidget(parent), ui(new Ui::Chart3D) {
   ui->setupUi(this);
   bauTimer = new QTimer(this);
   bauTimer->setSingleShot(true);
-  bauTimer->setInterval(BauVerzoegerungMs);
   connect(bauTimer, &QTimer::timeout, this, &Chart3D::bauen);
 
   ui->Chart->setMouseUsage(QChartViewer::MouseUsageScroll);
@@ -158,14 +154,19 @@ void Chart3D::on_lineEdit_Hoehe_textChanged(const QString &) {
 }
 
 void Chart3D::setBauVerzoegerung(int ms) {
-  bauTimer->setInterval(ms);
+  verzoegerung = ms;
 }
 
 void Chart3D::bauAnfordern() {
   if (bauTimer->isActive())
     return;
   ausstehend = true;
-  bauTimer->start();
+  // The first turn of a drag builds at once; the following ones come
+  // together in one build per delay after the last build.
+  qint64 warten = 0;
+  if (letzterBau.isValid())
+    warten = qMax<qint64>(0, verzoegerung - letzterBau.elapsed());
+  bauTimer->start(int(warten));
 }
 
 void Chart3D::bauen() {
@@ -187,6 +188,7 @@ void Chart3D::bauen() {
   m.width = m.plotWidth = bild.width();
   m.height = m.plotHeight = bild.height();
   ui->Chart->setImage(bild, m);
+  letzterBau.start();
   ++baue;
 }
 

@@ -1,10 +1,12 @@
 #include "chartviewer.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -34,6 +36,8 @@ bool strengInnen(const QRect &r, const QPoint &p) {
 
 ChartViewer::ChartViewer(QWidget *parent) : QWidget(parent), schrift(labelSchrift()) {
   setMouseTracking(true);
+  // A click into the chart gives it the keys of the tab (days, windows, zoom).
+  setFocusPolicy(Qt::StrongFocus);
   auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(esc, &QShortcut::activated, this, &ChartViewer::onEscapePresst);
 }
@@ -67,6 +71,50 @@ void ChartViewer::setKanaele(const QVector<Element *> &k) {
   // The label names a channel of the old set (perhaps one just hidden).
   label.clear();
   update();
+}
+
+void ChartViewer::setLegende(const QVector<QRect> &oben, const QVector<bool> &obenGekuerzt,
+                             const QVector<QRect> &unten, const QVector<bool> &untenGekuerzt) {
+  legendeOben = oben;
+  gekuerztOben = obenGekuerzt;
+  legendeUnten = unten;
+  gekuerztUnten = untenGekuerzt;
+}
+
+int ChartViewer::legendenKanal(const QPoint &p, bool *gekuerzt) const {
+  const bool oben = p.y() < gOben.hoehe;
+  const QPoint q = oben ? p : p - QPoint(0, gOben.hoehe);
+  const QVector<QRect> &zeilen = oben ? legendeOben : legendeUnten;
+  for (int j = 0; j < zeilen.size(); ++j) {
+    if (!zeilen[j].contains(q))
+      continue;
+    // The j-th input (output) among the drawn channels.
+    int n = 0;
+    for (int i = 0; i < kanaele.size(); ++i) {
+      if (!kanaele[i] || kanaele[i]->getEingang() != oben)
+        continue;
+      if (n++ == j) {
+        if (gekuerzt)
+          *gekuerzt = (oben ? gekuerztOben : gekuerztUnten).value(j);
+        return i;
+      }
+    }
+  }
+  return -1;
+}
+
+bool ChartViewer::event(QEvent *event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto *hilfe = static_cast<QHelpEvent *>(event);
+    bool gekuerzt = false;
+    const int i = legendenKanal(hilfe->pos(), &gekuerzt);
+    if (i >= 0 && gekuerzt)
+      QToolTip::showText(hilfe->globalPos(), kanaele[i]->getBezeichnung(), this);
+    else
+      QToolTip::hideText();
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void ChartViewer::setAuslesung(const QString &kopf, const QVector<AuslesungZeile> &zeilen) {
@@ -232,6 +280,13 @@ void ChartViewer::mousePressEvent(QMouseEvent *event) {
     return;
   menueOffen = false;
   const QPoint p = event->position().toPoint();
+  const int legende = legendenKanal(p);
+  if (legende >= 0) {
+    // As "ausblenden" of the context menu: never the last channel.
+    if (kanaele.size() > 1)
+      emit Kanalausblenden(legende);
+    return;
+  }
   const bool unten = imUnterenPlot(p);
   if (!imOberenPlot(p) && !unten)
     return;

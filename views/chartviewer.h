@@ -44,6 +44,15 @@ public:
   // their data-set index is stale. Kanalausblenden gives a position in it.
   void setKanaele(const QVector<Element *> &kanaele);
   void setAusgangAnzahl(int anzahl);
+  // The legend rows of both charts (each in its chart's coordinates): the
+  // drawn inputs in order above, the outputs below. A click on a row hides
+  // its channel as the context menu does (Kanalausblenden); a shortened name
+  // shows whole as the row's tool tip.
+  void setLegende(const QVector<QRect> &oben, const QVector<bool> &obenGekuerzt, const QVector<QRect> &unten,
+                  const QVector<bool> &untenGekuerzt);
+  // The position in the channel vector of the legend row under p (widget
+  // coordinates), -1 for none; `gekuerzt` tells whether its name is cut.
+  int legendenKanal(const QPoint &p, bool *gekuerzt = nullptr) const;
   // 3 cross-hair (default), 1 hand scroll.
   void setModus(int modus);
   int modus() const { return mode; }
@@ -115,6 +124,7 @@ protected:
   void wheelEvent(QWheelEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
   void leaveEvent(QEvent *event) override;
+  bool event(QEvent *event) override;
 
 private:
   bool imOberenPlot(const QPoint &p) const;
@@ -141,6 +151,8 @@ private:
   QDateTime spotZeit;
   int spotKanal = -1;
   int spotTyp = -1;
+  QVector<QRect> legendeOben, legendeUnten;
+  QVector<bool> gekuerztOben, gekuerztUnten;
   QVector<AuslesungZeile> auslesungZeilen;
   QString kopfZeile;
   bool imPlotGemeldet = false;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPrintDialog>
@@ -568,7 +569,12 @@ void Diagramm::bauAnfordern(bool sofort) {
     return;
   }
   ausstehend = true;
-  bauTimer->start(sofort ? 0 : verzoegerung);
+  // The first event of a burst builds at once; the rest of the burst comes
+  // together in one build per delay after the last build.
+  qint64 warten = 0;
+  if (!sofort && letzterBau.isValid())
+    warten = qMax<qint64>(0, verzoegerung - letzterBau.elapsed());
+  bauTimer->start(int(warten));
 }
 
 diagrammbau::Eingabe Diagramm::fensterEingabe() {
@@ -625,6 +631,17 @@ void Diagramm::bauen() {
     viewer->setCharts(*r.oben, r.geoOben, *r.unten, r.geoUnten);
     viewer->setImageMap(diagrammbau::imageMap(*r.oben), true);
     viewer->setImageMap(diagrammbau::imageMap(*r.unten), false);
+    QVector<QRect> oben, unten;
+    QVector<bool> obenGekuerzt, untenGekuerzt;
+    for (const chart::Legend::Row &z : std::as_const(r.legendeOben)) {
+      oben.append(z.rect);
+      obenGekuerzt.append(z.elided);
+    }
+    for (const chart::Legend::Row &z : std::as_const(r.legendeUnten)) {
+      unten.append(z.rect);
+      untenGekuerzt.append(z.elided);
+    }
+    viewer->setLegende(oben, obenGekuerzt, unten, untenGekuerzt);
   }
   if (!e.yManuell)
     zeitfenster.yGelesen(r.yMin, r.yMax);
@@ -636,6 +653,7 @@ void Diagramm::bauen() {
     live->hide();
   }
   fadenkreuzNachfuehren();
+  letzterBau.start();
   ++baue;
   ausstehend = false;
   if (tag != gemeldeterTag) {

@@ -4,10 +4,12 @@
 // The "Diagramm" tab of an opened logging: the selected inputs as lines in an
 // upper chart, the outputs as step lines in bands of their own in a lower
 // chart, over a time window the user moves and sizes (DiagrammFenster), with
-// a cross-hair readout, the live panel and the value-text line. Builds are
-// coalesced by a 27 ms timer; the charts come from diagrammbau::baue().
+// a cross-hair readout, the live panel and the value-text line. Bursts of
+// builds are coalesced by a 27 ms timer; the charts come from
+// diagrammbau::baue().
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -61,8 +63,9 @@ public:
   void bauenSofort();
 
   // The coalescing delay of builds after wheel, scroll bar, hand scroll and
-  // resize (27 ms; discrete commands such as keys, buttons and lists build
-  // at once). For benchmarks that measure with and without it.
+  // resize (27 ms): the first event of a burst builds at once, the rest at
+  // most once per delay; discrete commands (keys, buttons, lists) build at
+  // once. For benchmarks that measure with and without it.
   void setBauVerzoegerung(int ms) { verzoegerung = ms; }
 
   // For tests and benchmarks.
@@ -167,8 +170,9 @@ private:
   bool setztScrollbar = false; // the build sets the scroll bar
   int baue = 0;
   int verzoegerung;
-  QDateTime cursorZeit; // the cross-hair's time, invalid while there is none
-  QDate gemeldeterTag;  // the day last reported by tagGewechselt
+  QElapsedTimer letzterBau; // since the end of the last build
+  QDateTime cursorZeit;     // the cross-hair's time, invalid while there is none
+  QDate gemeldeterTag;      // the day last reported by tagGewechselt
   QString speicherPfad;
   QPixmap druckBild;
   QString dateiName;

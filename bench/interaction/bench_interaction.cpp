@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "benchsupport.h"
+#include "benchzeit.h"
 #include "chart3d.h"
 #include "chartviewer.h"
 #include "copytable.h"
@@ -185,7 +186,7 @@ int main(int argc, char *argv[]) {
   std::vector<Ergebnis> ergebnisse;
   const auto melden = [&](const QString &name, const std::vector<double> &ms, bool ziel = true) {
     ergebnisse.push_back({name, p95(ms), ziel});
-    std::fprintf(stderr, "%s done\n", qPrintable(name));
+    std::fprintf(stderr, "%s: p95 %.1f ms, median %.1f ms\n", qPrintable(name), p95(ms), bench::median(ms));
   };
   int vorher = 0;
   const auto eintrag = [bereichListe](int bereich) { return bereichListe->findData(bereich); };
@@ -277,16 +278,13 @@ int main(int argc, char *argv[]) {
 
   // Tab switches by a click on the tab, back to the chart in between.
   QTabBar *leiste = tabs->tabBar();
-  int fuellungen = 0;
   melden(QStringLiteral("tab_table"),
          m.messen(
-             tabelle->tabellenWidget()->viewport(),
-             [&](int) {
-               tabs->setCurrentIndex(0);
-               fuellungen = tabelle->fertigeFuellungen();
-             },
+             tabelle->tabellenWidget()->viewport(), [&](int) { tabs->setCurrentIndex(0); },
              [&](int) { QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(2).center()); },
-             [&] { return !tabelle->fuelltGerade() && tabelle->fertigeFuellungen() > fuellungen; }));
+             // The table fills its day row by row, painting as it goes: the
+             // first paint of the chart's day counts.
+             [&] { return tabelle->isVisible() && tabelle->aktuellerTag() == d->fenster().aktuellerTag(); }));
   int baue3d = 0;
   melden(QStringLiteral("tab_3d"),
          m.messen(

@@ -322,6 +322,39 @@ private slots:
     QCOMPARE(tag.size(), 1);
   }
 
+  // A click on a legend entry hides its channel, as the context menu does;
+  // a name the legend cuts short is its tool tip in full.
+  void legendClickHidesTheChannel() {
+    Ansicht a;
+    a.kollektor->setBezeichnung(
+        QStringLiteral("Kollektortemperatur am Feld Süd, oberer Fühler im Tauchrohr"));
+    a.d.setKanaele({a.kollektor, a.pumpe, a.status, a.waerme});
+    QVERIFY(a.gebaut());
+    QTRY_VERIFY(!a.d.bauAusstehend());
+    ChartViewer *v = a.d.viewer();
+    QPoint kollektor(-1, -1), pumpe(-1, -1);
+    bool gekuerzt = false;
+    for (int y = 0; y < v->height(); y += 3)
+      for (int x = v->width() / 2; x < v->width(); x += 3) {
+        bool g = false;
+        const int i = v->legendenKanal(QPoint(x, y), &g);
+        if (i == 0 && kollektor.x() < 0) {
+          kollektor = QPoint(x, y);
+          gekuerzt = g;
+        }
+        if (i == 1 && pumpe.x() < 0)
+          pumpe = QPoint(x, y);
+      }
+    QVERIFY(kollektor.x() >= 0);
+    QVERIFY(pumpe.y() > kollektor.y()); // the outputs' legend is below
+    QVERIFY(gekuerzt);
+    QSignalSpy ausblenden(&a.d, &Diagramm::Kanalausblenden);
+    QTest::mouseClick(v, Qt::LeftButton, {}, pumpe);
+    QCOMPARE(ausblenden.size(), 1);
+    QCOMPARE(ausblenden[0][0].toInt(), a.pumpe->getIndex());
+    QCOMPARE(a.d.gezeichneteKanaele(), QVector<Element *>{a.kollektor});
+  }
+
   void keyboard_data() {
     QTest::addColumn<int>("taste");
     QTest::addColumn<bool>("listeImFokus");
