@@ -79,10 +79,13 @@ struct Messung {
 
   // Runs `vorbereiten` (not timed) and `aktion`, then processes events until
   // `widget` was painted with `fertig` true; the times in milliseconds.
+  std::vector<double> cpu; // process CPU time of the last messen(), per event
+
   std::vector<double> messen(QWidget *widget, const std::function<void(int)> &vorbereiten,
                              const std::function<void(int)> &aktion, const std::function<bool()> &fertig,
                              int n = Wiederholungen) {
     std::vector<double> ms;
+    cpu.clear();
     widget->installEventFilter(&waechter);
     for (int i = 0; i < n; ++i) {
       if (vorbereiten)
@@ -93,6 +96,7 @@ struct Messung {
       waechter.erreicht = false;
       QElapsedTimer t;
       t.start();
+      const double cpuStart = bench::cpuMs();
       aktion(i);
       waechter.fertig = fertig;
       // A result that was there at once still needs its paint.
@@ -104,6 +108,7 @@ struct Messung {
         continue;
       }
       ms.push_back(double(t.nsecsElapsed()) / 1e6);
+      cpu.push_back(bench::cpuMs() - cpuStart);
     }
     widget->removeEventFilter(&waechter);
     waechter.fertig = nullptr;
@@ -138,7 +143,8 @@ bool warteAufDokument(MainWindow &fenster) {
 struct Ergebnis {
   QString name;
   double wert;
-  bool ziel; // counts for the worst figure
+  double cpuMedian; // process CPU time per event, less moved by other load
+  bool ziel;        // counts for the worst figure
 };
 
 } // namespace
@@ -185,7 +191,7 @@ int main(int argc, char *argv[]) {
   Messung m;
   std::vector<Ergebnis> ergebnisse;
   const auto melden = [&](const QString &name, const std::vector<double> &ms, bool ziel = true) {
-    ergebnisse.push_back({name, p95(ms), ziel});
+    ergebnisse.push_back({name, p95(ms), bench::median(m.cpu), ziel});
     std::fprintf(stderr, "%s: p95 %.1f ms, median %.1f ms\n", qPrintable(name), p95(ms), bench::median(ms));
   };
   int vorher = 0;
@@ -334,6 +340,7 @@ int main(int argc, char *argv[]) {
   double schlechteste = 0;
   for (const Ergebnis &e : ergebnisse) {
     std::printf("interaction_%s_p95_ms: %.1f\n", qPrintable(e.name), e.wert);
+    std::printf("interaction_%s_cpu_median_ms: %.1f\n", qPrintable(e.name), e.cpuMedian);
     if (e.ziel)
       schlechteste = std::max(schlechteste, e.wert);
   }
