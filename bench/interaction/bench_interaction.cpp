@@ -10,6 +10,9 @@
 //
 // The 3-D drag of five years opens a second generated logging of 1825 daily
 // files (8 channels: the 3-D view shows one channel at a time).
+//
+// "--only NAME" runs the measurements whose names start with NAME (for a
+// profile of one of them).
 
 #include <QApplication>
 #include <QComboBox>
@@ -80,12 +83,16 @@ struct Messung {
   // Runs `vorbereiten` (not timed) and `aktion`, then processes events until
   // `widget` was painted with `fertig` true; the times in milliseconds.
   std::vector<double> cpu; // process CPU time of the last messen(), per event
+  QString name;            // of the next measurement
+  QString nur;             // "--only NAME": the measurements whose names start so
 
   std::vector<double> messen(QWidget *widget, const std::function<void(int)> &vorbereiten,
                              const std::function<void(int)> &aktion, const std::function<bool()> &fertig,
                              int n = Wiederholungen) {
     std::vector<double> ms;
     cpu.clear();
+    if (!nur.isEmpty() && !name.startsWith(nur))
+      return ms;
     widget->installEventFilter(&waechter);
     for (int i = 0; i < n; ++i) {
       if (vorbereiten)
@@ -190,7 +197,12 @@ int main(int argc, char *argv[]) {
 
   Messung m;
   std::vector<Ergebnis> ergebnisse;
+  const int nurArg = int(app.arguments().indexOf(QStringLiteral("--only")));
+  if (nurArg > 0)
+    m.nur = app.arguments().value(nurArg + 1);
   const auto melden = [&](const QString &name, const std::vector<double> &ms, bool ziel = true) {
+    if (ms.empty())
+      return;
     ergebnisse.push_back({name, p95(ms), bench::median(m.cpu), ziel});
     std::fprintf(stderr, "%s: p95 %.1f ms, median %.1f ms\n", qPrintable(name), p95(ms), bench::median(ms));
   };
@@ -205,11 +217,11 @@ int main(int argc, char *argv[]) {
   bereich(DiagrammFenster::StartBereich);
   d->zeigeTag(QDate(2023, 6, 1));
   tagListe->setFocus();
-  melden(QStringLiteral("day_step"),
-         m.messen(
-             viewer, [&](int) { vorher = d->bauAnzahl(); },
-             [&](int i) { QTest::keyClick(tagListe, i % 2 ? Qt::Key_Left : Qt::Key_Right); },
-             [&] { return d->bauAnzahl() > vorher; }));
+  m.name = QStringLiteral("day_step");
+  melden(m.name, m.messen(
+                     viewer, [&](int) { vorher = d->bauAnzahl(); },
+                     [&](int i) { QTest::keyClick(tagListe, i % 2 ? Qt::Key_Left : Qt::Key_Right); },
+                     [&] { return d->bauAnzahl() > vorher; }));
 
   // The range list, with the focus on it: one step down to "1 Woche" and to
   // the whole year ("1 Jahr" is as long as this logging: the list offers the
@@ -219,22 +231,24 @@ int main(int argc, char *argv[]) {
   const int davorWoche = angeboten.at(angeboten.indexOf(woche) - 1);
   const int davorJahr = angeboten.at(angeboten.size() - 2);
   bereichListe->setFocus();
-  melden(QStringLiteral("range_week"), m.messen(
-                                           viewer,
-                                           [&](int) {
-                                             bereich(davorWoche);
-                                             vorher = d->bauAnzahl();
-                                           },
-                                           [&](int) { QTest::keyClick(bereichListe, Qt::Key_Down); },
-                                           [&] { return d->bauAnzahl() > vorher; }));
-  melden(QStringLiteral("range_year"), m.messen(
-                                           viewer,
-                                           [&](int) {
-                                             bereich(davorJahr);
-                                             vorher = d->bauAnzahl();
-                                           },
-                                           [&](int) { QTest::keyClick(bereichListe, Qt::Key_Down); },
-                                           [&] { return d->bauAnzahl() > vorher; }));
+  m.name = QStringLiteral("range_week");
+  melden(m.name, m.messen(
+                     viewer,
+                     [&](int) {
+                       bereich(davorWoche);
+                       vorher = d->bauAnzahl();
+                     },
+                     [&](int) { QTest::keyClick(bereichListe, Qt::Key_Down); },
+                     [&] { return d->bauAnzahl() > vorher; }));
+  m.name = QStringLiteral("range_year");
+  melden(m.name, m.messen(
+                     viewer,
+                     [&](int) {
+                       bereich(davorJahr);
+                       vorher = d->bauAnzahl();
+                     },
+                     [&](int) { QTest::keyClick(bereichListe, Qt::Key_Down); },
+                     [&] { return d->bauAnzahl() > vorher; }));
 
   // The wheel over a week (it moves the window by an eighth), with and
   // without the 27 ms coalescing of bursts.
@@ -247,15 +261,18 @@ int main(int argc, char *argv[]) {
         viewer, [&](int) { vorher = d->bauAnzahl(); }, [&](int i) { rad(viewer, mitte, i % 2 ? -120 : 120); },
         [&] { return d->bauAnzahl() > vorher; });
   };
-  melden(QStringLiteral("wheel"), radMessen());
+  m.name = QStringLiteral("wheel");
+  melden(m.name, radMessen());
   d->setBauVerzoegerung(0);
-  melden(QStringLiteral("wheel_nodelay"), radMessen(), false);
+  m.name = QStringLiteral("wheel_nodelay");
+  melden(m.name, radMessen(), false);
   d->setBauVerzoegerung(27);
 
   // A zoom rectangle over the middle half of a day (timed from the release).
   const QPoint von(plot.left() + plot.width() / 4, plot.top() + 10);
   const QPoint bis(plot.left() + 3 * plot.width() / 4, plot.bottom() - 10);
-  melden(QStringLiteral("zoom_rectangle"),
+  m.name = QStringLiteral("zoom_rectangle");
+  melden(m.name,
          m.messen(
              viewer,
              [&](int) {
@@ -272,19 +289,20 @@ int main(int argc, char *argv[]) {
   // Hover: the readout follows the mouse between two places of a day.
   bereich(DiagrammFenster::StartBereich);
   QString kopf;
-  melden(QStringLiteral("hover"),
-         m.messen(
-             viewer, [&](int) { kopf = viewer->auslesungKopf(); },
-             [&](int i) {
-               const QPoint p(plot.left() + (i % 2 ? 3 : 6) * plot.width() / 10, mitte.y());
-               maus(viewer, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
-             },
-             [&] { return !viewer->auslesung().isEmpty() && viewer->auslesungKopf() != kopf; }));
+  m.name = QStringLiteral("hover");
+  melden(m.name, m.messen(
+                     viewer, [&](int) { kopf = viewer->auslesungKopf(); },
+                     [&](int i) {
+                       const QPoint p(plot.left() + (i % 2 ? 3 : 6) * plot.width() / 10, mitte.y());
+                       maus(viewer, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+                     },
+                     [&] { return !viewer->auslesung().isEmpty() && viewer->auslesungKopf() != kopf; }));
   maus(viewer, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
 
   // Tab switches by a click on the tab, back to the chart in between.
   QTabBar *leiste = tabs->tabBar();
-  melden(QStringLiteral("tab_table"),
+  m.name = QStringLiteral("tab_table");
+  melden(m.name,
          m.messen(
              tabelle->tabellenWidget()->viewport(), [&](int) { tabs->setCurrentIndex(0); },
              [&](int) { QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(2).center()); },
@@ -292,15 +310,15 @@ int main(int argc, char *argv[]) {
              // first paint of the chart's day counts.
              [&] { return tabelle->isVisible() && tabelle->aktuellerTag() == d->fenster().aktuellerTag(); }));
   int baue3d = 0;
-  melden(QStringLiteral("tab_3d"),
-         m.messen(
-             viewer3d,
-             [&](int) {
-               tabs->setCurrentIndex(0);
-               baue3d = chart3d->bauAnzahl();
-             },
-             [&](int) { QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(1).center()); },
-             [&] { return chart3d->bauAnzahl() > baue3d; }));
+  m.name = QStringLiteral("tab_3d");
+  melden(m.name, m.messen(
+                     viewer3d,
+                     [&](int) {
+                       tabs->setCurrentIndex(0);
+                       baue3d = chart3d->bauAnzahl();
+                     },
+                     [&](int) { QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(1).center()); },
+                     [&] { return chart3d->bauAnzahl() > baue3d; }));
 
   // Dragging the 3-D surface: one move of 25 pixels after the press.
   const auto ziehen = [&](bool mitVerzoegerung) {
@@ -325,17 +343,24 @@ int main(int argc, char *argv[]) {
     chart3d->setBauVerzoegerung(50);
     return ms;
   };
-  melden(QStringLiteral("drag3d_year"), ziehen(true));
-  melden(QStringLiteral("drag3d_year_nodelay"), ziehen(false), false);
+  m.name = QStringLiteral("drag3d_year");
+  melden(m.name, ziehen(true));
+  m.name = QStringLiteral("drag3d_year_nodelay");
+  melden(m.name, ziehen(false), false);
 
-  if (!fenster.openLogging(fuenfJahre) || !warteAufDokument(fenster))
-    return 1;
-  datei = fenster.findChild<Datei *>();
-  tabs = datei->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-  chart3d = datei->findChild<Chart3D *>();
-  viewer3d = chart3d->findChild<QChartViewer *>(QStringLiteral("Chart"));
-  melden(QStringLiteral("drag3d_five_years"), ziehen(true));
-  melden(QStringLiteral("drag3d_five_years_nodelay"), ziehen(false), false);
+  const bool fuenfJahreMessen = m.nur.isEmpty() || QStringLiteral("drag3d_five_years").startsWith(m.nur);
+  if (fuenfJahreMessen) {
+    if (!fenster.openLogging(fuenfJahre) || !warteAufDokument(fenster))
+      return 1;
+    datei = fenster.findChild<Datei *>();
+    tabs = datei->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    chart3d = datei->findChild<Chart3D *>();
+    viewer3d = chart3d->findChild<QChartViewer *>(QStringLiteral("Chart"));
+    m.name = QStringLiteral("drag3d_five_years");
+    melden(m.name, ziehen(true));
+    m.name = QStringLiteral("drag3d_five_years_nodelay");
+    melden(m.name, ziehen(false), false);
+  }
 
   double schlechteste = 0;
   for (const Ergebnis &e : ergebnisse) {
