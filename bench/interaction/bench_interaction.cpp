@@ -45,7 +45,7 @@
 
 namespace {
 
-constexpr int Wiederholungen = 50;
+int Wiederholungen = 50;
 
 // Notes the first paint of `ziel` at which `fertig` holds.
 class MalWaechter : public QObject {
@@ -82,13 +82,14 @@ struct Messung {
 
   // Runs `vorbereiten` (not timed) and `aktion`, then processes events until
   // `widget` was painted with `fertig` true; the times in milliseconds.
-  std::vector<double> cpu; // process CPU time of the last messen(), per event
-  QString name;            // of the next measurement
-  QString nur;             // "--only NAME": the measurements whose names start so
+  std::vector<double> cpu;        // process CPU time of the last messen(), per event
+  QString name;                   // of the next measurement
+  QString nur;                    // "--only NAME": the measurements whose names start so
+  std::function<void()> auskunft; // what a measurement without result reports
 
   std::vector<double> messen(QWidget *widget, const std::function<void(int)> &vorbereiten,
-                             const std::function<void(int)> &aktion, const std::function<bool()> &fertig,
-                             int n = Wiederholungen) {
+                             const std::function<void(int)> &aktion, const std::function<bool()> &fertig) {
+    const int n = Wiederholungen;
     std::vector<double> ms;
     cpu.clear();
     if (!nur.isEmpty() && !name.startsWith(nur))
@@ -99,18 +100,20 @@ struct Messung {
         vorbereiten(i);
       ruhen(80);
       waechter.ziel = widget;
-      waechter.fertig = nullptr;
+      // Set before the event: its result may be painted while it is handled
+      // (the table fills with events processed between rows).
+      waechter.fertig = fertig;
       waechter.erreicht = false;
       QElapsedTimer t;
       t.start();
       const double cpuStart = bench::cpuMs();
       aktion(i);
-      waechter.fertig = fertig;
-      // A result that was there at once still needs its paint.
       while (!waechter.erreicht && t.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
       if (!waechter.erreicht) {
-        std::fprintf(stderr, "no result after 20 s\n");
+        std::fprintf(stderr, "%s: no result after 20 s\n", qPrintable(name));
+        if (auskunft)
+          auskunft();
         ms.push_back(20000);
         continue;
       }
@@ -200,6 +203,9 @@ int main(int argc, char *argv[]) {
   const int nurArg = int(app.arguments().indexOf(QStringLiteral("--only")));
   if (nurArg > 0)
     m.nur = app.arguments().value(nurArg + 1);
+  const int malArg = int(app.arguments().indexOf(QStringLiteral("--times")));
+  if (malArg > 0)
+    Wiederholungen = qMax(1, app.arguments().value(malArg + 1).toInt());
   const auto melden = [&](const QString &name, const std::vector<double> &ms, bool ziel = true) {
     if (ms.empty())
       return;
@@ -301,6 +307,12 @@ int main(int argc, char *argv[]) {
 
   // Tab switches by a click on the tab, back to the chart in between.
   QTabBar *leiste = tabs->tabBar();
+  m.auskunft = [&] {
+    std::fprintf(stderr, "table %s visible %d filling %d, chart %s, tab %d\n",
+                 qPrintable(tabelle->aktuellerTag().toString()), tabelle->isVisible(),
+                 tabelle->fuelltGerade(), qPrintable(d->fenster().aktuellerTag().toString()),
+                 tabs->currentIndex());
+  };
   m.name = QStringLiteral("tab_table");
   melden(m.name,
          m.messen(
