@@ -56,6 +56,7 @@ MainWindow::MainWindow(QWidget *parent)
   language = locale().name().left(2);
   startupCleanup();
   readSettings();
+  language = sprachcode(language, orte.sprachen);
   setLanguage(language);
 }
 
@@ -130,6 +131,16 @@ void MainWindow::writeSettings() {
   settings.setValue(QStringLiteral("FILEOPENPATH"), openPath);
   settings.setValue(QStringLiteral("LANGUAGE"), language);
   settings.sync();
+}
+
+QString MainWindow::sprachcode(const QString &wunsch, const QString &sprachen) {
+  const QString deutsch = QStringLiteral("de");
+  // The C and POSIX locales name no language ("C"); the program's own texts
+  // are German.
+  if (wunsch.isEmpty() || wunsch == deutsch || wunsch.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ||
+      wunsch.compare(QLatin1String("POSIX"), Qt::CaseInsensitive) == 0)
+    return deutsch;
+  return QFileInfo::exists(QStringLiteral("%1/heliada_%2.qm").arg(sprachen, wunsch)) ? wunsch : deutsch;
 }
 
 void MainWindow::setLanguage(const QString &code) {
@@ -294,10 +305,7 @@ void MainWindow::buildFileFilter() {
   fileFilter.clear();
   if (filePatterns.isEmpty())
     return;
-  fileFilter = tr("Logging Datei (");
-  for (const QString &pattern : std::as_const(filePatterns))
-    fileFilter += pattern + u' ';
-  fileFilter += u')';
+  fileFilter = tr("Logging-Dateien (%1)").arg(filePatterns.join(u' '));
 }
 
 void MainWindow::collectOptionalMenuTexts() {
@@ -424,9 +432,9 @@ void MainWindow::setViewState(int state) {
   titelSetzen();
 }
 
+// Every language's help has the same pages under the same names; the
+// launcher opens the collection of the language.
 QString MainWindow::helpPage() const {
-  if (language != QLatin1String("de"))
-    return QStringLiteral("video_tutorial.html");
   if (!datei || viewState != 3)
     return QStringLiteral("menue.html");
   switch (datei->aktuellerTab()) {
@@ -449,8 +457,8 @@ void MainWindow::on_actionHilfe_triggered() {
 }
 
 void MainWindow::on_action_ber_Dozuziv_triggered() {
-  VersionsDialog dialog;
-  dialog.setFixedSize(265, 300);
+  VersionsDialog dialog(this);
+  dialog.setFixedSize(300, 330);
   dialog.setPluginTexts(formats->versionTexts);
   DialogSeam::exec(&dialog);
 }

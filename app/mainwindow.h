@@ -37,6 +37,11 @@ public:
   // The program's arguments: with more than the program's own name, the whole
   // list (the program's path first) is opened as one logging.
   void openCommandLine(const QStringList &arguments);
+  // The language the program starts in for a wished code (from the settings
+  // or the locale): that code when the program has a translation for it in
+  // `sprachen`, else German, the program's own language, which the C and
+  // POSIX locales ("C") get too.
+  static QString sprachcode(const QString &wunsch, const QString &sprachen);
   // Installs the translations of the language code and retranslates.
   void setLanguage(const QString &code);
   // The window title: "heliada", with a logging open "heliada – <designation>

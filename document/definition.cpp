@@ -309,14 +309,22 @@ bool Definition::anwenden(QString pfad, QVector<Element *> kanaele, int anzahl) 
   return true;
 }
 
+QString Definition::dateiName(QString beschreibung) {
+  for (QChar &c : beschreibung)
+    if (c == QLatin1Char(' ') || c == QLatin1Char('/') || c == QLatin1Char('\\'))
+      c = QLatin1Char('_');
+  // A leading dot would hide the file from the list.
+  if (beschreibung.startsWith(QLatin1Char('.')))
+    beschreibung[0] = QLatin1Char('_');
+  return beschreibung;
+}
+
 bool Definition::schreibeNeu(const QString &pfad, const QVector<Element *> &kanaele, int formatNummer,
                              const QString &beschreibung) {
   QStringList z;
   z << QStringLiteral("DateiVersion\t1.01");
   z << QStringLiteral("DateiZuordnung\t") + verschiebeAuf(QString::number(formatNummer));
-  QString text = beschreibung;
-  text.replace(QLatin1Char('_'), QLatin1Char(' '));
-  z << QStringLiteral("DateiBeschreibung\t") + verschiebeAuf(text);
+  z << QStringLiteral("DateiBeschreibung\t") + verschiebeAuf(beschreibung);
   z << QString();
   z << QStringLiteral("KanalAnzahl\t") + QString::number(kanaele.size());
   z << QString();

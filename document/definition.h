@@ -70,9 +70,9 @@ public:
   QString aktualisieren(QVector<Element *> kanaele, QString pfad, bool alsNeu, int formatNummer,
                         QString verzeichnis);
 
-  // The description dialog loop. Returns the entry with blanks turned into
-  // "_", or "" when cancelled. `endung` is the suffix of the file that will be
-  // written, used to ask before replacing an existing one.
+  // The description dialog loop. Returns the entry as typed (without blanks
+  // around it), or "" when cancelled. `endung` is the suffix of the file that
+  // will be written, used to ask before replacing an existing one.
   QString frageBeschreibung(QString verzeichnis, QString endung = QStringLiteral("bin"));
 
   // The document's "save configuration" command without the document:
@@ -83,8 +83,14 @@ public:
                                         const QVector<Element *> &kanaele, int formatNummer,
                                         const QString &verzeichnis);
 
-  // Writes a new definition file for the channels without asking anything
-  // (description with "_" or blanks). False when the file could not be written.
+  // The file name (without suffix) for a description: blanks, the separators
+  // of folders and a leading dot become "_" ("Haus am See" gives
+  // "Haus_am_See"). The
+  // file keeps the description as typed, which the list shows.
+  static QString dateiName(QString beschreibung);
+
+  // Writes a new definition file for the channels without asking anything.
+  // False when the file could not be written.
   static bool schreibeNeu(const QString &pfad, const QVector<Element *> &kanaele, int formatNummer,
                           const QString &beschreibung);
 

@@ -55,6 +55,13 @@ void Element::erzeugeWidgets() {
   setzeFarbStyleSheets();
 }
 
+QString Element::wertText(double wert) const {
+  for (const WertText &w : wertTexte)
+    if (w.wert == wert)
+      return w.text;
+  return QString();
+}
+
 QString Element::farbStyleSheet(const QColor &c) {
   return QStringLiteral("QPushButton{background-color: rgb(%1,%2,%3)}")
       .arg(c.red())

@@ -97,6 +97,10 @@ public:
   const QDateTime *getZeitstempel() const { return zeitstempel; }
 
   const QList<WertText> &getWertTexte() const { return wertTexte; }
+  // The text of the first value text for exactly this reading ("Solarbetrieb"
+  // for 1), or an empty string when none is for it. Every view that writes a
+  // status as text asks here.
+  QString wertText(double wert) const;
   void addWertText(const WertText &w) { wertTexte.append(w); }
   const QVector<int> &getGruppenIds() const { return gruppenIds; }
   void addGruppenId(int id) { gruppenIds.append(id); }

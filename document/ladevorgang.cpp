@@ -119,12 +119,7 @@ QString Ladevorgang::reglerInfoText(const QVector<Element *> &info, int anzahl) 
       if (e->getWertTexte().isEmpty()) {
         zeile += QStringLiteral("%1 %2").arg(QString::number(wert, 'g', 6), e->getEinheit());
       } else {
-        for (const WertText &w : e->getWertTexte()) {
-          if (w.wert == wert) {
-            zeile += w.text;
-            break;
-          }
-        }
+        zeile += e->wertText(wert);
       }
     }
     zeilen.append(zeile);

@@ -16,6 +16,7 @@
 #include "element.h"
 #include "ertrag.h"
 #include "pdfausgabe.h"
+#include "trennung.h"
 
 namespace servicebericht {
 
@@ -107,7 +108,7 @@ QString html(const Angaben &a) {
                         "style=\"border-collapse:collapse;\"><tr><th bgcolor=\"#dddddd\">%1</th>")
              .arg(esc(tr("Datum")));
     for (const QString &name : ertrag.namen)
-      h += QStringLiteral("<th bgcolor=\"#dddddd\">%1</th>").arg(esc(name));
+      h += QStringLiteral("<th bgcolor=\"#dddddd\">%1</th>").arg(esc(trennung::trennbar(name)));
     h += QStringLiteral("</tr>");
     for (int r = 0; r < ertrag.tage.size(); ++r) {
       h += QStringLiteral("<tr><td align=\"right\">%1</td>")

@@ -1,6 +1,7 @@
 #include "datei.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -253,7 +254,7 @@ void Datei::setSchritt(int n) {
     ui->LoggingEinlesen->hide();
     break;
   case 1:
-    ui->lineEdit_2->setText(tr("Auwählen der Konfiguration"));
+    ui->lineEdit_2->setText(tr("Auswählen der Konfiguration"));
     ui->tabWidget->hide();
     ui->LoggingEinlesen->show();
     ui->frame_Schritt2->show();
@@ -309,12 +310,20 @@ void Datei::on_button_Remove_clicked() {
   QListWidgetItem *item = ui->listWidget_Definitionsdateien->currentItem();
   if (item == nullptr || !plugin)
     return;
+  const QString titel = tr("Konfiguration entfernen");
+  if (DialogSeam::choice(QMessageBox::Question, this, titel,
+                         tr("Wollen Sie die Konfiguration \"%1\" endgültig löschen?").arg(item->text()),
+                         {tr("Löschen"), tr("Abbrechen")}, 1) != 0)
+    return;
   Definition definition;
   const QStringList pfade =
       definition.beschreibungen(plugin->getFormatID(), definitionsVerzeichnis, item->text());
-  if (!pfade.isEmpty() && !QFile::remove(pfade.first())) {
-    DialogSeam::warning(this, tr("Warnung!"),
-                        tr("Die Definitionsdatei konnte nicht gelöscht werden:\n%1").arg(pfade.first()));
+  QFile datei(pfade.value(0));
+  // The entry goes only with its file: one that stays would be back the next time.
+  if (!pfade.isEmpty() && !datei.remove()) {
+    DialogSeam::warning(this, titel,
+                        tr("Die Konfiguration \"%1\" konnte nicht gelöscht werden:\n%2\n%3")
+                            .arg(item->text(), QDir::toNativeSeparators(pfade.first()), datei.errorString()));
     return;
   }
   delete item;

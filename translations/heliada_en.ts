@@ -206,18 +206,8 @@ Do you want to continue with default names?</translation>
         <translation>No logging is loaded!</translation>
     </message>
     <message>
-        <source>Auwählen der Konfiguration</source>
-        <translation>Choosing the configuration</translation>
-    </message>
-    <message>
         <source>Einlesen der Daten...</source>
         <translation>Reading the data...</translation>
-    </message>
-    <message>
-        <source>Die Definitionsdatei konnte nicht gelöscht werden:
-%1</source>
-        <translation>The definition file could not be deleted:
-%1</translation>
     </message>
     <message>
         <source>Fehler in der Definitionsdatei</source>
@@ -256,6 +246,30 @@ Do you want to continue without grouping?</translation>
     <message>
         <source>Servicebericht</source>
         <translation>Service report</translation>
+    </message>
+    <message>
+        <source>Auswählen der Konfiguration</source>
+        <translation>Choose the configuration</translation>
+    </message>
+    <message>
+        <source>Konfiguration entfernen</source>
+        <translation>Remove configuration</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Konfiguration &quot;%1&quot; endgültig löschen?</source>
+        <translation>Do you want to delete the configuration &quot;%1&quot; for good?</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Die Konfiguration &quot;%1&quot; konnte nicht gelöscht werden:
+%2
+%3</source>
+        <translation>The configuration &quot;%1&quot; could not be deleted:
+%2
+%3</translation>
     </message>
 </context>
 <context>
@@ -460,14 +474,6 @@ Do you want to continue without grouping?</translation>
         <translation>Outputs</translation>
     </message>
     <message>
-        <source>Pdf speichern</source>
-        <translation>Save PDF</translation>
-    </message>
-    <message>
-        <source>Pdf (*.pdf)</source>
-        <translation>PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source> wurde erfolgreich gespeichert.</source>
         <translation> was saved.</translation>
     </message>
@@ -482,10 +488,6 @@ Do you want to continue without grouping?</translation>
     <message>
         <source>Fehler</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>Zuviele Daten ausgewählt.</source>
-        <translation>Too much data selected.</translation>
     </message>
     <message>
         <source>Wollen Sie wirklich mehr als 10 Seiten drucken?</source>
@@ -523,6 +525,18 @@ Do you want to continue without grouping?</translation>
         <source>Zeitbereich (%1/%2: ein Fenster zurück/vor)</source>
         <translation>Time range (%1/%2: one window back/on)</translation>
     </message>
+    <message>
+        <source>Zu viele Daten ausgewählt: Die Tabelle nimmt höchstens %1 Datensätze auf. Wählen Sie ein kürzeres Zeitfenster.</source>
+        <translation>Too much data selected: the table takes at most %1 records. Choose a shorter time window.</translation>
+    </message>
+    <message>
+        <source>PDF speichern</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Element</name>
@@ -552,10 +566,6 @@ Do you want to continue without grouping?</translation>
     <message>
         <source>Drucken</source>
         <translation>Print</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>Ertragsprotokoll</source>
@@ -588,6 +598,10 @@ Do you want to continue without grouping?</translation>
     <message>
         <source>Gesamtsumme</source>
         <translation>Total</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -745,10 +759,6 @@ p, li { white-space: pre-wrap; }
         <translation>Options</translation>
     </message>
     <message>
-        <source>Logging Datei (</source>
-        <translation>Logging file (</translation>
-    </message>
-    <message>
         <source>Jan</source>
         <translation>Jan</translation>
     </message>
@@ -812,6 +822,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 – %2 – %3 bis %4</source>
         <translation>%1 – %2 – %3 to %4</translation>
     </message>
+    <message>
+        <source>Logging-Dateien (%1)</source>
+        <translation>Logging files (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Tabelle</name>
@@ -861,6 +875,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Alle Rechte vorbehalten</source>
         <translation>All rights reserved</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Erstellt am %1</source>
+        <translation>Built on %1</translation>
+    </message>
+    <message>
+        <source>Format-Plug-in %1</source>
+        <translation>Format plug-in %1</translation>
     </message>
 </context>
 <context>

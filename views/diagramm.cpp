@@ -716,7 +716,10 @@ bool Diagramm::tabellenSaetze(diagrammbau::Satzbereich *saetze) {
   // axis.
   *saetze = diagrammbau::satzbereich(zeitachse, zeitraum.anzahl, zeitfenster.t0(), zeitfenster.t1());
   if (saetze->anzahl > tabellendokument::MaxSaetze) {
-    DialogSeam::information(this, tr("Fehler"), tr("Zuviele Daten ausgewählt."));
+    DialogSeam::information(this, tr("Fehler"),
+                            tr("Zu viele Daten ausgewählt: Die Tabelle nimmt höchstens %1 Datensätze auf. "
+                               "Wählen Sie ein kürzeres Zeitfenster.")
+                                .arg(tabellendokument::MaxSaetze));
     return false;
   }
   return true;

@@ -8,6 +8,7 @@
 #include "dialogseam.h"
 #include "element.h"
 #include "ertrag.h"
+#include "trennung.h"
 #include "ui_ertragsdialog.h"
 
 ErtragsDialog::ErtragsDialog(QWidget *parent) : QDialog(parent), ui(new Ui::ErtragsDialog) {
@@ -86,7 +87,7 @@ void ErtragsDialog::on_comboBox_2_currentIndexChanged(int index) {
   buildReport();
 }
 
-void ErtragsDialog::on_pushButton_Abbrechen_clicked() {
+void ErtragsDialog::on_pushButton_Schliessen_clicked() {
   close();
 }
 
@@ -136,7 +137,7 @@ void ErtragsDialog::buildReport() {
                      "style=\"border-collapse:collapse;\">");
   html += QStringLiteral("<tr>") + kopfZelle.arg(tr("Datum"));
   for (const QString &name : tabelle.namen)
-    html += kopfZelle.arg(name.toHtmlEscaped());
+    html += kopfZelle.arg(trennung::trennbar(name).toHtmlEscaped());
   html += QStringLiteral("</tr>");
   for (int r = 0; r < tabelle.tage.size(); ++r) {
     html += QStringLiteral("<tr>") + zelle.arg(tabelle.tage[r].toString(QStringLiteral("dd.MM.yy")));

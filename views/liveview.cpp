@@ -2,6 +2,7 @@
 #include "ui_liveview.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <cmath>
 
 #include "dozuzivging.h"
@@ -107,10 +108,7 @@ QString LiveView::statusText(const Element *kanal, int satz) {
     return wertformat::keinWert();
   if (kanal->getWertTexte().isEmpty())
     return wertformat::kanalWert(kanal, satz);
-  for (const WertText &w : kanal->getWertTexte())
-    if (w.wert == *v)
-      return w.text;
-  return QString();
+  return kanal->wertText(*v);
 }
 
 QString LiveView::bilanzText(const Element *kanal, int satz) {

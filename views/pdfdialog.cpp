@@ -9,8 +9,8 @@ namespace pdfausgabe {
 
 QString dateiErfragen(QWidget *parent, const QString &verzeichnis) {
   QString datei =
-      DialogSeam::saveFileName(parent, QCoreApplication::translate("Diagramm", "Pdf speichern"), verzeichnis,
-                               QCoreApplication::translate("Diagramm", "Pdf (*.pdf)"));
+      DialogSeam::saveFileName(parent, QCoreApplication::translate("Diagramm", "PDF speichern"), verzeichnis,
+                               QCoreApplication::translate("Diagramm", "PDF-Dateien (*.pdf)"));
   if (!datei.isEmpty() && QFileInfo(datei).suffix().isEmpty())
     datei += QStringLiteral(".pdf");
   return datei;

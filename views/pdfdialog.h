@@ -10,7 +10,7 @@ class QWidget;
 
 namespace pdfausgabe {
 
-// The save dialog "Pdf speichern" with the filter "Pdf (*.pdf)", starting in
+// The save dialog "PDF speichern" with the filter "PDF-Dateien (*.pdf)", starting in
 // `verzeichnis`. A name without suffix gets ".pdf". Empty when cancelled.
 QString dateiErfragen(QWidget *parent, const QString &verzeichnis);
 

@@ -611,7 +611,7 @@ int befehlPdf(const Aufruf &a, const FensterWahl &wahl, const QImage &bild, cons
     const diagrammbau::Satzbereich saetze = diagrammbau::satzbereich(e.zeitachse, e.anzahl, e.t0, e.t1);
     if (saetze.anzahl > tabellendokument::MaxSaetze) {
       fehler << "heliada-cli: the window holds " << saetze.anzahl << " records, the table takes at most "
-             << tabellendokument::MaxSaetze << " (\"Zuviele Daten ausgewählt.\")\n";
+             << tabellendokument::MaxSaetze << " (\"Zu viele Daten ausgewählt\")\n";
       return 1;
     }
     tabellendokument::Angaben angaben;

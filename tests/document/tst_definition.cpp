@@ -271,8 +271,11 @@ void TestDefinition::beschreibungDialog_data() {
   const QString andere = QStringLiteral("Beschreibung eingeben");
 
   QTest::newRow("plain entry") << QVariantList{text("Anlage")} << "Anlage" << QStringList{eingabe};
-  QTest::newRow("blanks become underscores")
-      << QVariantList{text("Meine neue Anlage")} << "Meine_neue_Anlage" << QStringList{eingabe};
+  QTest::newRow("blanks stay in the description")
+      << QVariantList{text(" Meine neue Anlage ")} << "Meine neue Anlage" << QStringList{eingabe};
+  QTest::newRow("an underscore stays in the description")
+      << QVariantList{text("Anlage_2")} << "Anlage_2" << QStringList{eingabe};
+  QTest::newRow("only blanks is no entry") << QVariantList{text("  ")} << "" << QStringList{eingabe};
   QTest::newRow("cancelled") << QVariantList{QVariantMap{{"ok", false}}} << "" << QStringList{eingabe};
   QTest::newRow("empty entry") << QVariantList{text("")} << "" << QStringList{eingabe};
   QTest::newRow("Standard refused, then cancel")
@@ -426,6 +429,14 @@ void TestDefinition::speichern_data() {
   QTest::newRow("no file applied: new file")
       << "" << false << QVariantList{text("Erste Anlage")} << "Erste_Anlage.bin"
       << "" << QStringList{"Geben Sie eine kurze Beschreibung ein."};
+  QTest::newRow("a folder separator in the description makes no folder")
+      << "" << false << QVariantList{text("Haus/Garten")} << "Haus_Garten.bin"
+      << "" << QStringList{"Geben Sie eine kurze Beschreibung ein."};
+  QTest::newRow("a leading dot does not hide the file")
+      << "anlage.bin" << false << QVariantList{wahl(1), text(".Anlage"), QVariantMap{}} << "_Anlage.bin"
+      << ""
+      << QStringList{"Wollen Sie die aktuelle Konfiguration überschreiben?",
+                     "Geben Sie eine kurze Beschreibung ein.", ok};
 }
 
 void TestDefinition::speichern() {
@@ -465,6 +476,13 @@ void TestDefinition::speichern() {
     vergleicheMitGolden(pfad, golden);
   if (!quelle.isEmpty() && ziel != quelle)
     QCOMPARE(lies(quellPfad), inhalt); // the source stays as it was
+  // A new file is offered under the description as it was typed.
+  QString beschreibung;
+  for (const QVariant &a : antworten)
+    if (beschreibung.isEmpty())
+      beschreibung = a.toMap().value("value").toString();
+  if (ziel != quelle && !beschreibung.isEmpty())
+    QVERIFY(Definition().beschreibungen(12, dir->path(), QString()).contains(beschreibung));
 }
 
 void TestDefinition::speichernFehler() {

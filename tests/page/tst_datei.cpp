@@ -35,6 +35,12 @@
 #include "scriptedresponder.h"
 #include "tabelle.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <memory>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace {
 
 // One definition block: ID, then key/value lines ("TYP\t3"), or a value-text
@@ -44,6 +50,22 @@ QString block(int id, const QStringList &zeilen) {
   for (const QString &z : zeilen)
     s += QLatin1Char('\t') + z + QStringLiteral("\r\n");
   return s + QStringLiteral("/KANAL\r\n");
+}
+
+// Sets or clears the file system's "immutable" flag, which keeps even root
+// from deleting the file. False where the file system has no such flag.
+bool setzeUnveraenderlich(const QString &pfad, bool an) {
+  const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY);
+  if (fd < 0)
+    return false;
+  int flags = 0;
+  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (ok) {
+    flags = an ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return ok;
 }
 
 } // namespace
@@ -383,22 +405,43 @@ private slots:
     QVERIFY(!d->getDruckBild().isNull());
   }
 
+  // "Entfernen" asks first; "Löschen" deletes the file and its entry, down
+  // to the last one, which stays.
   void removingDefinitionsDownToOne() {
     const QString a = definition(QStringLiteral("a"), QStringLiteral("Erste"));
-    const QString b = definition(QStringLiteral("b"), QStringLiteral("Zweite"));
+    const QString b = definition(QStringLiteral("b"), QStringLiteral("Zweite Anlage"));
     const QString c = definition(QStringLiteral("c"), QStringLiteral("Dritte"));
+    ScriptedResponder r;
     std::unique_ptr<Datei> d(neu());
     QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
     auto *liste = kind<QListWidget>(d.get(), "listWidget_Definitionsdateien");
     auto *entfernen = kind<QPushButton>(d.get(), "button_Remove");
+    QCOMPARE(liste->item(1)->text(), QStringLiteral("Zweite Anlage"));
     QVERIFY(!entfernen->isEnabled());
     liste->setCurrentRow(0);
     QVERIFY(entfernen->isEnabled());
+
+    r.push({{"index", 1}}); // "Abbrechen"
+    entfernen->click();
+    QCOMPARE(r.requests.last()["kind"].toString(), QStringLiteral("choice"));
+    QCOMPARE(r.requests.last()["title"].toString(), QStringLiteral("Konfiguration entfernen"));
+    QCOMPARE(r.requests.last()["text"].toString(),
+             QStringLiteral("Wollen Sie die Konfiguration \"Erste\" endgültig löschen?"));
+    QCOMPARE(r.requests.last()["buttonTexts"].toStringList(), QStringList({"Löschen", "Abbrechen"}));
+    QCOMPARE(r.requests.last()["defaultIndex"].toInt(), 1);
+    QVERIFY(QFile::exists(a));
+    QCOMPARE(liste->count(), 3);
+    entfernen->click(); // the question closed without an answer
+    QVERIFY(QFile::exists(a));
+    QCOMPARE(liste->count(), 3);
+
+    r.push({{"index", 0}});
     entfernen->click();
     QVERIFY(!QFile::exists(a));
     QCOMPARE(liste->count(), 2);
     liste->setCurrentRow(1);
     QVERIFY(entfernen->isEnabled());
+    r.push({{"index", 0}});
     entfernen->click();
     QVERIFY(!QFile::exists(c));
     QVERIFY(QFile::exists(b));
@@ -406,6 +449,43 @@ private slots:
     QVERIFY(!entfernen->isEnabled());
     liste->setCurrentRow(0);
     QVERIFY(!entfernen->isEnabled());
+    QCOMPARE(r.requests.size(), 4);
+  }
+
+  // A file that may not be deleted keeps its entry, and the user learns why.
+  void aDefinitionThatCannotBeDeletedStaysListed() {
+    definition(QStringLiteral("a"), QStringLiteral("Erste"));
+    const QString b = definition(QStringLiteral("b"), QStringLiteral("Zweite"));
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    // Not ours to delete: a folder without write permission, and for root,
+    // who may delete there anyway, an unchangeable file.
+    QVERIFY(QFile::setPermissions(definitionen, QFile::ReadOwner | QFile::ExeOwner));
+    const bool unveraenderlich = geteuid() == 0 && setzeUnveraenderlich(b, true);
+    auto zurueck = qScopeGuard([&] {
+      if (unveraenderlich)
+        setzeUnveraenderlich(b, false);
+      QFile::setPermissions(definitionen, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    if (geteuid() == 0 && !unveraenderlich)
+      QSKIP("this file system cannot make a file unchangeable");
+
+    ScriptedResponder r;
+    r.push({{"index", 0}});
+    auto *liste = kind<QListWidget>(d.get(), "listWidget_Definitionsdateien");
+    liste->setCurrentRow(1);
+    kind<QPushButton>(d.get(), "button_Remove")->click();
+    QVERIFY(QFile::exists(b));
+    QCOMPARE(liste->count(), 2);
+    QCOMPARE(r.requests.size(), 2);
+    QCOMPARE(r.requests[1]["kind"].toString(), QStringLiteral("message"));
+    QCOMPARE(r.requests[1]["icon"].toInt(), int(QMessageBox::Warning));
+    QCOMPARE(r.requests[1]["title"].toString(), QStringLiteral("Konfiguration entfernen"));
+    const QString text = r.requests[1]["text"].toString();
+    QVERIFY2(text.startsWith(QStringLiteral("Die Konfiguration \"Zweite\" konnte nicht gelöscht werden:\n") +
+                             b + QStringLiteral("\n")) &&
+                 text.size() > text.indexOf(b) + b.size() + 1,
+             qPrintable(text));
   }
 
   void panelsWithAndWithoutRows() {

@@ -180,7 +180,10 @@ private slots:
         QCOMPARE(q["buttonTexts"].toStringList(), QStringList({"Ja", "Nein"}));
         QCOMPARE(q["defaultIndex"].toInt(), 1);
       } else if (q["kind"] == "message") {
-        QCOMPARE(q["text"].toString(), QStringLiteral("Zuviele Daten ausgewählt."));
+        QCOMPARE(
+            q["text"].toString(),
+            QStringLiteral("Zu viele Daten ausgewählt: Die Tabelle nimmt höchstens 14400 Datensätze auf. "
+                           "Wählen Sie ein kürzeres Zeitfenster."));
       }
     }
   }

@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -93,25 +94,32 @@ private slots:
   }
 
   void balanceText_data() {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("wert");
     QTest::addColumn<double>("teiler");
     QTest::addColumn<QString>("einheit");
     QTest::addColumn<QString>("text");
-    QTest::newRow("divisor 10 gives one decimal with the German comma") << 1234.5 << 10.0 << "kWh"
+    QTest::newRow("divisor 10 gives one decimal with the German comma") << "de_DE" << 1234.5 << 10.0 << "kWh"
                                                                         << "1234,5 kWh";
-    QTest::newRow("divisor 100 gives two decimals, trailing zeros kept") << 12.0 << 100.0 << "h"
+    QTest::newRow("divisor 100 gives two decimals, trailing zeros kept") << "de_DE" << 12.0 << 100.0 << "h"
                                                                          << "12,00 h";
-    QTest::newRow("divisor 1 gives a whole number without grouping") << 1234567.4 << 1.0 << "kWh"
+    QTest::newRow("divisor 1 gives a whole number without grouping") << "de_DE" << 1234567.4 << 1.0 << "kWh"
                                                                      << "1234567 kWh";
-    QTest::newRow("a missing value shows a dash") << Fehlt << 10.0 << "kWh"
+    QTest::newRow("the C locale writes the decimal point") << "C" << 161.9 << 10.0 << "kWh"
+                                                           << "161.9 kWh";
+    QTest::newRow("a missing value shows a dash") << "de_DE" << Fehlt << 10.0 << "kWh"
                                                   << "–";
   }
 
   void balanceText() {
+    QFETCH(QString, locale);
     QFETCH(double, wert);
     QFETCH(double, teiler);
     QFETCH(QString, einheit);
     QFETCH(QString, text);
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(locale));
+    auto zurueck = qScopeGuard([&] { QLocale::setDefault(vorher); });
     Kanaele k;
     LiveView v;
     Element *e = k.neu(QStringLiteral("Ertrag"), wert, einheit);

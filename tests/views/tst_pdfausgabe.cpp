@@ -77,8 +77,8 @@ private slots:
     ScriptedResponder r;
     r.push({{"file", antwort}});
     QCOMPARE(pdfausgabe::dateiErfragen(nullptr, QStringLiteral("/tmp")), datei);
-    QCOMPARE(r.requests[0]["title"].toString(), QStringLiteral("Pdf speichern"));
-    QCOMPARE(r.requests[0]["filter"].toString(), QStringLiteral("Pdf (*.pdf)"));
+    QCOMPARE(r.requests[0]["title"].toString(), QStringLiteral("PDF speichern"));
+    QCOMPARE(r.requests[0]["filter"].toString(), QStringLiteral("PDF-Dateien (*.pdf)"));
   }
 
   void theReportNamesTheFile() {
