@@ -514,7 +514,8 @@ void Diagramm::zeigeAuslesung(const QDateTime &zeit) {
   for (const Element *e : std::as_const(gezeichnet))
     zeilen.append({e->getBezeichnung(), wertformat::kanalWert(e, satz), e->getFarbe()});
   // The record's own time; in a gap the cursor's.
-  const QDateTime kopf = satz >= 0 && satz < zeitraum.anzahl && zeitraum.zeitstempel ? zeitraum.zeitstempel[satz] : zeit;
+  const QDateTime kopf =
+      satz >= 0 && satz < zeitraum.anzahl && zeitraum.zeitstempel ? zeitraum.zeitstempel[satz] : zeit;
   ui->frame->setAuslesung(kopf.toString(QStringLiteral("dd.MM.yyyy  hh:mm:ss")), zeilen);
   if (wertTexte) {
     QStringList eintraege;
