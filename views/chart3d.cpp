@@ -64,7 +64,13 @@ void Chart3D::setKanaele(const QVector<Element *> &neu, const Zeitraum &zeitraum
   ui->comboBox_Kanal->setCurrentIndex(kanaele.isEmpty() ? -1 : aktuell);
   ui->button_Diagramm3D_PDF->setEnabled(!kanaele.isEmpty());
   ui->button_Diagramm3D_Drucken->setEnabled(!kanaele.isEmpty());
-  vorbereiten();
+  // The surface of the same channel over the same records is there already
+  // (the page hands the channels over each time the tab is shown).
+  const Element *e = kanaele.value(aktuell);
+  const bool gleich = e && e->getRohwerte() == vorbereitetWerte && zeitachse == vorbereitetAchse &&
+                      anzahl == vorbereitetAnzahl && daten.tage > 0;
+  if (!gleich)
+    vorbereiten();
 }
 
 void Chart3D::leeren() {
@@ -76,6 +82,9 @@ void Chart3D::leeren() {
   anzahl = 0;
   aktuell = 0;
   daten = chart3dbau::Flaeche();
+  vorbereitetWerte = nullptr;
+  vorbereitetAchse = nullptr;
+  vorbereitetAnzahl = 0;
   druckBild = QPixmap();
   ui->comboBox_Kanal->clear();
   ui->Chart->setImage(QImage(), chart::ChartMetrics());
@@ -98,6 +107,9 @@ void Chart3D::vorbereiten() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   daten = chart3dbau::vorbereiten(zeitachse, e->getRohwerte(), anzahl);
   QApplication::restoreOverrideCursor();
+  vorbereitetWerte = e->getRohwerte();
+  vorbereitetAchse = zeitachse;
+  vorbereitetAnzahl = anzahl;
 }
 
 void Chart3D::on_comboBox_Kanal_activated(int index) {

@@ -99,6 +99,10 @@ private:
   int anzahl = 0;
   int aktuell = 0;
   chart3dbau::Flaeche daten;
+  // What `daten` was prepared from.
+  const double *vorbereitetWerte = nullptr;
+  const double *vorbereitetAchse = nullptr;
+  int vorbereitetAnzahl = 0;
   chart3dbau::Ansicht blick;
   bool ausstehend = false;
   bool veraltet = false; // a build was due while the tab was hidden
