@@ -395,6 +395,7 @@ bool MainWindow::openLogging(const QStringList &dateien) {
 
   auto *document = new Datei(orte, this);
   document->hide(); // a child of the window; never show it outside the tab widget
+  document->setSpeicherPfad(savePath);
   if (!document->oeffnen(dateien)) {
     document->CleanAll();
     delete document;

@@ -55,6 +55,15 @@ QString farbText(const QColor &c) {
   return QStringLiteral("%1\t%2\t%3").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
+// The role a file keeps; "Keine" keeps a channel from being proposed one.
+QString rollenWert(const Element *k) {
+  return k->getRolle() == Rolle::Keine ? QStringLiteral("Keine") : rollen::schluessel(k->getRolle());
+}
+
+QString rollenZeile(const Element *k) {
+  return QStringLiteral("\tROLLE\t") + rollenWert(k);
+}
+
 } // namespace
 
 Definition::Definition(QObject *parent) : QObject(parent) {}
@@ -259,6 +268,13 @@ bool Definition::anwenden(QString pfad, QVector<Element *> kanaele, int anzahl) 
         bool ok = false;
         const double w = wert.toDouble(&ok);
         kanal->setWarnung(ok ? w : 0.0);
+      } else if (key == QLatin1String("ROLLE")) {
+        // Our own key: readers that do not know it pass over it, and a word
+        // this version does not know leaves the role to the proposal.
+        const Rolle rolle = rollen::ausSchluessel(wert);
+        if (hatWert && (rolle != Rolle::Keine ||
+                        wert.trimmed().compare(QLatin1String("Keine"), Qt::CaseInsensitive) == 0))
+          kanal->setRolle(rolle, true);
       } else if (key == QLatin1String("FARBE")) {
         const QStringList teileFarbe = wert.split(QLatin1Char('\t'));
         int rgb[3] = {0, 0, 0};
@@ -336,6 +352,8 @@ bool Definition::schreibeNeu(const QString &pfad, const QVector<Element *> &kana
     z << QStringLiteral("\tFARBE\t") + farbText(k->getFarbe());
     z << (k->getEingang() ? QStringLiteral("\tIO\tEingang") : QStringLiteral("\tIO\tAusgang"));
     z << (k->getAktiv() ? QStringLiteral("\tAKTIV\tJA") : QStringLiteral("\tAKTIV\tNEIN"));
+    if (k->getRolleGesetzt())
+      z << rollenZeile(k);
     z << QStringLiteral("/KANAL");
     z << QString();
   }
@@ -432,6 +450,8 @@ void Definition::umschreiben(const QVector<Element *> &kanaele) {
     setzeKanalWert(i, QStringLiteral("FARBE"), farbText(k->getFarbe()), k);
     setzeKanalWert(i, QStringLiteral("AKTIV"), k->getAktiv() ? QStringLiteral("Ja") : QStringLiteral("Nein"),
                    k);
+    if (k->getRolleGesetzt())
+      setzeKanalWert(i, QStringLiteral("ROLLE"), rollenWert(k), k);
   }
 }
 

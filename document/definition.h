@@ -63,6 +63,11 @@ public:
   // Returns its path, or "" when cancelled or the file could not be written.
   QString neueDatei(QVector<Element *> kanaele, int formatNummer, QString verzeichnis);
 
+  // The channel key ROLLE (the channel's role, rolle.h: "Kollektor" ...,
+  // "Keine") is our own addition: it is read by anwenden(), and written by
+  // schreibeNeu() and aktualisieren() for channels whose role the file or the
+  // user gave; readers that do not know it ignore it.
+  //
   // Rewrites BEZEICHNUNG, FARBE and AKTIV of every channel in the file `pfad`,
   // in place or (alsNeu) as a new file under a new description in
   // `verzeichnis`. Returns the path written, or `pfad` after a cancel or a

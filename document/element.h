@@ -10,6 +10,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include "rolle.h"
+
 class QAbstractButton;
 class QCheckBox;
 class QLineEdit;
@@ -96,6 +98,15 @@ public:
   void setZeitstempel(const QDateTime *stempel) { zeitstempel = stempel; }
   const QDateTime *getZeitstempel() const { return zeitstempel; }
 
+  // The channel's role in the installation; gesetzt when a definition file
+  // or the user gave it (else the program proposes one, see rollen::zuordnen).
+  void setRolle(Rolle r, bool gesetzt = true) {
+    rolle = r;
+    rolleGesetzt = gesetzt;
+  }
+  Rolle getRolle() const { return rolle; }
+  bool getRolleGesetzt() const { return rolleGesetzt; }
+
   const QList<WertText> &getWertTexte() const { return wertTexte; }
   // The text of the first value text for exactly this reading ("Solarbetrieb"
   // for 1), or an empty string when none is for it. Every view that writes a
@@ -145,6 +156,8 @@ private:
   double teiler;
   int index;
   quint8 typ;
+  Rolle rolle = Rolle::Keine;
+  bool rolleGesetzt = false;
   // Owned. Held through QPointer because the panels reparent the widgets: when a
   // panel goes first, the widgets die with it and must not be deleted again.
   QVector<QPointer<QCheckBox>> kanalCheckBoxen;

@@ -411,6 +411,16 @@ Ergebnis baue(const Eingabe &e) {
   // Axes.
   for (chart::XYChart *c : {&oben, &unten}) {
     xAchse(c->xAxis(), e.t0, e.t1, e.stil);
+    // Shaded spans: a mark as wide as the part of the span in the window,
+    // light and below the data.
+    for (const QPair<double, double> &sp : e.schattierungen) {
+      const double a = qMax(sp.first, e.t0), b = qMin(sp.second, e.t1);
+      if (b <= a || e.t1 <= e.t0)
+        continue;
+      const int breite = qMax(2, int(std::lround((b - a) / (e.t1 - e.t0) * plotBreite)));
+      chart::Mark &m = c->xAxis().addMark((a + b) / 2, 0xC0FF8C00u);
+      m.setLineWidth(breite);
+    }
     if (e.markerAn) {
       chart::Mark &m = c->xAxis().addMark(e.markerZeit, Rot);
       m.setLineWidth(1);

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPair>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -95,7 +96,8 @@ struct Eingabe {
   bool liveEintraege = false;        // the live panel has channels: legends up to 170 wide
   bool markerAn = false;             // a red mark at markerZeit on both x axes
   double markerZeit = 0;
-  bool yManuell = false; // the upper y axis runs exactly yMin .. yMax
+  QVector<QPair<double, double>> schattierungen; // spans (chart time) shaded in both plots
+  bool yManuell = false;                         // the upper y axis runs exactly yMin .. yMax
   double yMin = 0, yMax = 0;
   Stil stil;
   Zusammenfassungen *zusammenfassungen = nullptr; // may be null (no summaries)

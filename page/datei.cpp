@@ -5,11 +5,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
+#include <memory>
+
 #include "auswahlpanels.h"
+#include "befunde.h"
+#include "befundedialog.h"
+#include "befundeseite.h"
 #include "betriebsanalysedialog.h"
 #include "chart3d.h"
+#include "charttime.h"
 #include "definition.h"
 #include "diagramm.h"
 #include "dialogseam.h"
@@ -21,6 +29,7 @@
 #include "informationen.h"
 #include "pdfausgabe.h"
 #include "pdfdialog.h"
+#include "rollendialog.h"
 #include "servicebericht.h"
 #include "tabelle.h"
 #include "ui_datei.h"
@@ -47,6 +56,22 @@ Datei::Datei(const Orte &orte, QWidget *parent)
   connect(diagramm(), &Diagramm::tagGewechselt, tabelle(), &Tabelle::folgeTag);
   connect(tabelle(), &Tabelle::tagGewechselt, diagramm(), &Diagramm::zeigeTag);
   connect(chart3D(), &Chart3D::fileSavePathChanged, this, &Datei::onfileSavePathChanged);
+  befundeSeite = new BefundeSeite(ui->tabWidget);
+  ui->tabWidget->addTab(befundeSeite, befundeSeite->titel());
+  connect(befundeSeite, &BefundeSeite::befundGewaehlt, this, &Datei::befundZeigen);
+  connect(befundeSeite, &BefundeSeite::schattierenGeaendert, this,
+          [this] { schattierungSetzen(befundGewaehlt); });
+  connect(befundeSeite, &BefundeSeite::grenzenGewuenscht, this, [this] {
+    befunde::Grenzen grenzen = BefundeDialog::gespeicherte();
+    if (!BefundeDialog::bearbeiten(this, &grenzen))
+      return;
+    BefundeDialog::speichern(grenzen);
+    befundeBerechnen();
+  });
+  rollenKnopf = new QPushButton(tr("Rollen der Kanäle..."), ui->tab_Auswahl);
+  rollenKnopf->setObjectName(QStringLiteral("button_Rollen"));
+  ui->verticalLayout_Auswahl->addWidget(rollenKnopf, 0, Qt::AlignLeft);
+  connect(rollenKnopf, &QPushButton::clicked, this, &Datei::rollenBearbeiten);
   setSchritt(0);
 }
 
@@ -123,6 +148,12 @@ void Datei::einlesenStarten() {
 void Datei::CleanAll() {
   if (ladeTimer)
     ladeTimer->stop();
+  // The findings read the arrays freed below.
+  befundeAbwarten(false);
+  befundeErgebnis.reset();
+  befundeSeite->leeren();
+  befundGewaehlt = -1;
+  befundeTitel();
   // The information channels go back to the displayable ones so that every
   // channel is destroyed exactly once below.
   lader.kanaele += lader.infoKanaele;
@@ -154,10 +185,11 @@ void Datei::exportieren() {
     return;
   }
   Export exporter;
-  speicherPfad = exporter.exportiere(
+  const QString ordner = exporter.exportiere(
       Export::daten(lader.kanaele, lader.gruppen, plugin->getFormatID(), lader.anzahl(), lader.zeitstempel()),
       speicherPfad);
-  ansichtenSpeicherPfad();
+  if (ordner != speicherPfad)
+    onfileSavePathChanged(ordner);
 }
 
 void Datei::ertragDokumentieren() {
@@ -188,10 +220,8 @@ void Datei::betriebsanalyseZeigen() {
       dialog.setHinweise(eintrag.mid(1));
   dialog.setZeitraum(lader.zeitraum);
   DialogSeam::exec(&dialog);
-  if (dialog.getSpeicherPfad() != speicherPfad) {
-    speicherPfad = dialog.getSpeicherPfad();
-    ansichtenSpeicherPfad();
-  }
+  if (dialog.getSpeicherPfad() != speicherPfad)
+    onfileSavePathChanged(dialog.getSpeicherPfad());
 }
 
 void Datei::serviceberichtSpeichern() {
@@ -200,9 +230,6 @@ void Datei::serviceberichtSpeichern() {
     DialogSeam::warning(this, tr("Servicebericht"), tr("Es ist kein Dozuzivging geladen!"));
     return;
   }
-  const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad);
-  if (datei.isEmpty())
-    return;
   servicebericht::Angaben a;
   a.kanaele = lader.kanaele;
   a.sichtbar = lader.sichtbareKanaele();
@@ -226,12 +253,14 @@ void Datei::serviceberichtSpeichern() {
   a.reglerInfo = regler.isEmpty() ? lader.reglerInfo.mid(2) : regler + u'\n' + lader.reglerInfo;
   a.druckText =
       ui->plainTextEdit_Dll_DruckText->toPlainText() + u'\n' + ui->plainTextEdit_Druck_Text->toPlainText();
+  const QString datei =
+      pdfausgabe::dateiErfragen(this, speicherPfad, pdfausgabe::dateiVorschlag(a.bezeichnung, a.von, a.bis));
+  if (datei.isEmpty())
+    return;
   const bool geschrieben = servicebericht::schreibe(datei, a);
   const QString ordner = pdfausgabe::meldeSpeichern(this, datei, geschrieben);
-  if (!ordner.isEmpty()) {
-    speicherPfad = ordner;
-    ansichtenSpeicherPfad();
-  }
+  if (!ordner.isEmpty())
+    onfileSavePathChanged(ordner);
 }
 
 int Datei::aktuellerTab() const {
@@ -240,6 +269,11 @@ int Datei::aktuellerTab() const {
 
 void Datei::retranslate() {
   ui->retranslateUi(this);
+  befundeSeite->retranslate();
+  if (befundeSeite->ergebnis().befunde.size() > 0 || befundeSeite->ergebnis().nichtGeprueft.size() > 0)
+    befundeBerechnen(); // the texts of the list are in the new language
+  befundeTitel();
+  rollenKnopf->setText(tr("Rollen der Kanäle..."));
   chart3D()->retranslate();
   setSchritt(schritt);
   pluginInformationenAnwenden();
@@ -426,6 +460,8 @@ void Datei::Datenladen() {
     ui->tabWidget->setCurrentIndex(3);
   }
   ui->tabWidget->setCurrentIndex(0);
+  // In the background: the first chart does not wait for them.
+  befundeBerechnen();
 }
 
 void Datei::einlesenFehlgeschlagen() {
@@ -569,6 +605,13 @@ void Datei::onAusgangCheckBoxChecked(bool) {}
 
 void Datei::onEingangCheckBoxChecked(bool) {}
 
+void Datei::setSpeicherPfad(const QString &pfad) {
+  if (pfad.isEmpty())
+    return;
+  speicherPfad = pfad;
+  ansichtenSpeicherPfad();
+}
+
 void Datei::onfileSavePathChanged(QString path) {
   speicherPfad = path;
   ansichtenSpeicherPfad();
@@ -636,6 +679,7 @@ void Datei::chart3DKanaeleSetzen(bool zeichnen) {
   if (zeichnen)
     druckBildAktualisieren();
   chart3D()->setSpeicherPfad(speicherPfad);
+  chart3D()->setBezeichnung(bezeichnungLogging);
   chart3D()->setDruckBild(druckBild);
   // Record count and times are the logging's, whichever channel comes first.
   const Element *erster = lader.alleKanaele.value(0);
@@ -656,4 +700,113 @@ void Datei::ansichtenLeeren() {
   // Stops a running fill before the channels and arrays go.
   tabelle()->leeren();
   chart3D()->leeren();
+}
+
+// --- findings ---------------------------------------------------------------
+
+void Datei::befundeAbwarten(bool zeigen) {
+  if (!befundeThread)
+    return;
+  befundeThread->wait();
+  delete befundeThread;
+  befundeThread = nullptr;
+  if (zeigen)
+    befundeFertig();
+}
+
+void Datei::befundeFertig() {
+  if (!befundeErgebnis)
+    return;
+  befundeSeite->zeige(befundeEingabe, *befundeErgebnis);
+  befundeErgebnis.reset();
+  befundeTitel();
+  schattierungSetzen(-1);
+}
+
+void Datei::befundeTitel() {
+  ui->tabWidget->setTabText(ui->tabWidget->indexOf(befundeSeite), befundeSeite->titel());
+}
+
+void Datei::befundeBerechnen() {
+  befundeAbwarten(false);
+  const Element *erster = lader.kanaele.value(0);
+  if (!erster || lader.zeitraum.tage.isEmpty() || !erster->getZeitachse()) {
+    befundeSeite->leeren();
+    befundeTitel();
+    return;
+  }
+  befunde::Eingabe e;
+  befunde::kanaeleSetzen(&e, lader.kanaele);
+  e.zeitstempel = lader.zeitraum.zeitstempel;
+  e.zeitachse = erster->getZeitachse();
+  e.anzahl = lader.zeitraum.anzahl;
+  e.intervallSekunden = betriebsanalyse::intervallAus(e.zeitstempel, e.anzahl);
+  e.von = lader.zeitraum.tage.first().datum;
+  e.bis = lader.zeitraum.tage.last().datum;
+  for (const QStringList &eintrag : std::as_const(informationen))
+    if (eintrag.value(0) == QLatin1String(INFORMATION_HINWEISE))
+      e.hinweise = eintrag.mid(1);
+  e.grenzen = BefundeDialog::gespeicherte();
+  befundeSeite->rechnet();
+  befundGewaehlt = -1;
+  befundeTitel();
+  // The thread reads the document's arrays; CleanAll() waits for it before
+  // they go.
+  befundeEingabe = e;
+  auto ergebnis = std::make_shared<befunde::Ergebnis>();
+  befundeErgebnis = ergebnis;
+  QThread *thread = QThread::create([e, ergebnis] { *ergebnis = befunde::pruefe(e); });
+  befundeThread = thread;
+  connect(thread, &QThread::finished, this, [this, thread] {
+    if (thread != befundeThread)
+      return; // waited for meanwhile
+    befundeThread = nullptr;
+    thread->deleteLater();
+    befundeFertig();
+  });
+  thread->start(QThread::LowPriority);
+}
+
+void Datei::befundZeigen(int index) {
+  const befunde::Ergebnis &r = befundeSeite->ergebnis();
+  if (index < 0 || index >= r.befunde.size())
+    return;
+  const befunde::Befund &b = r.befunde[index];
+  // Its channels drawn.
+  bool neu = false;
+  for (int k : b.kanaele) {
+    Element *kanal = lader.kanaele.value(k);
+    if (kanal && !kanal->getAktiv()) {
+      kanal->setAktiv(true);
+      neu = true;
+    }
+  }
+  if (neu)
+    diagrammKanaeleSetzen(lader.sichtbareKanaele());
+  befundGewaehlt = index;
+  schattierungSetzen(index);
+  ui->tabWidget->setCurrentIndex(0);
+  diagramm()->zeigeFenster(b.von, b.bis);
+}
+
+void Datei::schattierungSetzen(int gewaehlt) {
+  const befunde::Ergebnis &r = befundeSeite->ergebnis();
+  QVector<QPair<double, double>> spannen;
+  auto dazu = [&](const befunde::Befund &b) {
+    spannen.append({chart::ChartTime::fromDateTime(b.von), chart::ChartTime::fromDateTime(b.bis) + 60});
+  };
+  if (befundeSeite->schattieren()) {
+    for (const befunde::Befund &b : r.befunde)
+      dazu(b);
+  } else if (gewaehlt >= 0 && gewaehlt < r.befunde.size()) {
+    dazu(r.befunde[gewaehlt]);
+  }
+  diagramm()->setSchattierungen(spannen);
+}
+
+void Datei::rollenBearbeiten() {
+  if (lader.kanaele.isEmpty())
+    return;
+  if (RollenDialog::bearbeiten(this, lader.kanaele))
+    befundeBerechnen();
 }

@@ -9,11 +9,15 @@
 #include <QWidget>
 #include <memory>
 
+#include "befunde.h"
 #include "ladevorgang.h"
 #include "orte.h"
 #include "zeitraum.h"
 
 class AuswahlPanels;
+class BefundeSeite;
+class QPushButton;
+class QThread;
 class Chart3D;
 class Diagramm;
 class DLLVerwaltung;
@@ -63,7 +67,7 @@ public:
   // Prints the charts of the 2-D view's window ("Drucken" of its menu).
   void diagrammDrucken();
   // Index of the shown page: 0 Diagramm, 1 3D Diagramm, 2 Tabelle, 3 Auswahl,
-  // 4 Regler-Informationen.
+  // 4 Regler-Informationen, 5 Befunde.
   int aktuellerTab() const;
   // Applies the texts of a newly installed language.
   void retranslate();
@@ -78,6 +82,10 @@ public:
   QString getDefinitionsPfad() const { return definitionsPfad; }
   QString getDefinitionsVerzeichnis() const { return definitionsVerzeichnis; }
   QString getSpeicherPfad() const { return speicherPfad; }
+  // Where file questions start: the folder last saved to, kept by the
+  // window across loggings and sessions. Every save to another folder
+  // reports it with dirNameChanged.
+  void setSpeicherPfad(const QString &pfad);
   QString getReglerInfo() const { return lader.reglerInfo; }
   QString getDateiName() const { return dateiName; }
   QString getBezeichnungLogging() const { return bezeichnungLogging; }
@@ -90,6 +98,16 @@ public:
   QStringList getGruppen() const { return lader.gruppen; }
   // Visible channels: on and in a selected group, in channel order.
   QVector<Element *> sichtbareKanaele() const { return lader.sichtbareKanaele(); }
+
+  // The findings: computed in a thread of their own after loading and after
+  // a change of roles or limits; befundeAbwarten() waits for a running one
+  // and (with `zeigen`) shows its result at once.
+  BefundeSeite *befunde() const { return befundeSeite; }
+  void befundeAbwarten(bool zeigen = true);
+  // "Rollen der Kanäle" of the Auswahl tab.
+  void rollenBearbeiten();
+  // Shows the finding at `index` of the page's result in the chart.
+  void befundZeigen(int index);
 
 signals:
   void menue_waehlen(int);
@@ -144,6 +162,10 @@ private:
   void ansichtenSpeicherPfad();
   void ansichtenInfo();
   void ansichtenLeeren();
+  void befundeBerechnen();
+  void befundeFertig();
+  void befundeTitel();
+  void schattierungSetzen(int gewaehlt);
 
   Ui::Datei *ui;
 
@@ -164,6 +186,12 @@ private:
   QPixmap druckBild;
   Ladevorgang lader; // channels, arrays, time range, controller information
   std::unique_ptr<AuswahlPanels> panels;
+  BefundeSeite *befundeSeite = nullptr;
+  QPushButton *rollenKnopf = nullptr;
+  QThread *befundeThread = nullptr;
+  befunde::Eingabe befundeEingabe;                    // of the running or last computation
+  std::shared_ptr<befunde::Ergebnis> befundeErgebnis; // filled by the thread, shown when it ends
+  int befundGewaehlt = -1;
 };
 
 #endif // DATEI_H

@@ -2,6 +2,452 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Befunde</name>
+    <message>
+        <source>Messwert unplausibel</source>
+        <translation>Implausible reading</translation>
+    </message>
+    <message>
+        <source>Der Fühler ist unterbrochen, kurzgeschlossen oder falsch angeschlossen. Solange er so misst, regelt die Anlage blind.</source>
+        <translation>The sensor is open, shorted or wrongly connected. While it reads like this, the system controls blind.</translation>
+    </message>
+    <message>
+        <source>Fühler hängt</source>
+        <translation>Sensor stuck</translation>
+    </message>
+    <message>
+        <source>Der Kollektorfühler bewegt sich tagsüber nicht: Fühler, Leitung oder Eingang sind vermutlich defekt, die Solarpumpe schaltet dann nach einem falschen Wert.</source>
+        <translation>The collector sensor does not move by day: sensor, cable or input are probably faulty, and the solar pump then switches on a wrong value.</translation>
+    </message>
+    <message>
+        <source>Sprünge im Messwert</source>
+        <translation>Jumps in the reading</translation>
+    </message>
+    <message>
+        <source>Der Wert ändert sich schneller, als sich das Medium erwärmen oder abkühlen kann: Wackelkontakt oder Störung auf der Fühlerleitung.</source>
+        <translation>The value changes faster than the medium can heat up or cool down: a loose contact or interference on the sensor cable.</translation>
+    </message>
+    <message>
+        <source>Pumpe läuft ohne Wärmetransport</source>
+        <translation>Pump runs without moving heat</translation>
+    </message>
+    <message>
+        <source>Die Solarpumpe läuft, aber es wird keine Wärme transportiert: Luft im Kreis, zu wenig Druck, blockierte Pumpe oder geschlossenes Ventil.</source>
+        <translation>The solar pump runs but no heat is moved: air in the loop, too little pressure, a blocked pump or a closed valve.</translation>
+    </message>
+    <message>
+        <source>Kollektor heiß, Pumpe aus</source>
+        <translation>Collector hot, pump off</translation>
+    </message>
+    <message>
+        <source>Der Kollektor ist lange viel wärmer als der Speicher, die Pumpe läuft aber nicht: Pumpe, Relais oder Regeleinstellung prüfen.</source>
+        <translation>The collector is much warmer than the store for a long time, but the pump does not run: check the pump, the relay and the controller settings.</translation>
+    </message>
+    <message>
+        <source>Pumpe nachts oder bei kaltem Kollektor</source>
+        <translation>Pump at night or with a cold collector</translation>
+    </message>
+    <message>
+        <source>Die Solarpumpe läuft nachts oder mit einem Kollektor, der kälter als der Speicher ist, und trägt so Wärme aus dem Speicher: Handbetrieb, vertauschte Fühler oder Schwerkraftzirkulation.</source>
+        <translation>The solar pump runs at night or with a collector colder than the store and so carries heat out of the store: manual mode, swapped sensors or thermosiphoning.</translation>
+    </message>
+    <message>
+        <source>Kollektor in Stagnation</source>
+        <translation>Collector in stagnation</translation>
+    </message>
+    <message>
+        <source>Der Kollektor stand über seiner Stagnationstemperatur. Gelegentlich ist das an sonnigen Tagen mit vollem Speicher normal, häufig altert es den Wärmeträger.</source>
+        <translation>The collector stood above its stagnation temperature. Now and then this is normal on sunny days with a full store; often, it ages the heat transfer fluid.</translation>
+    </message>
+    <message>
+        <source>Speicher überhitzt</source>
+        <translation>Store overheated</translation>
+    </message>
+    <message>
+        <source>Der Speicher war heißer als seine Höchsttemperatur: Verbrühungsgefahr und Kalk; Speichermaximum und Nachheizung prüfen.</source>
+        <translation>The store was hotter than its maximum: risk of scalding and scale; check the store maximum and the reheating.</translation>
+    </message>
+    <message>
+        <source>Nachheizung trotz Solarertrag</source>
+        <translation>Reheating despite solar yield</translation>
+    </message>
+    <message>
+        <source>Die Nachheizung lief, während die Solaranlage lieferte und der Speicher oben schon warm genug war: Sonnenwärme wird verschenkt; Zeiten und Sollwert der Nachheizung prüfen.</source>
+        <translation>The reheating ran while the solar loop delivered and the store top was warm enough already: solar heat is wasted; check the reheating's times and set point.</translation>
+    </message>
+    <message>
+        <source>Takten</source>
+        <translation>Short cycling</translation>
+    </message>
+    <message>
+        <source>Der Ausgang schaltet an diesem Tag sehr oft nur kurz ein: Hysterese, Fühlerposition oder Leistung passen nicht; das verschleißt Pumpe, Relais oder Brenner.</source>
+        <translation>The output switches on very often for a short time on this day: hysteresis, sensor position or power do not fit; this wears out the pump, relay or burner.</translation>
+    </message>
+    <message>
+        <source>Nachheizung hört nicht auf</source>
+        <translation>Reheating never stops</translation>
+    </message>
+    <message>
+        <source>Die Nachheizung lief ohne Pause sehr lange: Thermostat, Fühler oder Sollwert der Nachheizung prüfen.</source>
+        <translation>The reheating ran for a very long time without a break: check the thermostat, the sensor and the set point of the reheating.</translation>
+    </message>
+    <message>
+        <source>Wärmemengenzähler unplausibel</source>
+        <translation>Heat meter implausible</translation>
+    </message>
+    <message>
+        <source>Der Wärmemengenzähler läuft rückwärts oder steht, obwohl die Solarpumpe lief: Zähler, Durchflussmesser oder deren Einstellung prüfen.</source>
+        <translation>The heat meter counts backwards or stands still although the solar pump ran: check the meter, the flow meter and their settings.</translation>
+    </message>
+    <message>
+        <source>Sonniger Tag ohne Ertrag</source>
+        <translation>Sunny day without yield</translation>
+    </message>
+    <message>
+        <source>Der Kollektor wurde heiß, aber der Tag brachte keinen Ertrag, obwohl der Speicher nicht voll war: Pumpe, Regelung oder Zähler prüfen. Die Nachheizung deckt so einen Ausfall sonst unbemerkt.</source>
+        <translation>The collector got hot but the day brought no yield although the store was not full: check the pump, the controller and the meter. Otherwise the reheating covers such a failure unnoticed.</translation>
+    </message>
+    <message>
+        <source>Datenlücke</source>
+        <translation>Data gap</translation>
+    </message>
+    <message>
+        <source>Der Regler hat in dieser Zeit nichts aufgezeichnet (ausgeschaltet, Speicher voll, Datei fehlt). Regeln sehen in diese Zeit nicht hinein.</source>
+        <translation>The controller recorded nothing in this time (switched off, memory full, file missing). The rules cannot look into this time.</translation>
+    </message>
+    <message>
+        <source>Ausgelassene Datensätze</source>
+        <translation>Records left out</translation>
+    </message>
+    <message>
+        <source>Das Einlesen hat Datensätze ausgelassen (beschädigt oder außerhalb des Zeitrasters); die Zeit zeigt, wo einzelne Datensätze fehlen.</source>
+        <translation>Reading left records out (damaged or outside the time grid); the time shows where single records are missing.</translation>
+    </message>
+    <message>
+        <source>Tag mit wenigen Daten</source>
+        <translation>Day with little data</translation>
+    </message>
+    <message>
+        <source>An diesem Tag fehlt ein guter Teil der Datensätze; Tageswerte wie Ertrag und Laufzeit sind zu niedrig.</source>
+        <translation>A good part of this day's records is missing; daily figures such as yield and running time are too low.</translation>
+    </message>
+    <message>
+        <source>Unplausibel unter</source>
+        <translation>Implausible below</translation>
+    </message>
+    <message>
+        <source>Unplausibel über</source>
+        <translation>Implausible above</translation>
+    </message>
+    <message>
+        <source>Kollektorfühler hängt tagsüber nach</source>
+        <translation>Collector sensor stuck by day after</translation>
+    </message>
+    <message>
+        <source>Tag beginnt um (Uhr)</source>
+        <translation>Day begins at (hour)</translation>
+    </message>
+    <message>
+        <source>Tag endet um (Uhr)</source>
+        <translation>Day ends at (hour)</translation>
+    </message>
+    <message>
+        <source>Sprung Speicher größer als</source>
+        <translation>Jump of the store above</translation>
+    </message>
+    <message>
+        <source>Sprung Kollektor, Vorlauf, Rücklauf größer als</source>
+        <translation>Jump of collector, flow, return above</translation>
+    </message>
+    <message>
+        <source>Sprung Außentemperatur größer als</source>
+        <translation>Jump of the outdoor temperature above</translation>
+    </message>
+    <message>
+        <source>Kein Wärmetransport: ΔT Kollektor–Speicher unter</source>
+        <translation>No heat moved: ΔT collector–store below</translation>
+    </message>
+    <message>
+        <source>Kein Wärmetransport (ΔT) über</source>
+        <translation>No heat moved (ΔT) for more than</translation>
+    </message>
+    <message>
+        <source>Kein Durchfluss: unter</source>
+        <translation>No flow: below</translation>
+    </message>
+    <message>
+        <source>Pumpe ohne Durchfluss über</source>
+        <translation>Pump without flow for more than</translation>
+    </message>
+    <message>
+        <source>Pumpe aus: Kollektor wärmer als Speicher um</source>
+        <translation>Pump off: collector warmer than the store by</translation>
+    </message>
+    <message>
+        <source>Pumpe aus bei heißem Kollektor über</source>
+        <translation>Pump off with a hot collector for more than</translation>
+    </message>
+    <message>
+        <source>Speicher gilt als voll ab (Pumpe darf dann aus sein)</source>
+        <translation>Store counts as full from (the pump may be off then)</translation>
+    </message>
+    <message>
+        <source>Kollektorschutz ab (Pumpe darf dann aus sein)</source>
+        <translation>Collector protection from (the pump may be off then)</translation>
+    </message>
+    <message>
+        <source>Nacht beginnt um (Uhr)</source>
+        <translation>Night begins at (hour)</translation>
+    </message>
+    <message>
+        <source>Nacht endet um (Uhr)</source>
+        <translation>Night ends at (hour)</translation>
+    </message>
+    <message>
+        <source>Pumpe bei Kollektor kälter als Speicher um</source>
+        <translation>Pump with the collector colder than the store by</translation>
+    </message>
+    <message>
+        <source>Pumpe nachts oder bei kaltem Kollektor über</source>
+        <translation>Pump at night or with a cold collector for more than</translation>
+    </message>
+    <message>
+        <source>Stagnation ab</source>
+        <translation>Stagnation from</translation>
+    </message>
+    <message>
+        <source>Stagnation am Tag länger als</source>
+        <translation>Stagnation per day longer than</translation>
+    </message>
+    <message>
+        <source>Speicher überhitzt ab</source>
+        <translation>Store overheated from</translation>
+    </message>
+    <message>
+        <source>Speicher überhitzt am Tag länger als</source>
+        <translation>Store overheated per day longer than</translation>
+    </message>
+    <message>
+        <source>Nachheizung unnötig ab Speicher oben</source>
+        <translation>Reheating needless from store top</translation>
+    </message>
+    <message>
+        <source>Nachheizung trotz Solar über</source>
+        <translation>Reheating despite solar for more than</translation>
+    </message>
+    <message>
+        <source>Frostschutz: Pumpenlauf ab Kollektor unter (zählt nicht als Takten)</source>
+        <translation>Frost protection: pump runs starting with the collector below (not counted as cycling)</translation>
+    </message>
+    <message>
+        <source>Kurzzyklus: Phase kürzer als</source>
+        <translation>Short cycle: phase shorter than</translation>
+    </message>
+    <message>
+        <source>Takten ab Kurzzyklen am Tag</source>
+        <translation>Short cycling from short cycles per day</translation>
+    </message>
+    <message>
+        <source>Nachheizung ohne Pause länger als</source>
+        <translation>Reheating without a break longer than</translation>
+    </message>
+    <message>
+        <source>Zähler rückwärts um mehr als</source>
+        <translation>Meter backwards by more than</translation>
+    </message>
+    <message>
+        <source>Zähler steht, obwohl die Pumpe am Tag lief, länger als</source>
+        <translation>Meter stands although the pump ran that day for more than</translation>
+    </message>
+    <message>
+        <source>Sonniger Tag: Kollektor erreicht</source>
+        <translation>Sunny day: collector reaches</translation>
+    </message>
+    <message>
+        <source>Kein Ertrag: Tagesertrag unter</source>
+        <translation>No yield: daily yield below</translation>
+    </message>
+    <message>
+        <source>Datenlücke ab</source>
+        <translation>Data gap from</translation>
+    </message>
+    <message>
+        <source>Tag mit wenigen Daten: Abdeckung unter</source>
+        <translation>Day with little data: coverage below</translation>
+    </message>
+    <message>
+        <source>Grenze</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>max.</source>
+        <translation>max.</translation>
+    </message>
+    <message>
+        <source>Sprung</source>
+        <translation>jump</translation>
+    </message>
+    <message>
+        <source>Pumpe</source>
+        <translation>pump</translation>
+    </message>
+    <message>
+        <source>Durchfluss</source>
+        <translation>Flow rate</translation>
+    </message>
+    <message>
+        <source>über</source>
+        <translation>for</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>count</translation>
+    </message>
+    <message>
+        <source>Rückgang</source>
+        <translation>decrease</translation>
+    </message>
+    <message>
+        <source>Ertrag</source>
+        <translation>yield</translation>
+    </message>
+    <message>
+        <source>Abdeckung</source>
+        <translation>coverage</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>Nicht geprüft: eine Rolle fehlt.</source>
+        <translation>Not checked: a role is missing.</translation>
+    </message>
+</context>
+<context>
+    <name>BefundeDialog</name>
+    <message>
+        <source>Grenzen der Befunde</source>
+        <translation>Limits of the findings</translation>
+    </message>
+    <message>
+        <source>Ab diesen Werten melden die Regeln einen Befund. Höhere Grenzen melden weniger, aber auch echte Fehler später.</source>
+        <translation>From these values on the rules report a finding. Higher limits report less, but real faults later too.</translation>
+    </message>
+    <message>
+        <source>Grenze</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Standardwerte</source>
+        <translation>Defaults</translation>
+    </message>
+</context>
+<context>
+    <name>BefundeSeite</name>
+    <message>
+        <source>Schwere</source>
+        <translation>Severity</translation>
+    </message>
+    <message>
+        <source>Regel</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>Kanäle</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Kennzahl</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Bedeutung</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>Alle Befunde im Diagramm schattieren</source>
+        <translation>Shade all findings in the chart</translation>
+    </message>
+    <message>
+        <source>Grenzen...</source>
+        <translation>Limits...</translation>
+    </message>
+    <message>
+        <source>Die Befunde werden berechnet...</source>
+        <translation>The findings are being computed...</translation>
+    </message>
+    <message>
+        <source>Keine Befunde: keine Regel hat in diesem Logging etwas gefunden.</source>
+        <translation>No findings: no rule found anything in this logging.</translation>
+    </message>
+    <message>
+        <source>Doppelklick zeigt die Zeit des Befunds im Diagramm.</source>
+        <translation>A double-click shows the finding's time in the chart.</translation>
+    </message>
+    <message>
+        <source>%1 (es fehlt: %2)</source>
+        <translation>%1 (missing: %2)</translation>
+    </message>
+    <message>
+        <source>Nicht geprüft: %1. Rollen legen Sie unter &quot;Auswahl&quot; fest.</source>
+        <translation>Not checked: %1. Set roles on the &quot;Auswahl&quot; tab.</translation>
+    </message>
+    <message>
+        <source>Befunde</source>
+        <translation>Findings</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Fehler</source>
+        <translation>
+            <numerusform>%n fault</numerusform>
+            <numerusform>%n faults</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Warnungen</source>
+        <translation>
+            <numerusform>%n warning</numerusform>
+            <numerusform>%n warnings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Hinweise</source>
+        <translation>
+            <numerusform>%n note</numerusform>
+            <numerusform>%n notes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Befunde (%1)</source>
+        <translation>Findings (%1)</translation>
+    </message>
+</context>
+<context>
     <name>BetriebsanalyseDialog</name>
     <message>
         <source>Betriebsanalyse</source>
@@ -246,6 +692,10 @@ Do you want to continue without grouping?</translation>
     <message>
         <source>Servicebericht</source>
         <translation>Service report</translation>
+    </message>
+    <message>
+        <source>Rollen der Kanäle...</source>
+        <translation>Channel roles...</translation>
     </message>
     <message>
         <source>Auswählen der Konfiguration</source>
@@ -825,6 +1275,76 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logging-Dateien (%1)</source>
         <translation>Logging files (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Rolle</name>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Kollektor</source>
+        <translation>Collector</translation>
+    </message>
+    <message>
+        <source>Speicher oben</source>
+        <translation>Store top</translation>
+    </message>
+    <message>
+        <source>Speicher unten</source>
+        <translation>Store bottom</translation>
+    </message>
+    <message>
+        <source>Vorlauf</source>
+        <translation>Flow</translation>
+    </message>
+    <message>
+        <source>Rücklauf</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Außentemperatur</source>
+        <translation>Outdoor temperature</translation>
+    </message>
+    <message>
+        <source>Solarpumpe</source>
+        <translation>Solar pump</translation>
+    </message>
+    <message>
+        <source>Nachheizung</source>
+        <translation>Reheating</translation>
+    </message>
+    <message>
+        <source>Wärmemenge</source>
+        <translation>Heat quantity</translation>
+    </message>
+    <message>
+        <source>Solarleistung</source>
+        <translation>Solar power</translation>
+    </message>
+    <message>
+        <source>Durchfluss</source>
+        <translation>Flow rate</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>RollenDialog</name>
+    <message>
+        <source>Rollen der Kanäle</source>
+        <translation>Channel roles</translation>
+    </message>
+    <message>
+        <source>Die Befunde finden Kollektor, Speicher, Pumpen und Zähler über diese Rollen. &quot;Vorschlag&quot; nimmt, was Name und Einheit nahelegen.</source>
+        <translation>The findings find collector, store, pumps and meters through these roles. &quot;Proposal&quot; takes what name and unit suggest.</translation>
+    </message>
+    <message>
+        <source>Vorschlag: %1</source>
+        <translation>Proposal: %1</translation>
     </message>
 </context>
 <context>

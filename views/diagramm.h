@@ -51,6 +51,11 @@ public:
   // The window moves to a day of the list (the table chose it); nothing
   // happens for the day shown or a day not listed.
   void zeigeTag(const QDate &tag);
+  // Shows the span [von, bis] with a margin of a third of its length on
+  // both sides (at least a few minutes), inside the logging.
+  void zeigeFenster(const QDateTime &von, const QDateTime &bis);
+  // Spans (chart time) shaded in both charts, also when printed; empty: none.
+  void setSchattierungen(const QVector<QPair<double, double>> &spannen);
   void setSpeicherPfad(const QString &pfad) { speicherPfad = pfad; }
   void setDruckBild(const QPixmap &bild) { druckBild = bild; }
   // The logging's file name and designation, for the heading of the table
@@ -151,6 +156,8 @@ private:
   diagrammdruck::Charts druckCharts();
   bool tabellenSaetze(diagrammbau::Satzbereich *saetze);
   QString tabellenHtml(const diagrammbau::Satzbereich &saetze) const;
+  // The file name the PDF saves suggest: the description and the window's days.
+  QString pdfVorschlag() const;
   void speichernMelden(const QString &datei, bool geschrieben);
 
   Ui::Diagramm *ui;
@@ -177,6 +184,7 @@ private:
   QPixmap druckBild;
   QString dateiName;
   QString bezeichnungLogging;
+  QVector<QPair<double, double>> schattierungen;
 };
 
 #endif // DIAGRAMM_H

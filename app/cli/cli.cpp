@@ -16,7 +16,9 @@
 
 #include <sys/stat.h>
 
+#include "befundebefehl.h"
 #include "betriebsanalyse.h"
+#include "bild.h"
 #include "charttime.h"
 #include "definition.h"
 #include "diagrammbau.h"
@@ -77,6 +79,19 @@ const char *const Hilfe =
     "      With --table the PDF of the window's values instead (\"Tabellarische\n"
     "      Werte\": a row per record with a value, a column per channel that is\n"
     "      on), for at most 14400 records.\n"
+    "  findings [-d DEFFILE] [--from dd.MM.yy] [--to dd.MM.yy] [--json] [--rule-option NAME=VALUE ...] "
+    "FILE...\n"
+    "      Checks the period for faults of a solar-thermal installation (sensors,\n"
+    "      solar loop, store, reheating, heat meter, data gaps) and prints one\n"
+    "      tab-separated line per finding after a header: severity (Hinweis,\n"
+    "      Warnung, Fehler), rule, channels, from, to (yyyy-MM-dd hh:mm), figure\n"
+    "      (NAME=VALUE with a dot, no units: temperatures in degrees Celsius or\n"
+    "      kelvin, durations in minutes or hours, energy in kWh) and what it may\n"
+    "      mean; then a line \"nicht geprüft\" per rule whose channel roles are\n"
+    "      missing. With --json an object with the arrays \"findings\" and\n"
+    "      \"not_checked\". Channels are found by their role (definition file key\n"
+    "      ROLLE, else proposed from names and units). Exit status 0 with or\n"
+    "      without findings.\n"
     "  report [-d DEFFILE] [--from DAY] [--to DAY] [--picture FILE] -o OUT.pdf FILE...\n"
     "      Writes the service report as one PDF (A4 landscape): a cover page\n"
     "      (controller texts, files, period, definition file, print text and\n"
@@ -91,7 +106,7 @@ const char *const Hilfe =
     "  -o OUT       output file of export, png, pdf and report (\"-\": standard output); never\n"
     "               one of the inputs, the definition file, the picture or anything\n"
     "               but a regular file\n"
-    "  --from, --to yield, stats: first and last day dd.MM.yy of the period (default:\n"
+    "  --from, --to yield, stats, findings: first and last day dd.MM.yy of the period (default:\n"
     "               the whole logging; one side given: from the logging's first or to\n"
     "               its last day)\n"
     "  --from, --to report: first and last day, dd.MM.yy or dd.MM.yyyy (default:\n"
@@ -108,11 +123,16 @@ const char *const Hilfe =
     "               \"1 Monat\", \"2 Monate\", \"6 Monate\", \"1 Jahr\", \"2 Jahre\"\n"
     "               A window longer than the logging shows the whole logging; one that\n"
     "               would reach past its end starts earlier, as in the program.\n"
+    "  --json       findings: JSON instead of tab-separated lines\n"
+    "  --rule-option NAME=VALUE  findings: a rule's limit other than its default\n"
+    "               (repeatable), e.g. stagnation=130 or gap_minutes=120; an\n"
+    "               unknown name lists the known ones\n"
     "  --size WxH   png: image size in pixels, 400x300 to 8000x8000 (default 1200x700)\n"
     "  --table      pdf: the window's values as a table instead of the charts\n"
     "  --picture FILE  pdf: an image printed below the charts where the program\n"
     "               prints the logging page's print text (default: none);\n"
-    "               report: an image on the cover page\n"
+    "               report: an image on the cover page. A regular file (or a link\n"
+    "               to one) of at most 64 MiB in a format Qt reads (PNG, JPEG, ...)\n"
     "  -h, --help   this text\n"
     "\n"
     "Exit status: 0 success, 1 failure (no file accepted, no channel read,\n"
@@ -151,6 +171,8 @@ struct Aufruf {
   QString bild;
   QString kurzzyklus;
   QStringList dateien;
+  QStringList regelOptionen;
+  bool json = false;
   bool tabelle = false;
   bool hilfe = false;
 };
@@ -198,6 +220,13 @@ QString parse(const QStringList &args, Aufruf *a) {
     } else if (arg == QLatin1String("--short-cycle")) {
       if (!wert(&a->kurzzyklus))
         return QStringLiteral("--short-cycle needs a number of minutes");
+    } else if (arg == QLatin1String("--json")) {
+      a->json = true;
+    } else if (arg == QLatin1String("--rule-option")) {
+      QString zuweisung;
+      if (!wert(&zuweisung))
+        return QStringLiteral("--rule-option needs NAME=VALUE");
+      a->regelOptionen.append(zuweisung);
     } else if (arg == QLatin1String("--table")) {
       a->tabelle = true;
     } else if (arg == QLatin1String("--picture")) {
@@ -213,10 +242,12 @@ QString parse(const QStringList &args, Aufruf *a) {
     }
   }
   if (a->befehl.isEmpty())
-    return QStringLiteral("no command given (export, yield, stats, accept, info, png, pdf, report; --help)");
-  static const QStringList befehle{QStringLiteral("export"), QStringLiteral("yield"), QStringLiteral("stats"),
-                                   QStringLiteral("accept"), QStringLiteral("info"),  QStringLiteral("png"),
-                                   QStringLiteral("pdf"),    QStringLiteral("report")};
+    return QStringLiteral(
+        "no command given (export, yield, stats, accept, info, png, pdf, report, findings; --help)");
+  static const QStringList befehle{
+      QStringLiteral("export"), QStringLiteral("yield"),  QStringLiteral("stats"),
+      QStringLiteral("accept"), QStringLiteral("info"),   QStringLiteral("png"),
+      QStringLiteral("pdf"),    QStringLiteral("report"), QStringLiteral("findings")};
   if (!befehle.contains(a->befehl))
     return QStringLiteral("unknown command %1").arg(a->befehl);
   if (a->dateien.isEmpty())
@@ -249,6 +280,10 @@ QString parse(const QStringList &args, Aufruf *a) {
     return QStringLiteral("--short-cycle belongs to stats and report");
   if (a->tabelle && !a->bild.isEmpty())
     return QStringLiteral("--picture belongs to the chart, not to --table");
+  if (a->befehl != QLatin1String("findings") && (a->json || !a->regelOptionen.isEmpty()))
+    return QStringLiteral("--json and --rule-option belong to findings");
+  if (a->befehl == QLatin1String("findings"))
+    return befundeOptionenPruefen(a->regelOptionen);
   return QString();
 }
 
@@ -763,9 +798,13 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
     }
   }
   QImage bild;
-  if (!a.bild.isEmpty() && (bild = QImage(a.bild)).isNull()) {
-    fehler << "heliada-cli: cannot read the picture: " << a.bild << '\n';
-    return 1;
+  if (!a.bild.isEmpty()) {
+    QString grund;
+    bild = leseBild(a.bild, &grund);
+    if (bild.isNull()) {
+      fehler << "heliada-cli: cannot read the picture: " << a.bild << " (" << grund << ")\n";
+      return 1;
+    }
   }
   QDate von, bis;
   // The report takes four-digit years too, as png and pdf do.
@@ -857,9 +896,14 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
   if (bericht)
     return befehlBericht(a, von, bis, kurzzyklus, bild, defPfad, lader, sitzung.plugin, aus, fehler);
 
-  if (a.befehl == QLatin1String("yield") || a.befehl == QLatin1String("stats")) {
+  if (a.befehl == QLatin1String("yield") || a.befehl == QLatin1String("stats") ||
+      a.befehl == QLatin1String("findings")) {
     const Zeitraum &zr = lader.zeitraum;
     periodeFuellen(&von, &bis, zr);
+    if (a.befehl == QLatin1String("findings"))
+      return befundeBefehl(BefundeOptionen{a.json, a.regelOptionen, von, bis}, lader.kanaele, zr,
+                           lader.kanaele.isEmpty() ? nullptr : lader.kanaele.first()->getZeitachse(),
+                           hinweise, aus, fehler);
     if (a.befehl == QLatin1String("stats")) {
       betriebsanalyse::Eingabe e;
       e.kanaele = betriebsanalyse::kanaeleAus(lader.kanaele);

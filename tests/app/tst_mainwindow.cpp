@@ -100,6 +100,7 @@ private slots:
   void openDialogPassesTheChosenFiles();
   void dropOpensAtMost32Files();
   void dropWithoutFilesRestoresTheView();
+  void theSaveFolderCarriesOverToTheNextLogging();
   void commandLine_data();
   void commandLine();
   void dataCarrierGoesToPlugin100();
@@ -259,6 +260,20 @@ void MainWindowTest::dropWithoutFilesRestoresTheView() {
   QApplication::sendEvent(w.get(), &drop);
   QCOMPARE(viewState(*w), 3);
   QCOMPARE(readRecord().size(), 1);
+}
+
+// File questions start in the folder last saved to, also for the next
+// logging opened (and, through the settings, in the next session).
+void MainWindowTest::theSaveFolderCarriesOverToTheNextLogging() {
+  auto w = makeWindow();
+  QTemporaryDir ordner;
+  w->savePath = ordner.path();
+  QVERIFY(w->openLogging({"/x/a.tst"}));
+  QCOMPARE(w->datei->getSpeicherPfad(), ordner.path());
+  w->datei->onfileSavePathChanged(QDir::tempPath()); // a save into another folder
+  QCOMPARE(w->savePath, QDir::tempPath());
+  QVERIFY(w->openLogging({"/x/b.tst"}));
+  QCOMPARE(w->datei->getSpeicherPfad(), QDir::tempPath());
 }
 
 void MainWindowTest::commandLine_data() {

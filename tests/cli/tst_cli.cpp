@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
@@ -997,6 +1000,71 @@ private slots:
     QCOMPARE(lies(erzeugt.files.first()), eingabe);
   }
 
+  // A picture is read only from a regular file, and at once: a FIFO (or a
+  // link to one) that no one writes would block the tool for ever.
+  void aPictureMustBeARegularFile_data() {
+    QTest::addColumn<QString>("befehl");
+    QTest::addColumn<QString>("bild");
+    QTest::newRow("pdf with a FIFO") << "pdf"
+                                     << "fifo";
+    QTest::newRow("pdf with a link to a FIFO") << "pdf"
+                                               << "link";
+    QTest::newRow("report with a FIFO") << "report"
+                                        << "fifo";
+    QTest::newRow("report with a folder") << "report"
+                                          << "ordner";
+  }
+
+  void aPictureMustBeARegularFile() {
+    QFETCH(QString, befehl);
+    QFETCH(QString, bild);
+    const QString ordner = tmp.path() + QStringLiteral("/bild-fifo");
+    const QString fifo = ordner + QStringLiteral("/bild.png");
+    const QString link = ordner + QStringLiteral("/link.png");
+    if (!QFileInfo::exists(fifo)) {
+      QVERIFY(QDir().mkpath(ordner));
+      QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {fifo}), 0);
+      QVERIFY(QFile::link(fifo, link));
+    }
+    const QString pfad = bild == QLatin1String("fifo") ? fifo : bild == QLatin1String("link") ? link : ordner;
+    const Lauf l = cli(QStringList{befehl, "--picture", pfad, "-o", tmp.path() + QStringLiteral("/nie.pdf")} +
+                       dateien300);
+    QCOMPARE(l.status, 1);
+    QCOMPARE(l.fehler,
+             QStringLiteral("heliada-cli: cannot read the picture: %1 (not a regular file)\n").arg(pfad));
+    QVERIFY(!QFileInfo::exists(tmp.path() + QStringLiteral("/nie.pdf")));
+  }
+
+  // Under a file size limit of 8 KiB (its signal ignored, as on a full disk)
+  // no PDF can be written whole: the tool fails and the older file stays.
+  void aPdfThatCannotBeWrittenWholeKeepsTheOldFile_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("the chart") << QStringList{"pdf"};
+    QTest::newRow("the table") << QStringList{"pdf", "--table", "--span", "7200"};
+    QTest::newRow("the report") << QStringList{"report"};
+  }
+
+  void aPdfThatCannotBeWrittenWholeKeepsTheOldFile() {
+    QFETCH(QStringList, args);
+    const QString alt = tmp.path() + QStringLiteral("/begrenzt.pdf");
+    QFile::remove(alt);
+    {
+      QFile f(alt);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("altes PDF");
+    }
+    QProcess p;
+    p.start(QStringLiteral("sh"),
+            QStringList{"-c", "trap '' XFSZ; ulimit -f 8; exec \"$0\" \"$@\"", cliPfad()} + args +
+                QStringList{"-o", alt} + dateien300);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             QStringLiteral("heliada-cli: cannot write %1\n").arg(alt));
+    QCOMPARE(lies(alt), QByteArray("altes PDF"));
+  }
+
   void pdfToStandardOutput() {
     const QStringList dateien = schreibeBildLogging(tmp.path() + QStringLiteral("/bild"));
     const QString datei = tmp.path() + QStringLiteral("/standard.pdf");
@@ -1075,6 +1143,44 @@ private slots:
     QCOMPARE(l.status, status);
     QVERIFY2(l.fehler.startsWith(meldung), qPrintable(l.fehler));
     QCOMPARE(lies(dateien300.first()), eingabe);
+  }
+
+  // findings: a pump forced on at night is found, in both forms, the same
+  // twice; exit 0 also without findings; wrong options are usage errors.
+  void findingsOfAFaultyNight() {
+    dlfgen::Options o = v300;
+    o.start = QDate(2023, 2, 9);
+    o.interval = 60;
+    QString grund;
+    o.faults << dlfgen::parseFault(QStringLiteral("pump_on@2023-02-10 00:00+3"), &grund);
+    const dlfgen::Result r = dlfgen::write(o, tmp.path() + QStringLiteral("/fehler"));
+    QVERIFY(r.ok);
+    const Lauf l = cli(QStringList{"findings"} + r.files);
+    QCOMPARE(l.status, 0);
+    QCOMPARE(cli(QStringList{"findings"} + r.files).aus, l.aus);
+    const QStringList zeilen = l.aus.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(zeilen.first(), QStringLiteral("severity\trule\tchannels\tfrom\tto\tfigure\ttext"));
+    QVERIFY2(l.aus.contains(QStringLiteral("Warnung\tpump_night\tSolarpumpe, Kollektor, Speicher unten\t"
+                                           "2023-02-10 00:00\t2023-02-10 02:59\t")),
+             qPrintable(l.aus));
+    const Lauf json = cli(QStringList{"findings", "--json", "--rule-option", "night_minutes=240"} + r.files);
+    QCOMPARE(json.status, 0);
+    const QJsonObject o2 = QJsonDocument::fromJson(json.aus.toUtf8()).object();
+    QVERIFY(o2.value("findings").isArray() && o2.value("not_checked").isArray());
+    for (const QJsonValue &b : o2.value("findings").toArray())
+      QVERIFY(b.toObject().value("rule").toString() != QLatin1String("pump_night"));
+    // A period without the fault finds nothing of it and still succeeds.
+    const Lauf ruhig = cli(QStringList{"findings", "--from", "11.02.23"} + r.files);
+    QCOMPARE(ruhig.status, 0);
+    QVERIFY(!ruhig.aus.contains(QStringLiteral("pump_night")));
+    for (const QStringList &falsch :
+         {QStringList{"--rule-option", "gibtsnicht=1"}, QStringList{"--rule-option", "stagnation=viel"},
+          QStringList{"--rule-option"}}) {
+      const Lauf f = cli(QStringList{"findings"} + falsch + r.files);
+      QCOMPARE(f.status, 2);
+      QVERIFY(f.fehler.contains(QStringLiteral("rule-option")));
+    }
+    QCOMPARE(cli(QStringList{"stats", "--json"} + r.files).status, 2);
   }
 
   void help() {
