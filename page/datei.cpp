@@ -59,6 +59,10 @@ Datei::Datei(const Orte &orte, QWidget *parent)
   connect(diagramm(), &Diagramm::DataPoint, this, &Datei::onDataPointDiagrammDateTime);
   connect(diagramm(), &Diagramm::fileSavePathChanged, this, &Datei::onfileSavePathChanged);
   connect(tabelle(), &Tabelle::newDataPoint, this, &Datei::onDataPointTabelle);
+  // Chart and table share the current day: a day chosen in one is the
+  // other's too.
+  connect(diagramm(), &Diagramm::tagGewechselt, tabelle(), &Tabelle::folgeTag);
+  connect(tabelle(), &Tabelle::tagGewechselt, diagramm(), &Diagramm::zeigeTag);
   connect(chart3D(), &Chart3D::fileSavePathChanged, this, &Datei::onfileSavePathChanged);
   befundeSeite = new BefundeSeite(ui->tabWidget);
   ui->tabWidget->addTab(befundeSeite, befundeSeite->titel());
@@ -365,6 +369,7 @@ void Datei::setSchritt(int n) {
   case 3:
     ui->tabWidget->show();
     ui->LoggingEinlesen->hide();
+    emit geladen();
     break;
   default:
     break;
@@ -655,8 +660,10 @@ void Datei::menue_gewaehlt(int art) {
     }
   } else if (art == 4) {
     if (tabelleKanaeleSetzen(lader.sichtbareKanaele())) {
+      // The table opens at the chart's day: both show the current day.
+      const QDate tag = diagramm()->fenster().aktuellerTag();
       if (tabelleAnfang)
-        tabelleZeigeZeitpunkt(lader.zeitraum.start, true);
+        tabelleZeigeZeitpunkt(tag.isValid() ? QDateTime(tag, QTime(0, 0)) : lader.zeitraum.start, true);
     } else {
       ui->tabWidget->setCurrentIndex(3);
     }
@@ -711,6 +718,11 @@ void Datei::onfileSavePathChanged(QString path) {
 }
 
 // --- hand-off to the views ------------------------------------------------
+
+void Datei::diagrammDrucken() {
+  if (schritt == 3)
+    diagramm()->onDiagrammDrucken();
+}
 
 Diagramm *Datei::diagramm() const {
   return ui->Widget_Diagramm;

@@ -68,6 +68,8 @@ public:
   // of the whole logging.
   void serviceberichtSpeichern();
 
+  // Prints the charts of the 2-D view's window ("Drucken" of its menu).
+  void diagrammDrucken();
   // Index of the shown page: 0 Diagramm, 1 3D Diagramm, 2 Tabelle, 3 Auswahl,
   // 4 Regler-Informationen, 5 Befunde.
   int aktuellerTab() const;
@@ -115,6 +117,8 @@ signals:
   void menue_waehlen(int);
   void dirNameChanged(QString);
   void closeRequest();
+  // The logging is read and shown (its designation and days are known).
+  void geladen();
 
 public slots:
   void on_button_Ok_Einlesen_clicked();

@@ -999,6 +999,30 @@ Do you want to continue without grouping?</translation>
             <source>Ausgänge [h/Tag]</source>
             <translation>Outputs [h/day]</translation>
         </message>
+        <message>
+            <source>Gesamtes Logging</source>
+            <translation>Whole logging</translation>
+        </message>
+        <message>
+            <source>%1 Tage</source>
+            <translation>%1 days</translation>
+        </message>
+        <message>
+            <source>%1 Std.</source>
+            <translation>%1 h</translation>
+        </message>
+        <message>
+            <source>%1 Min.</source>
+            <translation>%1 min</translation>
+        </message>
+        <message>
+            <source>Tag (%1: erster Tag, %2: letzter Tag)</source>
+            <translation>Day (%1: first day, %2: last day)</translation>
+        </message>
+        <message>
+            <source>Zeitbereich (%1/%2: ein Fenster zurück/vor)</source>
+            <translation>Time range (%1/%2: one window back/on)</translation>
+        </message>
     </context>
     <context>
         <name>Element</name>
@@ -1283,6 +1307,14 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Logging-Dateien (%1)</source>
             <translation>Logging files (%1)</translation>
+        </message>
+        <message>
+            <source>Diagramm drucken...</source>
+            <translation>Print chart...</translation>
+        </message>
+        <message>
+            <source>%1 – %2 – %3 bis %4</source>
+            <translation>%1 – %2 – %3 to %4</translation>
         </message>
     </context>
     <context>

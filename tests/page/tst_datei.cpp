@@ -29,6 +29,7 @@
 #include "copytable.h"
 #include "datei.h"
 #include "definition.h"
+#include "diagramm.h"
 #include "dllverwaltung.h"
 #include "element.h"
 #include "hinweisleiste.h"
@@ -731,6 +732,39 @@ private slots:
     d->CleanAll();
     QCOMPARE(w->rowCount(), 0);
     QCOMPARE(tabelle->tagListe()->count(), 0);
+  }
+
+  // Chart and table share the current day: a day step in the chart moves the
+  // table (filled when it is shown), a day chosen in the table the chart.
+  void chartAndTableShareTheDay() {
+    definition(QStringLiteral("a"), QStringLiteral("Erste"),
+               block(0, {"AKTIV\tJA"}) + block(1, {"AKTIV\tJA"}));
+    qputenv("TP_KANAELE", "1,2,3,4|5,6,7,8");
+    qputenv("TP_START", "2024-03-01T12:00:00");
+    qputenv("TP_SCHRITT", "86400");
+    std::unique_ptr<Datei> d(neu());
+    d->resize(1200, 800);
+    d->show();
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    auto *tabs = kind<QTabWidget>(d.get(), "tabWidget");
+    auto *diagramm = kind<Diagramm>(d.get(), "Widget_Diagramm");
+    auto *tabelle = kind<Tabelle>(d.get(), "Widget_Tabelle");
+    tabs->setCurrentIndex(0);
+    QTRY_VERIFY(diagramm->bauAnzahl() > 0 && !diagramm->bauAusstehend());
+
+    const int baue = diagramm->bauAnzahl();
+    diagramm->tasteTag(1);
+    diagramm->tasteTag(1);
+    QTRY_VERIFY(diagramm->bauAnzahl() > baue && !diagramm->bauAusstehend());
+    QCOMPARE(diagramm->fenster().aktuellerTag(), QDate(2024, 3, 3));
+    tabs->setCurrentIndex(2);
+    QTRY_COMPARE(tabelle->aktuellerTag(), QDate(2024, 3, 3));
+    QCOMPARE(tabelle->tagListe()->currentText(), QStringLiteral("03.03.2024"));
+
+    tabelle->on_Button_Datum_Last_clicked();
+    QCOMPARE(tabelle->aktuellerTag(), QDate(2024, 3, 2));
+    QCOMPARE(diagramm->fenster().aktuellerTag(), QDate(2024, 3, 2));
   }
 
   void savingOverTheDefaultDefinitionWritesANewFile() {
