@@ -206,5 +206,4 @@ void Ladevorgang::tauschen(Ladevorgang &anderer) {
   reglerInfo.swap(anderer.reglerInfo);
   std::swap(fehler, anderer.fehler);
   std::swap(definitionZuGross, anderer.definitionZuGross);
-  std::swap(farbSaat, anderer.farbSaat);
 }
