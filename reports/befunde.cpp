@@ -267,7 +267,30 @@ private:
   // A temperature reading that other rules may use.
   bool plausibel(double v) const { return v != KEIN_WERT && v >= rangeMin && v <= rangeMax && v == v; }
   // Seconds from record a to the end of record b.
-  qint64 dauer(int a, int b) const { return e.zeitstempel[a].secsTo(e.zeitstempel[b]) + intervall; }
+  qint64 dauer(int a, int b) const { return sekunden(a, b) + intervall; }
+  // Seconds from record a to record b, as QDateTime::secsTo counts them but
+  // without asking the time zone each time (which reads the zone file's
+  // status for every call): the offset of the records' clock from UTC only
+  // changes at a clock change, so it is looked up once per day.
+  struct Versatz {
+    int erster; // first record with this offset
+    qint64 ms;  // local minus UTC milliseconds
+  };
+  QVector<Versatz> versaetze;
+  qint64 lokalMs(int i) const {
+    const QDateTime &t = e.zeitstempel[i];
+    return t.date().toJulianDay() * qint64(86400000) + t.time().msecsSinceStartOfDay();
+  }
+  qint64 versatzVon(int i) const { return lokalMs(i) - e.zeitstempel[i].toMSecsSinceEpoch(); }
+  qint64 utcMs(int i) const {
+    auto it = std::upper_bound(versaetze.cbegin(), versaetze.cend(), i,
+                               [](int j, const Versatz &v) { return j < v.erster; });
+    if (it != versaetze.cbegin())
+      --it;
+    return lokalMs(i) - it->ms;
+  }
+  qint64 sekunden(int a, int b) const { return (utcMs(b) - utcMs(a)) / 1000; }
+  void versaetzeSuchen(int von, int bis);
   Befund &neu(Regel regel, int a, int b, std::initializer_list<int> kanaele) {
     Befund f;
     f.regel = regel;
@@ -372,6 +395,40 @@ private:
   bool geprueft[regelAnzahl];
   int ausgelassenErster = -1, ausgelassenLetzter = -1, ausgelassenLaeufe = 0;
 };
+
+void Pruefung::versaetzeSuchen(int von, int bis) {
+  versaetze.clear();
+  versaetze.append(Versatz{von, versatzVon(von)});
+  // Checks record j (the first of a day, and the last record): where its
+  // offset differs, finds the records since the last check at which it changed.
+  int geprueft = von;
+  auto pruefeBis = [&](int j) {
+    const qint64 w = versatzVon(j);
+    while (versaetze.last().ms != w) {
+      // The first record after `geprueft` with another offset than the last one found.
+      int lo = qMax(geprueft, versaetze.last().erster) + 1, hi = j;
+      while (lo < hi) {
+        const int mitte = lo + (hi - lo) / 2;
+        if (versatzVon(mitte) != versaetze.last().ms)
+          hi = mitte;
+        else
+          lo = mitte + 1;
+      }
+      versaetze.append(Versatz{lo, versatzVon(lo)});
+    }
+    geprueft = j;
+  };
+  double tag = std::floor(e.zeitachse[von] / 86400);
+  for (int i = von + 1; i < bis; ++i) {
+    const double t = std::floor(e.zeitachse[i] / 86400);
+    if (t != tag) {
+      tag = t;
+      pruefeBis(i);
+    }
+  }
+  if (bis - 1 > geprueft)
+    pruefeBis(bis - 1);
+}
 
 void Pruefung::episodeEnde(Regel regel, Episode &ep, int kanal) {
   if (ep.erster < 0)
@@ -615,6 +672,7 @@ void Pruefung::lauf() {
       int(std::lower_bound(anfangStempel, endeStempel, e.bis.addDays(1).startOfDay()) - anfangStempel);
   if (von >= bis)
     return;
+  versaetzeSuchen(von, bis);
 
   for (int k = 0; k < e.kanaele.size(); ++k) {
     const betriebsanalyse::Kanal &c = e.kanaele[k];
@@ -709,7 +767,7 @@ void Pruefung::lauf() {
     if (letzterVorhanden >= 0) {
       const bool grob = i - letzterVorhanden > 1 || t - e.zeitachse[letzterVorhanden] > 1.5 * intervall;
       if (grob) {
-        const qint64 fehlt = e.zeitstempel[letzterVorhanden].secsTo(e.zeitstempel[i]) - intervall;
+        const qint64 fehlt = sekunden(letzterVorhanden, i) - intervall;
         if (fehlt >= intervall) {
           const QDateTime a = e.zeitstempel[letzterVorhanden].addSecs(intervall);
           const QDateTime b = e.zeitstempel[i].addSecs(-intervall);
