@@ -19,6 +19,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMimeData>
@@ -30,7 +31,7 @@
 
 namespace {
 
-const char kTitle[] = "veziravaru";
+const char kTitle[] = "heliada";
 // At most this many dropped files are opened together.
 constexpr int kMaxDroppedFiles = 32;
 
@@ -45,6 +46,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindow), orte(Orte::programm()),
       formats(new DLLVerwaltung(orte.formate)) {
   ui->setupUi(this);
+  tastenSetzen();
   // The document is the only page: its tab is styled away. Set on the tab bar
   // itself, since a rule on the tab widget would cascade to the tab bars
   // inside the document.
@@ -180,8 +182,10 @@ void MainWindow::setLanguage(const QString &code) {
   if (help)
     help->setLanguage(code);
 
-  // The charts write month names on their time axes; the document's
-  // retranslation below draws them again.
+  // The charts write dates, month names and numbers in the program's
+  // language; the document's retranslation below draws them again.
+  chart::ChartFormat::setLocale(code == QLatin1String("de") ? QLocale(QLocale::German, QLocale::Germany)
+                                                            : QLocale(code));
   chart::ChartFormat::setMonthNames({tr("Jan"), tr("Feb"), tr("Mär"), tr("Apr"), tr("Mai"), tr("Jun"),
                                      tr("Jul"), tr("Aug"), tr("Sep"), tr("Okt"), tr("Nov"), tr("Dez")});
   ui->retranslateUi(this);
@@ -200,7 +204,55 @@ void MainWindow::setLanguage(const QString &code) {
         actions[k - 2]->setText(texts.at(k));
     }
   }
-  setWindowTitle(QString::fromLatin1(kTitle));
+  if (druckenAction)
+    druckenAction->setText(tr("Diagramm drucken..."));
+  titelSetzen();
+}
+
+QString MainWindow::fensterTitel(const QString &bezeichnung, const QDate &von, const QDate &bis) {
+  if (!von.isValid() || !bis.isValid())
+    return QString::fromLatin1(kTitle);
+  const QString format = QStringLiteral("dd.MM.yyyy");
+  return tr("%1 – %2 – %3 bis %4")
+      .arg(QString::fromLatin1(kTitle), bezeichnung, von.toString(format), bis.toString(format));
+}
+
+void MainWindow::titelSetzen() {
+  if (!datei || viewState != 3 || datei->getSchritt() != 3) {
+    setWindowTitle(QString::fromLatin1(kTitle));
+    return;
+  }
+  const Zeitraum &z = datei->getZeitraum();
+  const QString name =
+      datei->getBezeichnungLogging().isEmpty() ? datei->getDateiName() : datei->getBezeichnungLogging();
+  setWindowTitle(fensterTitel(name, z.start.date(), z.ende.date()));
+}
+
+void MainWindow::tastenSetzen() {
+  // The platform's key where it has one, else the usual one (some platform
+  // themes have no key for quitting).
+  const auto taste = [](QAction *a, QKeySequence::StandardKey standard, const QKeySequence &sonst) {
+    QList<QKeySequence> tasten = QKeySequence::keyBindings(standard);
+    tasten.removeAll(QKeySequence());
+    a->setShortcuts(tasten.isEmpty() ? QList<QKeySequence>{sonst} : tasten);
+  };
+  taste(ui->actionLogging_ffnen, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+  ui->actionExportieren->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  taste(ui->actionBeenden_2, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+  taste(ui->actionHilfe, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
+  druckenAction =
+      new QAction(QIcon(QStringLiteral(":/bilder/linguist-fileprint.png")), tr("Diagramm drucken..."), this);
+  taste(druckenAction, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
+  druckenAction->setEnabled(false);
+  connect(druckenAction, &QAction::triggered, this, [this] {
+    if (datei)
+      datei->diagrammDrucken();
+  });
+  ui->menuDatei->insertAction(ui->actionExportieren, druckenAction);
+  // Menu keys work wherever the focus is, also while a list box is open.
+  for (QAction *a :
+       {ui->actionLogging_ffnen, ui->actionExportieren, ui->actionBeenden_2, ui->actionHilfe, druckenAction})
+    a->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void MainWindow::init() {
@@ -332,13 +384,14 @@ void MainWindow::onMenueOptional_clicked() {
 bool MainWindow::openLogging(const QStringList &dateien) {
   if (dateien.isEmpty())
     return false;
-  // Documents are deleted at once, not later: a document's pending timers
-  // must not fire while the next one asks its questions. No open source runs
-  // inside a document's own call, so this is safe.
+  // An open document reads the new files itself and keeps its logging until
+  // they have been read: a refusal, a cancelled choice or a failed reading
+  // leave the window as it was.
   if (datei) {
-    datei->CleanAll();
-    ui->tabWidget_Dateien->clear();
-    delete datei;
+    if (!datei->oeffnen(dateien))
+      return false;
+    setViewState(3);
+    return true;
   }
   ui->tabWidget_Dateien->clear();
   setViewState(0);
@@ -356,12 +409,16 @@ bool MainWindow::openLogging(const QStringList &dateien) {
   setViewState(3);
   connect(document, &Datei::dirNameChanged, this, &MainWindow::onfileSavePathChanged);
   connect(document, &Datei::closeRequest, this, &MainWindow::onCloseCurrent);
+  connect(document, &Datei::geladen, this, &MainWindow::titelSetzen);
+  titelSetzen();
   return true;
 }
 
 void MainWindow::openCommandLine(const QStringList &arguments) {
+  // The program's own path is no logging file: the plug-in would refuse it,
+  // and the refusal would be named.
   if (arguments.size() > 1)
-    openLogging(arguments);
+    openLogging(arguments.mid(1));
 }
 
 void MainWindow::setViewState(int state) {
@@ -374,8 +431,11 @@ void MainWindow::setViewState(int state) {
   ui->actionBetriebsanalyse->setEnabled(shown);
   ui->actionServicebericht->setEnabled(shown);
   ui->actionExportieren->setEnabled(shown);
+  if (druckenAction)
+    druckenAction->setEnabled(shown);
   ui->actionDefinitions_Datei_speichern->setEnabled(shown);
   viewState = state;
+  titelSetzen();
 }
 
 // Every language's help has the same pages under the same names; the
@@ -510,7 +570,9 @@ void MainWindow::dropEvent(QDropEvent *event) {
     setViewState(savedViewState);
   } else {
     openPath = QFileInfo(files.first()).absolutePath();
-    openLogging(files);
+    // A refused drop brings back what the drag replaced.
+    if (!openLogging(files))
+      setViewState(savedViewState);
   }
   event->acceptProposedAction();
 }

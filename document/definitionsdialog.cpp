@@ -22,7 +22,7 @@ QString Definition::neueDatei(QVector<Element *> kanaele, int formatNummer, QStr
   if (beschreibung.isEmpty())
     return QString();
   const QString pfad = verzeichnis + QLatin1Char('/') + dateiName(beschreibung) + QStringLiteral(".bin");
-  if (!schreibeNeu(pfad, kanaele, formatNummer, beschreibung))
+  if (!schreibeNeu(pfad, kanaele, formatNummer, beschreibung, druckText))
     return QString();
   return pfad;
 }
@@ -100,6 +100,7 @@ QString Definition::aktualisieren(QVector<Element *> kanaele, QString pfad, bool
   }
 
   umschreiben(kanaele);
+  setzeDruckText(zeilen, druckText);
 
   if (!schreibeZeilen(ziel, zeilen)) {
     DialogSeam::critical(nullptr, titelSpeichern(), fehler);
@@ -111,8 +112,9 @@ QString Definition::aktualisieren(QVector<Element *> kanaele, QString pfad, bool
 
 QString Definition::konfigurationSpeichern(const QString &definitionsPfad, bool tmpDefinition,
                                            const QVector<Element *> &kanaele, int formatNummer,
-                                           const QString &verzeichnis) {
+                                           const QString &verzeichnis, const QString &druckText) {
   Definition definition;
+  definition.druckText = druckText;
   if (definitionsPfad.isEmpty())
     return definition.neueDatei(kanaele, formatNummer, verzeichnis);
   if (tmpDefinition)

@@ -163,6 +163,12 @@ bool schreibe(const QString &pfad, const Angaben &a, int *seiten) {
     dokument.setHtml(text);
     dokument.setPageSize(seite.size());
     const int textSeiten = dokument.pageCount();
+    // A report without its cover and tables is no report: a text that lays
+    // out to nothing (as a name of thousands of characters once did) fails.
+    if (textSeiten <= 0 || dokument.size().height() <= 0) {
+      p.end();
+      return false;
+    }
     for (int s = 0; s < textSeiten; ++s) {
       if (gezaehlt > 0)
         drucker.newPage();

@@ -88,6 +88,10 @@ QString html(const Angaben &a) {
        QStringLiteral("</span>");
   h += Kopf + tr("Druckdatum") + QStringLiteral(": </span><span style=\" font-size:12pt;\">") +
        a.heute.toString(QStringLiteral("dd.MM.yy")) + QStringLiteral("</span>");
+  if (!a.druckText.trimmed().isEmpty())
+    h += Kopf + tr("Drucktext") + QStringLiteral(": </span><span style=\" font-size:12pt;\">") +
+         text(a.druckText.trimmed()).replace(QLatin1Char('\n'), QLatin1String("<br>")) +
+         QStringLiteral("</span>");
   h += QStringLiteral("<br><table border=\"1\" rules=\"all\" width=\"100%\">");
   h += QStringLiteral("<thead><tr>") + Spalte + tr("Uhrzeit") + QStringLiteral("</span></th>");
   for (const Element *k : a.kanaele) {

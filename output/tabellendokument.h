@@ -31,6 +31,7 @@ struct Angaben {
   int anzahl = 0;
   QString dateiName;
   QString bezeichnung; // bezeichnungLogging
+  QString druckText;   // the user's print text; a line of its own when not empty
   QDate heute;         // the print date
 };
 

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QThread>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <memory>
@@ -26,6 +27,7 @@
 #include "element.h"
 #include "ertragsdialog.h"
 #include "export.h"
+#include "hinweisleiste.h"
 #include "informationen.h"
 #include "pdfausgabe.h"
 #include "pdfdialog.h"
@@ -39,6 +41,7 @@ Datei::Datei(const Orte &orte, QWidget *parent)
       speicherPfad(DialogSeam::startVerzeichnis()) {
   ui->setupUi(this);
   formatVerwaltung = new DLLVerwaltung(orte.formate, this);
+  ladeVerwaltung = new DLLVerwaltung(orte.formate, this);
   panels =
       std::make_unique<AuswahlPanels>(ui->frame_gruppen_button, ui->frame_eingaenge, ui->frame_ausgaenge);
   ui->progressBar_2->setValue(0);
@@ -46,11 +49,20 @@ Datei::Datei(const Orte &orte, QWidget *parent)
   ui->label_Warning->hide();
   ui->frame_gruppen_button->hide();
   ui->frame_Help->hide();
+  // The notice of records left out sits above the chart, on the chart tab.
+  hinweisLeiste = new HinweisLeiste(ui->tab_Diagramm);
+  ui->verticalLayout_Diagramm->insertWidget(0, hinweisLeiste);
+  connect(hinweisLeiste, &HinweisLeiste::detailsGewaehlt, this,
+          [this] { ui->tabWidget->setCurrentIndex(4); });
   connect(this, &Datei::menue_waehlen, this, &Datei::menue_gewaehlt);
   connect(diagramm(), &Diagramm::Kanalausblenden, this, &Datei::onKanalAusblenden);
   connect(diagramm(), &Diagramm::DataPoint, this, &Datei::onDataPointDiagrammDateTime);
   connect(diagramm(), &Diagramm::fileSavePathChanged, this, &Datei::onfileSavePathChanged);
   connect(tabelle(), &Tabelle::newDataPoint, this, &Datei::onDataPointTabelle);
+  // Chart and table share the current day: a day chosen in one is the
+  // other's too.
+  connect(diagramm(), &Diagramm::tagGewechselt, tabelle(), &Tabelle::folgeTag);
+  connect(tabelle(), &Tabelle::tagGewechselt, diagramm(), &Diagramm::zeigeTag);
   connect(chart3D(), &Chart3D::fileSavePathChanged, this, &Datei::onfileSavePathChanged);
   befundeSeite = new BefundeSeite(ui->tabWidget);
   ui->tabWidget->addTab(befundeSeite, befundeSeite->titel());
@@ -77,29 +89,57 @@ Datei::~Datei() {
 }
 
 bool Datei::oeffnen(const QStringList &dateien) {
-  setSchritt(0);
+  // A choice still waiting for its definition gives way; the logging that
+  // is shown stays until the new one has been read.
+  oeffnenAbbrechen();
+  Dozuzivging *kandidat = nullptr;
+  QStringList abgelehnt;
   if (!dateien.isEmpty() && dateien.first() == QLatin1String("MEMOPLUG")) {
-    CleanAll();
-    plugin = formatVerwaltung->findFormat(100);
-    if (!plugin)
-      return false;
-    if (!plugin->OpenLog(1)) {
-      formatVerwaltung->releaseFormat(plugin);
-      plugin = nullptr;
+    kandidat = ladeVerwaltung->findFormat(100);
+    if (!kandidat) {
+      zurueckZumLogging(false);
       return false;
     }
-    return definitionWaehlen();
+    if (!kandidat->OpenLog(1)) {
+      ladeVerwaltung->releaseFormat(kandidat);
+      zurueckZumLogging(false);
+      return false;
+    }
+    for (const QStringList &eintrag : kandidat->Informationen())
+      if (eintrag.value(0) == QLatin1String(INFORMATION_ABGELEHNT))
+        abgelehnt += eintrag.mid(1);
+  } else {
+    kandidat = ladeVerwaltung->oeffnerFuer(dateien, &abgelehnt);
   }
-
-  // A second opening in the same document starts from a clean state.
-  CleanAll();
-  plugin = formatVerwaltung->oeffnerFuer(dateien);
-  if (!plugin) {
-    DialogSeam::information(this, tr("Logging öffnen"), tr("Die Dateien konnte nicht geladen werden."));
-    setSchritt(0);
+  if (!kandidat || !abgelehnt.isEmpty())
+    ablehnungMelden(kandidat ? QStringList() : dateien, abgelehnt);
+  if (!kandidat) {
+    zurueckZumLogging(false);
     return false;
   }
+  neuesPlugin = kandidat;
   return definitionWaehlen();
+}
+
+void Datei::ablehnungMelden(const QStringList &dateien, const QStringList &abgelehnt) {
+  QStringList zeilen;
+  QStringList genannt;
+  for (int i = 0; i + 2 < abgelehnt.size(); i += 3) {
+    zeilen << QFileInfo(abgelehnt[i]).fileName() + QStringLiteral(": ") + abgelehnt[i + 2];
+    genannt << abgelehnt[i];
+  }
+  // Files no plug-in said anything about.
+  for (const QString &pfad : dateien)
+    if (!genannt.contains(pfad))
+      zeilen << QFileInfo(pfad).fileName() + QStringLiteral(": ") +
+                    tr("kein Format-Plug-in liest diese Datei");
+  if (zeilen.isEmpty()) {
+    DialogSeam::information(this, tr("Logging öffnen"), tr("Die Dateien konnten nicht geöffnet werden."));
+    return;
+  }
+  const QString kopf = zeilen.size() == 1 ? tr("Diese Datei konnte nicht geöffnet werden:")
+                                          : tr("Diese Dateien konnten nicht geöffnet werden:");
+  DialogSeam::information(this, tr("Logging öffnen"), kopf + u'\n' + zeilen.join(u'\n'));
 }
 
 bool Datei::definitionWaehlen() {
@@ -107,17 +147,21 @@ bool Datei::definitionWaehlen() {
   ohneDefinition = false;
   Definition definition;
   const QStringList liste =
-      definition.beschreibungen(plugin->getFormatID(), definitionsVerzeichnis, QString());
+      definition.beschreibungen(neuesPlugin->getFormatID(), definitionsVerzeichnis, QString());
   if (liste.isEmpty()) {
     const int antwort = DialogSeam::choice(
         QMessageBox::Warning, this, tr("Warnung!"),
         tr("Keine Definitionsdatei gefunden!\nWollen sie mit Standard Bezeichnungen weitermachen?"),
         {tr("Ja"), tr("Nein")});
-    if (antwort == 0) {
-      ohneDefinition = true;
-      setSchritt(2);
-      einlesenStarten();
+    if (antwort != 0) {
+      // Declined: as if the opening had not been asked for.
+      oeffnenAbbrechen();
+      zurueckZumLogging(false);
+      return true;
     }
+    ohneDefinition = true;
+    setSchritt(2);
+    einlesenStarten();
     return true;
   }
   ui->listWidget_Definitionsdateien->clear();
@@ -141,9 +185,32 @@ void Datei::einlesenStarten() {
   ladeTimer->start();
 }
 
-void Datei::CleanAll() {
+void Datei::oeffnenAbbrechen() {
   if (ladeTimer)
     ladeTimer->stop();
+  if (neuesPlugin) {
+    neuesPlugin->progressBar = nullptr;
+    ladeVerwaltung->releaseFormat(neuesPlugin);
+    neuesPlugin = nullptr;
+  }
+}
+
+void Datei::zurueckZumLogging(bool schliessenErbitten) {
+  if (plugin) {
+    setSchritt(3);
+    return;
+  }
+  setSchritt(0);
+  if (schliessenErbitten)
+    emit closeRequest();
+}
+
+void Datei::CleanAll() {
+  oeffnenAbbrechen();
+  loggingFreigeben();
+}
+
+void Datei::loggingFreigeben() {
   // The findings read the arrays freed below.
   befundeAbwarten(false);
   befundeErgebnis.reset();
@@ -166,18 +233,20 @@ void Datei::CleanAll() {
   }
   panels->freigeben();
   informationen.clear();
+  hinweisLeiste->setzen({});
 }
 
 void Datei::konfigurationSpeichern() {
   if (!plugin)
     return;
   definitionsPfad = Definition::konfigurationSpeichern(definitionsPfad, tmpDefinition, lader.alleKanaele,
-                                                       plugin->getFormatID(), definitionsVerzeichnis);
+                                                       plugin->getFormatID(), definitionsVerzeichnis,
+                                                       ui->plainTextEdit_Druck_Text->toPlainText());
 }
 
 void Datei::exportieren() {
   if (lader.kanaele.isEmpty() || !plugin) {
-    DialogSeam::warning(this, tr("Dozuzivging exportieren"), tr("Es ist kein Dozuzivging geladen."));
+    DialogSeam::warning(this, tr("Logging exportieren"), tr("Es ist kein Logging geladen."));
     return;
   }
   Export exporter;
@@ -190,12 +259,13 @@ void Datei::exportieren() {
 
 void Datei::ertragDokumentieren() {
   if (lader.kanaele.isEmpty()) {
-    DialogSeam::warning(this, tr("Ertrag dokumentieren"), tr("Es ist kein Dozuzivging geladen!"));
+    DialogSeam::warning(this, tr("Ertrag dokumentieren"), tr("Es ist kein Logging geladen!"));
     return;
   }
   ErtragsDialog dialog(this);
   dialog.setFileText(dateiName);
   dialog.setDesignation(bezeichnungLogging);
+  dialog.setDruckText(druckText());
   dialog.setChannels(lader.kanaele);
   dialog.setZeitraum(lader.zeitraum);
   DialogSeam::exec(&dialog);
@@ -203,7 +273,7 @@ void Datei::ertragDokumentieren() {
 
 void Datei::betriebsanalyseZeigen() {
   if (lader.kanaele.isEmpty()) {
-    DialogSeam::warning(this, tr("Betriebsanalyse"), tr("Es ist kein Dozuzivging geladen!"));
+    DialogSeam::warning(this, tr("Betriebsanalyse"), tr("Es ist kein Logging geladen!"));
     return;
   }
   BetriebsanalyseDialog dialog(this);
@@ -223,7 +293,7 @@ void Datei::betriebsanalyseZeigen() {
 void Datei::serviceberichtSpeichern() {
   const double *zeitachse = lader.alleKanaele.isEmpty() ? nullptr : lader.alleKanaele.first()->getZeitachse();
   if (lader.kanaele.isEmpty() || lader.zeitraum.tage.isEmpty() || !zeitachse) {
-    DialogSeam::warning(this, tr("Servicebericht"), tr("Es ist kein Dozuzivging geladen!"));
+    DialogSeam::warning(this, tr("Servicebericht"), tr("Es ist kein Logging geladen!"));
     return;
   }
   servicebericht::Angaben a;
@@ -247,8 +317,7 @@ void Datei::serviceberichtSpeichern() {
       a.hinweise = eintrag.mid(1);
   }
   a.reglerInfo = regler.isEmpty() ? lader.reglerInfo.mid(2) : regler + u'\n' + lader.reglerInfo;
-  a.druckText =
-      ui->plainTextEdit_Dll_DruckText->toPlainText() + u'\n' + ui->plainTextEdit_Druck_Text->toPlainText();
+  a.druckText = druckText();
   const QString datei =
       pdfausgabe::dateiErfragen(this, speicherPfad, pdfausgabe::dateiVorschlag(a.bezeichnung, a.von, a.bis));
   if (datei.isEmpty())
@@ -300,6 +369,7 @@ void Datei::setSchritt(int n) {
   case 3:
     ui->tabWidget->show();
     ui->LoggingEinlesen->hide();
+    emit geladen();
     break;
   default:
     break;
@@ -322,10 +392,9 @@ void Datei::on_listWidget_Definitionsdateien_itemDoubleClicked(QListWidgetItem *
 }
 
 void Datei::on_button_Abbrechen_Einlesen_clicked() {
-  if (ladeTimer)
-    ladeTimer->stop();
-  setSchritt(0);
-  emit closeRequest();
+  // Nothing changes: the logging shown before stays, else the page closes.
+  oeffnenAbbrechen();
+  zurueckZumLogging(true);
 }
 
 void Datei::on_listWidget_Definitionsdateien_itemSelectionChanged() {
@@ -337,7 +406,7 @@ void Datei::on_listWidget_Definitionsdateien_itemSelectionChanged() {
 
 void Datei::on_button_Remove_clicked() {
   QListWidgetItem *item = ui->listWidget_Definitionsdateien->currentItem();
-  if (item == nullptr || !plugin)
+  if (item == nullptr || !neuesPlugin)
     return;
   const QString titel = tr("Konfiguration entfernen");
   if (DialogSeam::choice(QMessageBox::Question, this, titel,
@@ -346,7 +415,7 @@ void Datei::on_button_Remove_clicked() {
     return;
   Definition definition;
   const QStringList pfade =
-      definition.beschreibungen(plugin->getFormatID(), definitionsVerzeichnis, item->text());
+      definition.beschreibungen(neuesPlugin->getFormatID(), definitionsVerzeichnis, item->text());
   QFile datei(pfade.value(0));
   // The entry goes only with its file: one that stays would be back the next time.
   if (!pfade.isEmpty() && !datei.remove()) {
@@ -367,9 +436,10 @@ void Datei::on_progressBar_2_valueChanged(int value) {
 void Datei::Datenladen() {
   if (ladeTimer)
     ladeTimer->stop();
-  if (schritt != 2 || !plugin)
+  if (schritt != 2 || !neuesPlugin)
     return;
-  definitionsPfad.clear();
+  QString neuerPfad;
+  bool neuTmp = false;
 
   if (!ohneDefinition) {
     QString beschreibung;
@@ -383,53 +453,71 @@ void Datei::Datenladen() {
     }
     Definition definition;
     const QStringList pfade =
-        definition.beschreibungen(plugin->getFormatID(), definitionsVerzeichnis, beschreibung);
-    definitionsPfad = pfade.value(0);
-    plugin->setDefPfad(definitionsPfad);
-    if (!definitionsPfad.isEmpty())
-      tmpDefinition = QFileInfo(definitionsPfad).completeBaseName() == QLatin1String("tmp");
+        definition.beschreibungen(neuesPlugin->getFormatID(), definitionsVerzeichnis, beschreibung);
+    neuerPfad = pfade.value(0);
+    neuesPlugin->setDefPfad(neuerPfad);
+    if (!neuerPfad.isEmpty())
+      neuTmp = QFileInfo(neuerPfad).completeBaseName() == QLatin1String("tmp");
   }
 
+  // The new logging is read beside the one shown, which it replaces only
+  // once it has been read.
+  Ladevorgang neu;
   ui->progressBar_2->setValue(0);
-  plugin->progressBar = ui->progressBar_2;
+  neuesPlugin->progressBar = ui->progressBar_2;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool gelesen = lader.lesen(plugin);
-  plugin->progressBar = nullptr;
+  const bool gelesen = neu.lesen(neuesPlugin);
+  neuesPlugin->progressBar = nullptr;
   if (!gelesen) {
     QApplication::restoreOverrideCursor();
-    einlesenFehlgeschlagen();
+    einlesenFehlgeschlagen(neu.fehler);
     return;
   }
 
-  lader.kanaeleErzeugen(definitionsPfad);
-  if (lader.definitionZuGross) {
+  neu.kanaeleErzeugen(neuerPfad);
+  if (neu.definitionZuGross) {
     QApplication::restoreOverrideCursor();
     DialogSeam::warning(this, tr("Fehler in der Definitionsdatei"),
                         tr("Die Definitionsdatei ist größer als %1 MB und wurde nicht gelesen:\n%2\n"
                            "Die Kanäle erhalten Standard Bezeichnungen.")
                             .arg(Definition::maxDateiGroesse / (1024 * 1024))
-                            .arg(definitionsPfad));
+                            .arg(neuerPfad));
     QApplication::setOverrideCursor(Qt::WaitCursor);
   }
 
-  if (lader.zuVieleGruppen()) {
+  bool gruppenBauen = false;
+  if (neu.zuVieleGruppen()) {
     QApplication::restoreOverrideCursor();
     const int antwort = DialogSeam::choice(
         QMessageBox::Warning, this, tr("Fehler in der Definitionsdatei"),
         tr("Die Kanäle konnten nicht gruppiert werden!\nWollen Sie ohne gruppierung fortfahren?"),
         {tr("Ja"), tr("Nein")});
     if (antwort == 0)
-      lader.gruppen.clear();
+      neu.gruppen.clear();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-  } else if (!lader.gruppen.isEmpty()) {
-    panels->gruppenAufbauen(lader.gruppen, lader.kanaele, [this] { Gruppe_gewaehlt(); });
+  } else {
+    gruppenBauen = !neu.gruppen.isEmpty();
   }
 
-  if (!lader.zeitachseBerechnen()) {
+  if (!neu.zeitachseBerechnen()) {
     QApplication::restoreOverrideCursor();
-    einlesenFehlgeschlagen();
+    einlesenFehlgeschlagen(neu.fehler);
     return;
   }
+
+  // Read: the new logging takes the place of the one shown.
+  loggingFreigeben();
+  std::swap(formatVerwaltung, ladeVerwaltung);
+  plugin = neuesPlugin;
+  neuesPlugin = nullptr;
+  lader.tauschen(neu);
+  definitionsPfad = neuerPfad;
+  tmpDefinition = neuTmp;
+  // The print text saved with the configuration comes back with it.
+  ui->plainTextEdit_Druck_Text->setPlainText(Definition::leseDruckText(definitionsPfad));
+  if (gruppenBauen)
+    panels->gruppenAufbauen(lader.gruppen, lader.kanaele, [this] { Gruppe_gewaehlt(); });
+
   lader.infoKanaeleTrennen();
   for (Element *e : std::as_const(lader.alleKanaele))
     e->erzeugeWidgets();
@@ -447,6 +535,12 @@ void Datei::Datenladen() {
 
   diagrammNeuesLogging();
   ansichtenSpeicherPfad();
+  // The chart tab comes first without asking the chart twice: with no
+  // channel visible it says so once and the selection stays in front.
+  {
+    const QSignalBlocker leise(ui->tabWidget);
+    ui->tabWidget->setCurrentIndex(0);
+  }
   setSchritt(3);
   if (diagrammKanaeleSetzen(lader.sichtbareKanaele())) {
     druckBildAktualisieren();
@@ -454,28 +548,27 @@ void Datei::Datenladen() {
   } else {
     ui->tabWidget->setCurrentIndex(3);
   }
-  ui->tabWidget->setCurrentIndex(0);
   // In the background: the first chart does not wait for them.
   befundeBerechnen();
 }
 
-void Datei::einlesenFehlgeschlagen() {
+void Datei::einlesenFehlgeschlagen(Ladevorgang::Fehler fehler) {
   QString grund;
-  if (lader.fehler == Ladevorgang::Fehler::ZuGross) {
+  if (fehler == Ladevorgang::Fehler::ZuGross) {
     grund = tr("Das Logging ist zu groß: für seine Daten reicht der Arbeitsspeicher nicht aus. "
                "Öffnen Sie weniger Dateien auf einmal.");
-  } else if (plugin) {
+  } else if (neuesPlugin) {
     // The plug-in says why it delivered nothing, when it knows.
-    for (const QStringList &eintrag : plugin->Informationen())
+    for (const QStringList &eintrag : neuesPlugin->Informationen())
       if (eintrag.size() >= 3 && eintrag[0] == QLatin1String(INFORMATION_LESEFEHLER))
         grund = eintrag[2];
   }
-  QString text = tr("Es ist beim einlesen des Dozuzivgings ein Fehler aufgetreten.");
+  QString text = tr("Beim Einlesen des Loggings ist ein Fehler aufgetreten.");
   if (!grund.isEmpty())
     text += QLatin1Char('\n') + grund;
+  oeffnenAbbrechen();
   DialogSeam::warning(this, tr("Fehler beim Einlesen"), text);
-  setSchritt(0);
-  emit closeRequest();
+  zurueckZumLogging(true);
 }
 
 void Datei::pluginInformationenAnwenden() {
@@ -504,18 +597,29 @@ void Datei::pluginInformationenAnwenden() {
   // latest values of their information channels.
   if (!reglerText)
     ui->textEdit_ReglerInfo->setPlainText(lader.reglerInfo.mid(2));
-  // How the logging was read (records or files left out) follows below.
-  for (const QStringList &eintrag : std::as_const(informationen))
+  // How the logging was read (records or files left out) follows below;
+  // the chart tab says in one line that there is something to read.
+  QStringList ausgelassen;
+  for (const QStringList &eintrag : std::as_const(informationen)) {
     if (eintrag.value(0) == QLatin1String(INFORMATION_HINWEISE))
       for (const QString &zeile : eintrag.mid(1))
         ui->textEdit_ReglerInfo->append(zeile);
+    else if (eintrag.value(0) == QLatin1String(INFORMATION_AUSGELASSEN))
+      ausgelassen = eintrag.mid(1);
+  }
+  hinweisLeiste->setzen(ausgelassen);
   ansichtenInfo();
 }
 
+QString Datei::druckText() const {
+  return ui->plainTextEdit_Dll_DruckText->toPlainText() + QLatin1Char('\n') +
+         ui->plainTextEdit_Druck_Text->toPlainText();
+}
+
 void Datei::druckBildAktualisieren() {
-  QString text = ui->plainTextEdit_Dll_DruckText->toPlainText() + QLatin1Char('\n') +
-                 ui->plainTextEdit_Druck_Text->toPlainText();
+  QString text = druckText();
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  diagramm()->setDruckText(text);
   const QStringList zeilen = text.split(QLatin1Char('\n'));
   ui->plainTextEdit_Help->setPlainText(zeilen.mid(0, 6).join(QLatin1Char('\n')));
   druckBild = ui->plainTextEdit_Help->grab();
@@ -556,8 +660,10 @@ void Datei::menue_gewaehlt(int art) {
     }
   } else if (art == 4) {
     if (tabelleKanaeleSetzen(lader.sichtbareKanaele())) {
+      // The table opens at the chart's day: both show the current day.
+      const QDate tag = diagramm()->fenster().aktuellerTag();
       if (tabelleAnfang)
-        tabelleZeigeZeitpunkt(lader.zeitraum.start, true);
+        tabelleZeigeZeitpunkt(tag.isValid() ? QDateTime(tag, QTime(0, 0)) : lader.zeitraum.start, true);
     } else {
       ui->tabWidget->setCurrentIndex(3);
     }
@@ -612,6 +718,11 @@ void Datei::onfileSavePathChanged(QString path) {
 }
 
 // --- hand-off to the views ------------------------------------------------
+
+void Datei::diagrammDrucken() {
+  if (schritt == 3)
+    diagramm()->onDiagrammDrucken();
+}
 
 Diagramm *Datei::diagramm() const {
   return ui->Widget_Diagramm;

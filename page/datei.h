@@ -21,6 +21,7 @@ class QThread;
 class Chart3D;
 class Diagramm;
 class DLLVerwaltung;
+class HinweisLeiste;
 class Dozuzivging;
 class Element;
 class QListWidgetItem;
@@ -48,7 +49,10 @@ public:
   ~Datei() override;
 
   // Opens the files as one logging; ["MEMOPLUG"] reads the data carrier
-  // through the plug-in with identifier 100. False when no plug-in accepts.
+  // through the plug-in with identifier 100. False when no plug-in accepts
+  // (the refused files are named with their reasons). A logging shown stays
+  // until the new one has been read; a refusal, a cancelled choice or a
+  // failed reading leave it as it was.
   bool oeffnen(const QStringList &dateien);
   // Releases everything of the current logging, the plug-in included. Safe to
   // call more than once; the form stays.
@@ -64,6 +68,8 @@ public:
   // of the whole logging.
   void serviceberichtSpeichern();
 
+  // Prints the charts of the 2-D view's window ("Drucken" of its menu).
+  void diagrammDrucken();
   // Index of the shown page: 0 Diagramm, 1 3D Diagramm, 2 Tabelle, 3 Auswahl,
   // 4 Regler-Informationen, 5 Befunde.
   int aktuellerTab() const;
@@ -111,6 +117,8 @@ signals:
   void menue_waehlen(int);
   void dirNameChanged(QString);
   void closeRequest();
+  // The logging is read and shown (its designation and days are known).
+  void geladen();
 
 public slots:
   void on_button_Ok_Einlesen_clicked();
@@ -136,10 +144,23 @@ private:
   void setSchritt(int n);
   bool definitionWaehlen();
   void einlesenStarten();
-  // Reports a failed reading and asks the window to close the page.
-  void einlesenFehlgeschlagen();
+  // Names the refused files with their reasons (path, code, reason triples);
+  // `dateien` without a reason get a general one.
+  void ablehnungMelden(const QStringList &dateien, const QStringList &abgelehnt);
+  // Gives back the plug-in of an opening that has not been read yet.
+  void oeffnenAbbrechen();
+  // After a failed or cancelled opening: the logging shown before comes back;
+  // without one the page is idle and, with `schliessenErbitten`, asks the
+  // window to close it.
+  void zurueckZumLogging(bool schliessenErbitten);
+  // Releases the logging shown (channels, arrays, views, its plug-in).
+  void loggingFreigeben();
+  // Reports a failed reading; the logging shown before stays.
+  void einlesenFehlgeschlagen(Ladevorgang::Fehler fehler);
   void pluginInformationenAnwenden();
   void druckBildAktualisieren();
+  // The plug-in's print text and the user's below it, as printed.
+  QString druckText() const;
 
   // Hand-off to the views. The 2-D chart, the table and the 3-D chart attach
   // here; without them the document behaves as if each accepted its channels.
@@ -177,8 +198,11 @@ private:
   QString speicherPfad;
   QList<QStringList> informationen;
   QTimer *ladeTimer = nullptr;
-  DLLVerwaltung *formatVerwaltung = nullptr;
-  Dozuzivging *plugin = nullptr;
+  DLLVerwaltung *formatVerwaltung = nullptr; // holds the plug-in of the logging shown
+  DLLVerwaltung *ladeVerwaltung = nullptr;   // holds the plug-in of an opening in progress
+  Dozuzivging *plugin = nullptr;             // the logging shown
+  Dozuzivging *neuesPlugin = nullptr;        // accepted the files of an opening not read yet
+  HinweisLeiste *hinweisLeiste = nullptr;
   QPixmap druckBild;
   Ladevorgang lader; // channels, arrays, time range, controller information
   std::unique_ptr<AuswahlPanels> panels;

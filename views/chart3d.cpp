@@ -18,9 +18,6 @@
 
 namespace {
 
-// A drag sends many small turns; they come together in one build.
-constexpr int BauVerzoegerungMs = 50;
-
 // Printed sizes are pixels at 171 dots per inch.
 constexpr double DruckDpi = 171.0;
 constexpr double A3Faktor = 1.4141961231470923;
@@ -36,7 +33,6 @@ Chart3D::Chart3D(QWidget *parent) : QWidget(parent), ui(new Ui::Chart3D) {
   ui->setupUi(this);
   bauTimer = new QTimer(this);
   bauTimer->setSingleShot(true);
-  bauTimer->setInterval(BauVerzoegerungMs);
   connect(bauTimer, &QTimer::timeout, this, &Chart3D::bauen);
 
   ui->Chart->setMouseUsage(QChartViewer::MouseUsageScroll);
@@ -69,7 +65,13 @@ void Chart3D::setKanaele(const QVector<Element *> &neu, const Zeitraum &zeitraum
   ui->comboBox_Kanal->setCurrentIndex(kanaele.isEmpty() ? -1 : aktuell);
   ui->button_Diagramm3D_PDF->setEnabled(!kanaele.isEmpty());
   ui->button_Diagramm3D_Drucken->setEnabled(!kanaele.isEmpty());
-  vorbereiten();
+  // The surface of the same channel over the same records is there already
+  // (the page hands the channels over each time the tab is shown).
+  const Element *e = kanaele.value(aktuell);
+  const bool gleich = e && e->getRohwerte() == vorbereitetWerte && zeitachse == vorbereitetAchse &&
+                      anzahl == vorbereitetAnzahl && daten.tage > 0;
+  if (!gleich)
+    vorbereiten();
 }
 
 void Chart3D::leeren() {
@@ -81,6 +83,9 @@ void Chart3D::leeren() {
   anzahl = 0;
   aktuell = 0;
   daten = chart3dbau::Flaeche();
+  vorbereitetWerte = nullptr;
+  vorbereitetAchse = nullptr;
+  vorbereitetAnzahl = 0;
   druckBild = QPixmap();
   ui->comboBox_Kanal->clear();
   ui->Chart->setImage(QImage(), chart::ChartMetrics());
@@ -103,6 +108,9 @@ void Chart3D::vorbereiten() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   daten = chart3dbau::vorbereiten(zeitachse, e->getRohwerte(), anzahl);
   QApplication::restoreOverrideCursor();
+  vorbereitetWerte = e->getRohwerte();
+  vorbereitetAchse = zeitachse;
+  vorbereitetAnzahl = anzahl;
 }
 
 void Chart3D::on_comboBox_Kanal_activated(int index) {
@@ -158,11 +166,20 @@ void Chart3D::on_lineEdit_Hoehe_textChanged(const QString &) {
   bauAnfordern();
 }
 
+void Chart3D::setBauVerzoegerung(int ms) {
+  verzoegerung = ms;
+}
+
 void Chart3D::bauAnfordern() {
   if (bauTimer->isActive())
     return;
   ausstehend = true;
-  bauTimer->start();
+  // The first turn of a drag builds at once; the following ones come
+  // together in one build per delay after the last build.
+  qint64 warten = 0;
+  if (letzterBau.isValid())
+    warten = qMax<qint64>(0, verzoegerung - letzterBau.elapsed());
+  bauTimer->start(int(warten));
 }
 
 void Chart3D::bauen() {
@@ -184,6 +201,7 @@ void Chart3D::bauen() {
   m.width = m.plotWidth = bild.width();
   m.height = m.plotHeight = bild.height();
   ui->Chart->setImage(bild, m);
+  letzterBau.start();
   ++baue;
 }
 

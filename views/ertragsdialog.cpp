@@ -23,6 +23,10 @@ void ErtragsDialog::setFileText(const QString &text) {
   fileText = text;
 }
 
+void ErtragsDialog::setDruckText(const QString &text) {
+  druckText = text.trimmed();
+}
+
 void ErtragsDialog::setDesignation(const QString &text) {
   designation = text;
 }
@@ -131,6 +135,9 @@ void ErtragsDialog::buildReport() {
   html += feld.arg(tr("Datei"), fileText.toHtmlEscaped());
   html += feld.arg(tr("Bezeichnung"), designation.toHtmlEscaped());
   html += feld.arg(tr("Druckdatum"), QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
+  if (!druckText.isEmpty())
+    html += feld.arg(tr("Drucktext"),
+                     druckText.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br />")));
   html += QStringLiteral("<br /><br /></p>");
   html +=
       QStringLiteral("<table border=\"1\" rules=\"all\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" "

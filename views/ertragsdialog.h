@@ -23,6 +23,8 @@ public:
 
   void setFileText(const QString &text);
   void setDesignation(const QString &text);
+  // The user's print text; printed below the designation when not empty.
+  void setDruckText(const QString &text);
   void setChannels(const QVector<Element *> &kanaele);
   // Copies the range, offers its days in both boxes (first to last) and
   // builds the report.
@@ -49,6 +51,7 @@ private:
   int toIndex = 0;
   QString fileText;
   QString designation;
+  QString druckText;
 };
 
 #endif // ERTRAGSDIALOG_H

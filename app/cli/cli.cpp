@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTranslator>
 #include <QVariantMap>
 
 #include <functional>
@@ -19,6 +20,7 @@
 #include "befundebefehl.h"
 #include "betriebsanalyse.h"
 #include "bild.h"
+#include "chartformat.h"
 #include "charttime.h"
 #include "definition.h"
 #include "diagrammbau.h"
@@ -33,7 +35,6 @@
 #include "informationen.h"
 #include "ladevorgang.h"
 #include "orte.h"
-#include "qx230core.h"
 #include "servicebericht.h"
 #include "tabellendokument.h"
 
@@ -128,6 +129,8 @@ const char *const Hilfe =
     "               (repeatable), e.g. stagnation=130 or gap_minutes=120; an\n"
     "               unknown name lists the known ones\n"
     "  --size WxH   png: image size in pixels, 400x300 to 8000x8000 (default 1200x700)\n"
+    "  --language de|en  png, pdf, report: the language of the charts' titles, dates\n"
+    "               and numbers (default de)\n"
     "  --table      pdf: the window's values as a table instead of the charts\n"
     "  --picture FILE  pdf: an image printed below the charts where the program\n"
     "               prints the logging page's print text (default: none);\n"
@@ -170,6 +173,7 @@ struct Aufruf {
   QString groesse;
   QString bild;
   QString kurzzyklus;
+  QString sprache;
   QStringList dateien;
   QStringList regelOptionen;
   bool json = false;
@@ -227,6 +231,9 @@ QString parse(const QStringList &args, Aufruf *a) {
       if (!wert(&zuweisung))
         return QStringLiteral("--rule-option needs NAME=VALUE");
       a->regelOptionen.append(zuweisung);
+    } else if (arg == QLatin1String("--language")) {
+      if (!wert(&a->sprache))
+        return QStringLiteral("--language needs a language code (de, en)");
     } else if (arg == QLatin1String("--table")) {
       a->tabelle = true;
     } else if (arg == QLatin1String("--picture")) {
@@ -272,6 +279,10 @@ QString parse(const QStringList &args, Aufruf *a) {
   }
   if (!png && !a->groesse.isEmpty())
     return QStringLiteral("--size belongs to png");
+  if (!png && !pdf && !bericht && !a->sprache.isEmpty())
+    return QStringLiteral("--language belongs to png, pdf and report");
+  if (!a->sprache.isEmpty() && a->sprache != QLatin1String("de") && a->sprache != QLatin1String("en"))
+    return QStringLiteral("--language knows de and en: %1").arg(a->sprache);
   if (!pdf && a->tabelle)
     return QStringLiteral("--table belongs to pdf");
   if (!pdf && !bericht && !a->bild.isEmpty())
@@ -373,8 +384,10 @@ public:
     Orte::umlenken(programm);
   }
 
+  // The refused files are in `abgelehnt` (path, code, reason), whether or not
+  // a plug-in accepted.
   bool oeffnen(const QStringList &dateien) {
-    plugin = verwaltung.oeffnerFuer(dateien);
+    plugin = verwaltung.oeffnerFuer(dateien, &abgelehnt);
     return plugin != nullptr;
   }
 
@@ -395,6 +408,7 @@ public:
   const Orte programm; // the directories before this run redirected its definitions
   DLLVerwaltung verwaltung;
   Dozuzivging *plugin = nullptr;
+  QStringList abgelehnt;
   Ladevorgang lader;
 };
 
@@ -434,43 +448,57 @@ QString keineDateiText(const QStringList &dateien) {
       .arg(dateien.join(QStringLiteral(", ")));
 }
 
-// The reader core answers for the logging plug-in (identifier 110) only.
-constexpr qint32 LoggingPlugin = 110;
-
-// Which of the given logging files the reader takes, in reading order, and
-// which it refuses: the answer of the reader core that the plug-in uses.
-void leseAuswahl(const QStringList &dateien, QStringList *angenommen, QStringList *abgelehnt) {
-  const qx230::DateiAuswahl auswahl = qx230::pruefeDateien(dateien, true);
-  *angenommen = auswahl.dateien;
-  *abgelehnt = auswahl.abgelehnt;
+// A refusal reason of the plug-in in the words of this tool.
+QString ablehnungsText(const QString &code, const QString &grund) {
+  static const QList<QPair<const char *, const char *>> texte = {
+      {ABLEHNUNG_FEHLT, "no such file, or not a regular file"},
+      {ABLEHNUNG_KEIN_ZUGRIFF, "no permission to read it"},
+      {ABLEHNUNG_LEER, "the file is empty"},
+      {ABLEHNUNG_KEIN_LOGGING, "not a logging file"},
+      {ABLEHNUNG_KOPF, "the header is damaged"},
+      {ABLEHNUNG_DATEINAME, "no date in the file name"},
+      {ABLEHNUNG_KEINE_SAETZE, "the file holds no record"},
+      {ABLEHNUNG_ANDERS, "another controller, version, channel count or interval than the first file"},
+      {ABLEHNUNG_UNPLAUSIBEL, "the header is implausible: far more channels or slots than its records fill"},
+  };
+  for (const auto &t : texte)
+    if (code == QLatin1String(t.first))
+      return QString::fromLatin1(t.second);
+  return grund.isEmpty() ? QStringLiteral("refused by the plug-in") : grund;
 }
 
-void meldeAbgelehnte(const QStringList &dateien, Dozuzivging *plugin, QTextStream &fehler) {
-  QStringList angenommen, abgelehnt;
-  if (plugin->ID() != LoggingPlugin)
+// "refused: FILE: REASON" for every file the plug-ins refused, in the
+// order they were given; files no plug-in named are refused without reason.
+void meldeAbgelehnte(const Sitzung &sitzung, const QStringList &dateien, QTextStream &fehler) {
+  QStringList genannt;
+  for (int i = 0; i + 2 < sitzung.abgelehnt.size(); i += 3) {
+    genannt << sitzung.abgelehnt[i];
+    fehler << "refused: " << sitzung.abgelehnt[i] << ": "
+           << ablehnungsText(sitzung.abgelehnt[i + 1], sitzung.abgelehnt[i + 2]) << '\n';
+  }
+  if (sitzung.plugin)
     return;
-  leseAuswahl(dateien, &angenommen, &abgelehnt);
-  for (const QString &pfad : std::as_const(abgelehnt))
-    fehler << "refused: " << pfad << '\n';
+  for (const QString &pfad : dateien)
+    if (!genannt.contains(pfad))
+      fehler << "refused: " << pfad << ": no format plug-in reads it\n";
 }
 
 int befehlAccept(const Aufruf &a, QTextStream &aus, QTextStream &fehler) {
   Sitzung sitzung;
   if (!sitzung.oeffnen(a.dateien)) {
+    meldeAbgelehnte(sitzung, a.dateien, fehler);
     fehler << keineDateiText(a.dateien) << '\n';
     return 1;
   }
-  QStringList angenommen, abgelehnt;
-  if (sitzung.plugin->ID() == LoggingPlugin) {
-    leseAuswahl(a.dateien, &angenommen, &abgelehnt);
-  } else {
-    // Another plug-in: only its verdict on the whole list is known.
-    angenommen = a.dateien;
-  }
+  // The plug-in names the accepted files in reading order; one that does not
+  // accepted the list as given.
+  QStringList angenommen = a.dateien;
+  for (const QStringList &eintrag : sitzung.plugin->Informationen())
+    if (eintrag.value(0) == QLatin1String(INFORMATION_LESEREIHENFOLGE))
+      angenommen = eintrag.mid(1);
   for (const QString &pfad : std::as_const(angenommen))
     aus << pfad << '\n';
-  for (const QString &pfad : std::as_const(abgelehnt))
-    fehler << "refused: " << pfad << '\n';
+  meldeAbgelehnte(sitzung, a.dateien, fehler);
   return 0;
 }
 
@@ -495,6 +523,9 @@ QString leseFehlerText(const Ladevorgang &lader, Dozuzivging *plugin) {
     return QStringLiteral("no channel could be read: the files hold no record");
   if (code == QLatin1String(LESEFEHLER_PRUEFSUMMEN))
     return QStringLiteral("no channel could be read: every record has a wrong check sum");
+  if (code == QLatin1String(LESEFEHLER_UNPLAUSIBEL))
+    return QStringLiteral("no channel could be read: the headers promise far more slots or channels than "
+                          "the records can fill (damaged files)");
   if (code == QLatin1String(LESEFEHLER_AUSSERHALB))
     return QStringLiteral("no channel could be read: no record lies inside the files' time grid");
   return QStringLiteral("no channel could be read");
@@ -657,6 +688,7 @@ int befehlPdf(const Aufruf &a, const FensterWahl &wahl, const QImage &bild, cons
     angaben.anzahl = saetze.anzahl;
     angaben.dateiName = informationsListe(plugin, "Datei").value(0);
     angaben.bezeichnung = informationsListe(plugin, "Bezeichnung").value(0);
+    angaben.druckText = informationsListe(plugin, "DruckText").value(0); // as the program prints it
     angaben.heute = QDate::currentDate();
     const QString html = tabellendokument::html(angaben);
     schreibe = [html](const QString &pfad) { return tabellendokument::schreibePdf(pfad, html); };
@@ -797,6 +829,16 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
       return 2;
     }
   }
+  if (a.sprache == QLatin1String("en")) {
+    // The charts' texts, dates and numbers in English.
+    auto *uebersetzung = new QTranslator(QCoreApplication::instance());
+    if (!uebersetzung->load(QStringLiteral("%1/heliada_en.qm").arg(Orte::programm().sprachen))) {
+      fehler << "heliada-cli: the English translation is missing in " << Orte::programm().sprachen << '\n';
+      return 1;
+    }
+    QCoreApplication::installTranslator(uebersetzung);
+    chart::ChartFormat::setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+  }
   QImage bild;
   if (!a.bild.isEmpty()) {
     QString grund;
@@ -842,16 +884,14 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
 
   Sitzung sitzung;
   if (!sitzung.oeffnen(a.dateien)) {
+    meldeAbgelehnte(sitzung, a.dateien, fehler);
     fehler << keineDateiText(a.dateien) << '\n';
     return 1;
   }
-  meldeAbgelehnte(a.dateien, sitzung.plugin, fehler);
+  meldeAbgelehnte(sitzung, a.dateien, fehler);
   const QString defPfad = sitzung.definitionsPfad(a.defDatei);
   sitzung.plugin->setDefPfad(defPfad);
   Ladevorgang &lader = sitzung.lader;
-  // Channels without a definition get random colours; the same inputs must
-  // give the same output.
-  lader.farbSaat = 1;
   if (!lader.laden(sitzung.plugin, defPfad)) {
     fehler << "heliada-cli: " << leseFehlerText(lader, sitzung.plugin) << '\n';
     return 1;

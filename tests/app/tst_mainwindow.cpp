@@ -104,7 +104,7 @@ private slots:
   void commandLine_data();
   void commandLine();
   void dataCarrierGoesToPlugin100();
-  void failedOpenShowsTheInvitation();
+  void failedOpenKeepsTheLogging();
   void dragEnterAndLeaveKeepsTheLogging();
   void optionalCommand_data();
   void optionalCommand();
@@ -121,6 +121,7 @@ private slots:
   void f1TwiceStartsOneViewer();
   void aboutShowsThePluginVersions();
   void cleanupSparesForeignFiles();
+  void menuKeysAndTitle();
 
 private:
   // A window whose plug-in directory holds exactly the named plug-ins.
@@ -199,7 +200,7 @@ void MainWindowTest::menusFollowThePlugins() {
   QCOMPARE(w->ui->actionLogging_ffnen->isVisible(), !filter.isEmpty());
   QCOMPARE(w->ui->actionMemoPluglesen->isVisible(), memoPlug);
   QCOMPARE(menuTitles(w->ui->menuBar), menus);
-  QCOMPARE(w->windowTitle(), QString("veziravaru"));
+  QCOMPARE(w->windowTitle(), QString("heliada"));
   QVERIFY(!w->ui->actionExportieren->isEnabled()); // nothing open yet
 }
 
@@ -279,7 +280,7 @@ void MainWindowTest::commandLine_data() {
   QTest::addColumn<QStringList>("arguments");
   QTest::addColumn<bool>("opened");
   QTest::newRow("program name only") << QStringList{"/opt/heliada/heliada"} << false;
-  QTest::newRow("one file: program path goes first")
+  QTest::newRow("one file: the program path is left out")
       << QStringList{"/opt/heliada/heliada", "/daten/a.tst"} << true;
 }
 
@@ -288,7 +289,7 @@ void MainWindowTest::commandLine() {
   QFETCH(bool, opened);
   auto w = makeWindow();
   w->openCommandLine(arguments);
-  QCOMPARE(readRecord().value(0), opened ? QStringList{"OpenFile"} + arguments : QStringList());
+  QCOMPARE(readRecord().value(0), opened ? QStringList{"OpenFile"} + arguments.mid(1) : QStringList());
   QCOMPARE(w->ui->tabWidget_Dateien->count(), opened ? 1 : 0);
   QCOMPARE(w->findChildren<Datei *>().size(), opened ? 1 : 0);
 }
@@ -300,25 +301,30 @@ void MainWindowTest::dataCarrierGoesToPlugin100() {
   QCOMPARE(viewState(*w), 3);
 }
 
-// A failed open replaces the open logging by the invitation page and says
-// why; the old and the failed document are gone.
-void MainWindowTest::failedOpenShowsTheInvitation() {
+// A failed open keeps the open logging and says why; without a logging the
+// invitation page stays.
+void MainWindowTest::failedOpenKeepsTheLogging() {
   auto w = makeWindow();
-  QVERIFY(w->openLogging({"/x/a.tst"}));
-  QPointer<Datei> first = w->datei;
-  QVERIFY(first);
-
   QVERIFY(!w->openLogging({"/x/a.unbekannt"}));
   QCOMPARE(viewState(*w), 0);
-  QCOMPARE(w->ui->tabWidget_Dateien->count(), 0);
   QVERIFY(!w->ui->KeinLogging->isHidden());
   QVERIFY(!w->ui->actionExportieren->isEnabled());
   QCOMPARE(responder->requests.last()["title"].toString(), QString("Logging öffnen"));
-  QCOMPARE(responder->requests.last()["text"].toString(),
-           QString("Die Dateien konnte nicht geladen werden."));
+  QCOMPARE(
+      responder->requests.last()["text"].toString(),
+      QString(
+          "Diese Datei konnte nicht geöffnet werden:\na.unbekannt: kein Format-Plug-in liest diese Datei"));
+
+  QVERIFY(w->openLogging({"/x/a.tst"}));
+  QPointer<Datei> first = w->datei;
+  QVERIFY(first);
+  QVERIFY(!w->openLogging({"/x/b.unbekannt"}));
   flushDeletes();
-  QVERIFY(!first);
-  QVERIFY(w->findChildren<Datei *>().isEmpty());
+  QVERIFY(first);
+  QVERIFY(w->datei == first);
+  QCOMPARE(viewState(*w), 3);
+  QCOMPARE(w->ui->tabWidget_Dateien->count(), 1);
+  QVERIFY(w->ui->actionExportieren->isEnabled());
   QVERIFY(!w->openLogging({}));
 }
 
@@ -513,7 +519,7 @@ void MainWindowTest::languageSwitchRetranslates() {
   QCOMPARE(documentTab(w.get(), 0), QString("Chart"));
   QCOMPARE(documentTab(w.get(), 3), QString("Selection"));
   QCOMPARE(w->fileFilter, QString("Logging files (*.tst *.mem)"));
-  QCOMPARE(w->windowTitle(), QString("veziravaru"));
+  QCOMPARE(w->windowTitle(), QString("heliada"));
 
   responder->push(chooseLanguage("Deutsch", "Button_Ok"));
   w->ui->actionSprache->trigger();
@@ -523,7 +529,7 @@ void MainWindowTest::languageSwitchRetranslates() {
   QCOMPARE(documentTab(w.get(), 0), QString("Diagramm"));
   QCOMPARE(documentTab(w.get(), 3), QString("Auswahl"));
   QCOMPARE(w->fileFilter, QString("Logging-Dateien (*.tst *.mem)"));
-  QCOMPARE(w->windowTitle(), QString("veziravaru"));
+  QCOMPARE(w->windowTitle(), QString("heliada"));
 }
 
 // Going from English to French, where the plug-in has no translation, takes
@@ -680,6 +686,26 @@ void MainWindowTest::cleanupSparesForeignFiles() {
   QVERIFY(!QFileInfo::exists(data));
   QVERIFY(QFileInfo::exists(outside.path() + "/behalten.txt"));
   QDir::setCurrent(previous);
+}
+
+// The menu commands have the platform's standard keys, shown in the menu;
+// the title names the logging and its days, plain without one.
+void MainWindowTest::menuKeysAndTitle() {
+  auto w = makeWindow();
+  QCOMPARE(w->ui->actionLogging_ffnen->shortcut(), QKeySequence(QKeySequence::Open));
+  QCOMPARE(w->ui->actionExportieren->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+  QCOMPARE(w->ui->actionBeenden_2->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  QCOMPARE(w->ui->actionHilfe->shortcut(), QKeySequence(Qt::Key_F1));
+  QAction *drucken = nullptr;
+  for (QAction *a : w->ui->menuDatei->actions())
+    if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_P))
+      drucken = a;
+  QVERIFY(drucken);
+  QVERIFY(!drucken->isEnabled()); // nothing open yet
+  QCOMPARE(w->windowTitle(), QString("heliada"));
+  QCOMPARE(MainWindow::fensterTitel("Anlage Süd", QDate(2024, 3, 1), QDate(2024, 3, 31)),
+           QString("heliada – Anlage Süd – 01.03.2024 bis 31.03.2024"));
+  QCOMPARE(MainWindow::fensterTitel("Anlage Süd", QDate(), QDate()), QString("heliada"));
 }
 
 int main(int argc, char **argv) {

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <unistd.h>
 
 #include "datei.h"
 #include "diagramm.h"
@@ -234,14 +235,14 @@ private slots:
     QTest::addColumn<QString>("zone");
     QTest::addColumn<QStringList>("zeitraum"); // --from/--to arguments
     QTest::addColumn<int>("ersterTag");        // first day of the table (0-based)
-    // The grid counts 86400 / interval slots per day of the files in elapsed
-    // seconds, so across the spring change it runs one hour into the next
-    // date, which appears as a day without readings.
+    // The grid ends with the files' last day also across a clock change: no
+    // day without readings follows (the spring change once ran an hour into
+    // the next date, which appeared as a day of 0 kWh and a full outage).
     QTest::addColumn<bool>("leererFolgetag");
     QTest::newRow("an end before the start is exchanged")
         << QDate(2023, 6, 1) << "UTC" << QStringList{"--from", "03.06.23", "--to", "02.06.23"} << 1 << false;
     QTest::newRow("spring clock change")
-        << QDate(2023, 3, 25) << "Europe/Berlin" << QStringList{} << 0 << true;
+        << QDate(2023, 3, 25) << "Europe/Berlin" << QStringList{} << 0 << false;
     QTest::newRow("autumn clock change")
         << QDate(2023, 10, 28) << "Europe/Berlin" << QStringList{} << 0 << false;
   }
@@ -305,6 +306,16 @@ private slots:
     const Lauf l = cli(QStringList{"yield"} + zeitraum + r.files, zone);
     QCOMPARE(l.status, 0);
     QCOMPARE(l.aus, erwartet);
+    if (zeitraum.isEmpty()) {
+      // The operating analysis covers the same days, each against its own slots.
+      const QString danach = letzterTag.addDays(1).toString(QStringLiteral("dd.MM.yy"));
+      const Lauf stats = cli(QStringList{"stats"} + r.files, zone);
+      QCOMPARE(stats.status, 0);
+      QVERIFY2(!stats.aus.contains(danach), qPrintable(stats.aus));
+      const Lauf info = cli(QStringList{"info"} + r.files, zone);
+      QVERIFY2(info.aus.contains(QStringLiteral("last: %1 23:").arg(letzterTag.toString("dd.MM.yyyy"))),
+               qPrintable(info.aus));
+    }
   }
 
   void acceptListsInReadingOrder() {
@@ -318,7 +329,73 @@ private slots:
     const Lauf l = cli(QStringList{"accept"} + rueckwaerts + QStringList{fremd});
     QCOMPARE(l.status, 0);
     QCOMPARE(l.aus, dateien300.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    QCOMPARE(l.fehler, QStringLiteral("refused: %1\n").arg(fremd));
+    QCOMPARE(l.fehler, QStringLiteral("refused: %1: not a logging file\n").arg(fremd));
+  }
+
+  // accept and info name every refused file with its reason, from the
+  // plug-in's answer; the good file beside it is read.
+  void refusedFilesNameTheirReason_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("grund");
+    dlfbau::Kopf k;
+    k.kanaele = 3;
+    const QByteArray satz = dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1)), {1, 2, 3}, true);
+    dlfbau::Kopf version = k;
+    version.version = 9;
+    dlfbau::Kopf breit = k;
+    breit.kanaele = 4;
+    QTest::newRow("an invoice renamed to .dlf")
+        << "rechnung.dlf" << QByteArray("Rechnung 4711\nSumme 12,00 EUR\n") << "not a logging file";
+    QTest::newRow("an empty file") << "leer.dlf" << QByteArray() << "the file is empty";
+    QTest::newRow("a file nobody may read")
+        << "gesperrt.dlf" << dlfbau::kopf(k) + satz << "no permission to read it";
+    QTest::newRow("a header without records") << "kopf.dlf" << dlfbau::kopf(k) << "the file holds no record";
+    QTest::newRow("a damaged header")
+        << "version.dlf" << dlfbau::kopf(version) + satz << "the header is damaged";
+    dlfbau::Kopf lang = k;
+    lang.intervall = 1;
+    lang.tage = 255;
+    QTest::newRow("a header promising 255 one-second days for one record")
+        << "lang.dlf" << dlfbau::kopf(lang) + satz
+        << "the header is implausible: far more channels or slots than its records fill";
+    QTest::newRow("another channel count than the first file")
+        << "breit.dlf"
+        << dlfbau::kopf(breit) + dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1)), {1, 2, 3, 4}, true)
+        << "another controller, version, channel count or interval than the first file";
+  }
+  void refusedFilesNameTheirReason() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, grund);
+    if (name == QLatin1String("gesperrt.dlf") && ::geteuid() == 0)
+      QSKIP("root may read every file");
+    const QString ordner = tmp.path() + QStringLiteral("/abgelehnt-") + name;
+    QVERIFY(QDir().mkpath(ordner));
+    dlfbau::Kopf k;
+    k.kanaele = 3;
+    const QString gut = ordner + QStringLiteral("/S230601.dlf");
+    QVERIFY(dlfbau::schreibe(gut, dlfbau::kopf(k) +
+                                      dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1)), {1, 2, 3}, true)));
+    const QString schlecht = ordner + QLatin1Char('/') + name;
+    QVERIFY(dlfbau::schreibe(schlecht, inhalt));
+    if (name == QLatin1String("gesperrt.dlf"))
+      QVERIFY(QFile::setPermissions(schlecht, QFileDevice::WriteOwner));
+    const QString zeile = QStringLiteral("refused: %1: %2\n").arg(schlecht, grund);
+
+    const Lauf accept = cli({"accept", gut, schlecht});
+    QCOMPARE(accept.status, 0);
+    QCOMPARE(accept.aus, gut + QLatin1Char('\n'));
+    QCOMPARE(accept.fehler, zeile);
+    const Lauf info = cli({"info", gut, schlecht});
+    QCOMPARE(info.status, 0);
+    QVERIFY2(info.fehler.startsWith(zeile), qPrintable(info.fehler));
+    if (name != QLatin1String("breit.dlf")) {
+      const Lauf allein = cli({"info", schlecht});
+      QCOMPARE(allein.status, 1);
+      QCOMPARE(allein.fehler,
+               zeile + QStringLiteral("heliada-cli: no file accepted (refused: %1)\n").arg(schlecht));
+    }
   }
 
   void info() {
@@ -411,8 +488,12 @@ private slots:
     const Lauf l = cli(args);
     QCOMPARE(l.status, status);
     QCOMPARE(l.aus, QString());
-    QCOMPARE(l.fehler.count(QLatin1Char('\n')), 1);
-    QVERIFY2(l.fehler.startsWith(meldung), qPrintable(l.fehler));
+    // one line, after the refused files with their reasons
+    const QStringList zeilen = l.fehler.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(!zeilen.isEmpty());
+    QVERIFY2(zeilen.last().startsWith(meldung), qPrintable(l.fehler));
+    for (const QString &z : zeilen.mid(0, zeilen.size() - 1))
+      QVERIFY2(z.startsWith(QStringLiteral("refused: ")), qPrintable(l.fehler));
   }
 
   void unwritableOutput() {
@@ -664,16 +745,9 @@ private slots:
   void readFailuresNameTheirCause_data() {
     QTest::addColumn<QString>("fall");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("a grid too large for the reader's limits") << "gross"
-                                                              << "heliada-cli: the logging is too large";
     QTest::newRow("every check sum wrong")
         << "summen"
         << "heliada-cli: no channel could be read: every record has a wrong check sum";
-    QTest::newRow("a file of a header only")
-        << "kopf"
-        << "heliada-cli: no channel could be read: the files hold no record";
-    QTest::newRow("an empty file") << "leer"
-                                   << "heliada-cli: no channel could be read: the files are empty";
   }
 
   void readFailuresNameTheirCause() {
@@ -686,26 +760,12 @@ private slots:
     k.kanaele = 3;
     k.intervall = 3600;
     const QVector<qint16> werte{100, 200, 300};
-    if (fall == QLatin1String("gross")) {
-      // Five tiny files that ask for 255 days of one-second slots each.
-      k.intervall = 1;
-      k.tage = 255;
-      for (int t = 0; t < 5; ++t) {
-        const QDate tag(2023, 6, 1 + t);
-        dateien << ordner + QStringLiteral("/S%1.dlf").arg(tag.toString(QStringLiteral("yyMMdd")));
-        QVERIFY(dlfbau::schreibe(dateien.last(),
-                                 dlfbau::kopf(k) + dlfbau::satz(dlfbau::stempel(tag), werte, true)));
-      }
-    } else {
-      dateien << ordner + QStringLiteral("/S230601.dlf");
-      QByteArray bytes;
-      if (fall == QLatin1String("summen"))
-        bytes = dlfbau::kopf(k) + dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1), 1), werte, true, true) +
-                dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1), 2), werte, true, true);
-      else if (fall == QLatin1String("kopf"))
-        bytes = dlfbau::kopf(k);
-      QVERIFY(dlfbau::schreibe(dateien.last(), bytes));
-    }
+    dateien << ordner + QStringLiteral("/S230601.dlf");
+    QByteArray bytes;
+    if (fall == QLatin1String("summen"))
+      bytes = dlfbau::kopf(k) + dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1), 1), werte, true, true) +
+              dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1), 2), werte, true, true);
+    QVERIFY(dlfbau::schreibe(dateien.last(), bytes));
     for (const QString &befehl : {QStringLiteral("info"), QStringLiteral("yield")}) {
       const Lauf l = cli(QStringList{befehl} + dateien);
       QCOMPARE(l.status, 1);
@@ -741,7 +801,9 @@ private slots:
     QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {fifo}), 0);
     const Lauf l = cli({QStringLiteral("accept"), fifo});
     QCOMPARE(l.status, 1);
-    QVERIFY2(l.fehler.startsWith(QStringLiteral("heliada-cli: no file accepted")), qPrintable(l.fehler));
+    QCOMPARE(l.fehler, QStringLiteral("refused: %1: no such file, or not a regular file\n"
+                                      "heliada-cli: no file accepted (refused: %1)\n")
+                           .arg(fifo));
   }
 
   // Records the reader leaves out are counted: info lists them, stats in a
@@ -1116,6 +1178,30 @@ private slots:
       const QString seite = pdftext(pdf, seiten - charts + 1 + i, seiten - charts + 1 + i);
       QVERIFY2(seite.simplified().startsWith(titel[i]), qPrintable(seite.left(200)));
     }
+  }
+
+  // A channel name of thousands of characters from a definition file is cut
+  // when applied: the report keeps its cover and tables, info shows the cut
+  // name.
+  void aVeryLongChannelNameIsCut() {
+    const QString def = tmp.path() + QStringLiteral("/lang.txt");
+    QFile f(def);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    const QByteArray name(6000, 'x');
+    f.write("DateiVersion\t1.01\r\nDateiZuordnung\t1\r\nDateiBeschreibung\tLang\r\n\r\n"
+            "KANAL\r\n\tID\t0\r\n\tBEZEICHNUNG\t" +
+            name + "\r\n\tEINHEIT\t" + name + "\r\n\tAKTIV\tJA\r\n/KANAL\r\n");
+    f.close();
+    const Lauf info = cli(QStringList{"info", "-d", def} + dateien300);
+    QCOMPARE(info.status, 0);
+    QVERIFY2(info.aus.contains(QStringLiteral("\n0\t%1\t%1\t").arg(QString(200, QLatin1Char('x')))),
+             qPrintable(info.aus.left(400)));
+    const QString pdf = tmp.path() + QStringLiteral("/lang.pdf");
+    const Lauf l = cli(QStringList{"report", "-d", def, "-o", pdf} + dateien300);
+    QCOMPARE(l.status, 0);
+    const int seiten = pdfinfo(pdf, QStringLiteral("Pages")).toInt();
+    QVERIFY2(seiten >= 3 + 2, qPrintable(QString::number(seiten))); // cover, tables, three days of charts
+    QVERIFY(pdftext(pdf, 1, 1).contains(QStringLiteral("Servicebericht")));
   }
 
   // A report goes nowhere but to a regular file, and an older file stays

@@ -92,6 +92,13 @@ private slots:
         "<td><center>1.234,57</center></td><td><center>An</center></td>" +
         "</tbody>";
     QCOMPARE(tabellendokument::html(l.angaben({t, p}, 0, 3)), erwartet);
+
+    // The user's print text follows the print date, its lines kept.
+    tabellendokument::Angaben mitText = l.angaben({t, p}, 0, 3);
+    mitText.druckText = QStringLiteral("Anlage Süd\nDach <2>\n");
+    QVERIFY(tabellendokument::html(mitText).contains(
+        kopf +
+        "Drucktext: </span><span style=\" font-size:12pt;\">Anlage Süd<br>Dach &lt;2&gt;</span><br><table"));
   }
 
   // A record gets a row when any channel has a value there, also a channel

@@ -29,8 +29,10 @@
 #include "copytable.h"
 #include "datei.h"
 #include "definition.h"
+#include "diagramm.h"
 #include "dllverwaltung.h"
 #include "element.h"
+#include "hinweisleiste.h"
 #include "scriptedresponder.h"
 #include "tabelle.h"
 
@@ -109,7 +111,7 @@ private slots:
     QDir().mkpath(definitionen);
     QVERIFY(QFile::copy(qEnvironmentVariable("TP_PLUGIN"), formate + QStringLiteral("/QX100.so")));
     for (const char *v : {"TP_KANAELE", "TP_START", "TP_SCHRITT", "TP_DRUCKTEXT", "TP_OPENLOG", "TP_DEFPFAD",
-                          "TP_OHNE_REGLER", "TP_HINWEISE", "TP_LESEFEHLER"})
+                          "TP_OHNE_REGLER", "TP_HINWEISE", "TP_LESEFEHLER", "TP_AUSGELASSEN"})
       qunsetenv(v);
     qputenv("TP_KANAELE", "1,2,3|4,5,6");
   }
@@ -214,13 +216,151 @@ private slots:
     QVERIFY(kind<QWidget>(d.get(), "tabWidget")->isHidden());
   }
 
-  void noPluginAccepts() {
+  // The refused files are named in one message, each with the reason the
+  // plug-in gives; files no plug-in names get a general one.
+  void refusedFilesAreNamedWithTheirReason_data() {
+    QTest::addColumn<QStringList>("dateien");
+    QTest::addColumn<bool>("angenommen");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one file, refused by the plug-in")
+        << QStringList{"/x/rechnung.txt"} << false
+        << "Diese Datei konnte nicht geöffnet werden:\nrechnung.txt: keine Testdatei";
+    QTest::newRow("one of two refused: the other is read")
+        << QStringList{"/x/a.tst", "/x/b.txt"} << true
+        << "Diese Datei konnte nicht geöffnet werden:\nb.txt: keine Testdatei";
+  }
+  void refusedFilesAreNamedWithTheirReason() {
+    QFETCH(QStringList, dateien);
+    QFETCH(bool, angenommen);
+    QFETCH(QString, text);
+    definition(QStringLiteral("a"), QStringLiteral("Erste"));
     ScriptedResponder r;
     std::unique_ptr<Datei> d(neu());
-    QVERIFY(!d->oeffnen({QStringLiteral("a.txt")}));
+    QCOMPARE(d->oeffnen(dateien), angenommen);
     QCOMPARE(r.requests.size(), 1);
     QCOMPARE(r.requests[0]["title"].toString(), QStringLiteral("Logging öffnen"));
-    QCOMPARE(r.requests[0]["text"].toString(), QStringLiteral("Die Dateien konnte nicht geladen werden."));
+    QCOMPARE(r.requests[0]["text"].toString(), text);
+    if (angenommen)
+      QTRY_COMPARE(d->getSchritt(), 3);
+  }
+
+  // A failed opening changes nothing on screen: the logging that was shown
+  // stays with its plug-in, channels and tab, whether the files are refused,
+  // the choice of the configuration is cancelled or the reading fails.
+  void aFailedOpeningKeepsTheLogging_data() {
+    QTest::addColumn<QString>("wie");
+    QTest::newRow("a refused file") << "refused";
+    QTest::newRow("the configuration chooser cancelled") << "cancelled";
+    QTest::newRow("the no-definition question declined") << "declined";
+    QTest::newRow("a reading without channels") << "unread";
+  }
+  void aFailedOpeningKeepsTheLogging() {
+    QFETCH(QString, wie);
+    definition(QStringLiteral("a"), QStringLiteral("Erste"), block(0, {"BEZEICHNUNG\tKollektor"}));
+    ScriptedResponder r;
+    std::unique_ptr<Datei> d(neu());
+    QSignalSpy schliessen(d.get(), &Datei::closeRequest);
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    Dozuzivging *vorher = d->format();
+    const QVector<Element *> kanaele = d->getKanaele();
+    const QString pfad = d->getDefinitionsPfad();
+    auto *tabs = kind<QTabWidget>(d.get(), "tabWidget");
+    tabs->setCurrentIndex(4);
+
+    qputenv("TP_KANAELE", "7,8,9");
+    if (wie == QLatin1String("refused")) {
+      QVERIFY(!d->oeffnen({QStringLiteral("rechnung.dlf")}));
+    } else if (wie == QLatin1String("cancelled")) {
+      definition(QStringLiteral("b"), QStringLiteral("Zweite"));
+      QVERIFY(d->oeffnen({QStringLiteral("b.tst")}));
+      QCOMPARE(d->getSchritt(), 1);
+      QVERIFY(tabs->isHidden());
+      kind<QPushButton>(d.get(), "button_Abbrechen_Einlesen")->click();
+    } else if (wie == QLatin1String("declined")) {
+      QVERIFY(QFile::remove(pfad));
+      r.push({{"index", 1}}); // "Nein"
+      QVERIFY(d->oeffnen({QStringLiteral("b.tst")}));
+    } else {
+      qputenv("TP_KANAELE", "");
+      QVERIFY(d->oeffnen({QStringLiteral("b.tst")}));
+      QTRY_COMPARE(r.requests.size(), 1);
+      QCOMPARE(r.requests[0]["title"].toString(), QStringLiteral("Fehler beim Einlesen"));
+    }
+    QCOMPARE(d->getSchritt(), 3);
+    QVERIFY(!tabs->isHidden());
+    QVERIFY(kind<QWidget>(d.get(), "LoggingEinlesen")->isHidden());
+    QCOMPARE(tabs->currentIndex(), 4);
+    QVERIFY(d->format() == vorher);
+    QCOMPARE(d->getKanaele(), kanaele);
+    QCOMPARE(d->getKanaele().first()->getBezeichnung(), QStringLiteral("Kollektor"));
+    QCOMPARE(d->getDefinitionsPfad(), pfad);
+    QCOMPARE(schliessen.size(), 0);
+
+    // The next good opening replaces it.
+    qputenv("TP_KANAELE", "7,8,9");
+    if (wie == QLatin1String("declined"))
+      r.push({{"index", 0}});
+    QVERIFY(d->oeffnen({QStringLiteral("c.tst")}));
+    if (d->getSchritt() == 1) {
+      kind<QListWidget>(d.get(), "listWidget_Definitionsdateien")->item(0)->setSelected(true);
+      kind<QPushButton>(d.get(), "button_Ok_Einlesen")->click();
+    }
+    QTRY_COMPARE(d->getSchritt(), 3);
+    QCOMPARE(d->getKanaele().size(), 1);
+    QCOMPARE(d->getKanaele().first()->getRohwerte()[2], 9.0);
+  }
+
+  // Records left out are announced on the chart tab in one line whose link
+  // leads to the controller information, where the reader's notes are.
+  void aNoticeBarAnnouncesRecordsLeftOut_data() {
+    QTest::addColumn<QByteArray>("ausgelassen");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing left out: no bar") << QByteArray() << QString();
+    QTest::newRow("records left out") << QByteArray("88|0|0") << "88 Datensätze ausgelassen – Details";
+    QTest::newRow("a file ends early and one record is left out")
+        << QByteArray("1|1|0") << "1 Datensatz ausgelassen, 1 Datei endet vorzeitig – Details";
+    QTest::newRow("thousands of records and two files not read")
+        << QByteArray("12345|0|2") << "12.345 Datensätze ausgelassen, 2 Dateien nicht gelesen – Details";
+  }
+  void aNoticeBarAnnouncesRecordsLeftOut() {
+    QFETCH(QByteArray, ausgelassen);
+    QFETCH(QString, text);
+    definition(QStringLiteral("a"), QStringLiteral("Erste"));
+    qputenv("TP_AUSGELASSEN", ausgelassen);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto zurueck = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    std::unique_ptr<Datei> d(neu());
+    d->resize(900, 600);
+    d->show();
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    auto *leiste = d->findChild<HinweisLeiste *>();
+    QVERIFY(leiste);
+    QCOMPARE(leiste->isVisible(), !text.isEmpty());
+    QCOMPARE(leiste->text(), text);
+    if (text.isEmpty())
+      return;
+    QVERIFY(kind<QWidget>(d.get(), "tab_Diagramm")->isAncestorOf(leiste));
+    emit leiste->findChild<QLabel *>()->linkActivated(QStringLiteral("details"));
+    QCOMPARE(d->aktuellerTab(), 4);
+  }
+
+  // With no channel visible at opening the chart says so once and the
+  // selection stays in front.
+  void noVisibleChannelIsReportedOnce() {
+    // the only channel on is an information channel, which no view shows
+    definition(QStringLiteral("a"), QStringLiteral("Erste"),
+               block(0, {"TYP\t3", "AKTIV\tJA"}) + block(1, {"AKTIV\tNEIN"}));
+    ScriptedResponder r;
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    QVERIFY(d->sichtbareKanaele().isEmpty());
+    QTest::qWait(50);
+    QCOMPARE(r.requests.size(), 1);
+    QCOMPARE(r.requests[0]["title"].toString(), QStringLiteral("Kein Kanal ausgewählt"));
+    QCOMPARE(d->aktuellerTab(), 3);
   }
 
   // A reading without channels closes the page with a message; the
@@ -228,7 +368,7 @@ private slots:
   void readWithoutChannels_data() {
     QTest::addColumn<QByteArray>("lesefehler");
     QTest::addColumn<QString>("text");
-    const QString allgemein = QStringLiteral("Es ist beim einlesen des Dozuzivgings ein Fehler aufgetreten.");
+    const QString allgemein = QStringLiteral("Beim Einlesen des Loggings ist ein Fehler aufgetreten.");
     QTest::newRow("no reason given") << QByteArray() << allgemein;
     QTest::newRow("the plug-in's reason") << QByteArray("zuGross|Das Logging ist zu groß.")
                                           << allgemein + QStringLiteral("\nDas Logging ist zu groß.");
@@ -531,11 +671,13 @@ private slots:
     QCOMPARE(d->getKanaele().size(), 3);
     QCOMPARE(d->getKanaele()[2]->getRohwerte()[1], 6.0);
 
-    // A data carrier that cannot be read gives the plug-in back.
+    // A data carrier that cannot be read leaves the logging shown as it was.
+    Dozuzivging *vorher = d->format();
     qputenv("TP_OPENLOG", "0");
     QVERIFY(!d->oeffnen({QStringLiteral("MEMOPLUG")}));
-    QVERIFY(d->format() == nullptr);
-    QVERIFY(d->getKanaele().isEmpty());
+    QVERIFY(d->format() == vorher);
+    QCOMPARE(d->getKanaele().size(), 3);
+    QCOMPARE(d->getSchritt(), 3);
   }
 
   void hidingAChannelFromTheChart() {
@@ -592,6 +734,39 @@ private slots:
     QCOMPARE(tabelle->tagListe()->count(), 0);
   }
 
+  // Chart and table share the current day: a day step in the chart moves the
+  // table (filled when it is shown), a day chosen in the table the chart.
+  void chartAndTableShareTheDay() {
+    definition(QStringLiteral("a"), QStringLiteral("Erste"),
+               block(0, {"AKTIV\tJA"}) + block(1, {"AKTIV\tJA"}));
+    qputenv("TP_KANAELE", "1,2,3,4|5,6,7,8");
+    qputenv("TP_START", "2024-03-01T12:00:00");
+    qputenv("TP_SCHRITT", "86400");
+    std::unique_ptr<Datei> d(neu());
+    d->resize(1200, 800);
+    d->show();
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    auto *tabs = kind<QTabWidget>(d.get(), "tabWidget");
+    auto *diagramm = kind<Diagramm>(d.get(), "Widget_Diagramm");
+    auto *tabelle = kind<Tabelle>(d.get(), "Widget_Tabelle");
+    tabs->setCurrentIndex(0);
+    QTRY_VERIFY(diagramm->bauAnzahl() > 0 && !diagramm->bauAusstehend());
+
+    const int baue = diagramm->bauAnzahl();
+    diagramm->tasteTag(1);
+    diagramm->tasteTag(1);
+    QTRY_VERIFY(diagramm->bauAnzahl() > baue && !diagramm->bauAusstehend());
+    QCOMPARE(diagramm->fenster().aktuellerTag(), QDate(2024, 3, 3));
+    tabs->setCurrentIndex(2);
+    QTRY_COMPARE(tabelle->aktuellerTag(), QDate(2024, 3, 3));
+    QCOMPARE(tabelle->tagListe()->currentText(), QStringLiteral("03.03.2024"));
+
+    tabelle->on_Button_Datum_Last_clicked();
+    QCOMPARE(tabelle->aktuellerTag(), QDate(2024, 3, 2));
+    QCOMPARE(diagramm->fenster().aktuellerTag(), QDate(2024, 3, 2));
+  }
+
   void savingOverTheDefaultDefinitionWritesANewFile() {
     // The plug-in's default definition "tmp.bin" (header values shifted by
     // one character code: 4711 as 5822, "Standard" as "Tuboebse").
@@ -619,18 +794,57 @@ private slots:
     QVERIFY(d->getTmpDefinition()); // saving does not change the mark
   }
 
+  // The print text is saved with the configuration ("Ja": overwrite), comes
+  // back when that configuration is read again, and is printed on the yield
+  // report and the table of values.
+  void thePrintTextIsSavedWithTheConfiguration() {
+    const QString pfad = definition(QStringLiteral("a"), QStringLiteral("Erste"),
+                                    block(0, {"BEZEICHNUNG\tWärme", "EINHEIT\tkWh"}));
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    kind<QPlainTextEdit>(d.get(), "plainTextEdit_Druck_Text")
+        ->setPlainText(QStringLiteral("Anlage Süd\nDach 2"));
+    ScriptedResponder r;
+    r.push({{"index", 0}}); // "Ja": overwrite the configuration
+    r.push({{"button", int(QMessageBox::Ok)}});
+    d->konfigurationSpeichern();
+    QCOMPARE(r.unexpected, 0);
+    QCOMPARE(Definition::leseDruckText(pfad), QStringLiteral("Anlage Süd\nDach 2"));
+    // still a definition file every reader takes: the description and the channels
+    QCOMPARE(Definition().leseBeschreibung(4711, pfad), QStringLiteral("Erste"));
+
+    std::unique_ptr<Datei> wieder(neu());
+    QVERIFY(wieder->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(wieder->getSchritt(), 3);
+    QCOMPARE(kind<QPlainTextEdit>(wieder.get(), "plainTextEdit_Druck_Text")->toPlainText(),
+             QStringLiteral("Anlage Süd\nDach 2"));
+    QCOMPARE(wieder->getKanaele().first()->getBezeichnung(), QStringLiteral("Wärme"));
+
+    QString html;
+    r.push([&](const QVariantMap &req) {
+      auto *dialog = qobject_cast<QDialog *>(req["object"].value<QObject *>());
+      html = dialog->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText();
+      return QVariantMap{{"result", int(QDialog::Rejected)}};
+    });
+    wieder->ertragDokumentieren();
+    QVERIFY2(html.contains(QStringLiteral("Drucktext: ")) && html.contains(QStringLiteral("Anlage Süd")) &&
+                 html.contains(QStringLiteral("Dach 2")),
+             qPrintable(html));
+  }
+
   void commandsWithoutLogging_data() {
     QTest::addColumn<int>("befehl");
     QTest::addColumn<QString>("titel");
     QTest::addColumn<QString>("text");
-    QTest::newRow("export") << 0 << "Dozuzivging exportieren"
-                            << "Es ist kein Dozuzivging geladen.";
+    QTest::newRow("export") << 0 << "Logging exportieren"
+                            << "Es ist kein Logging geladen.";
     QTest::newRow("yield report") << 1 << "Ertrag dokumentieren"
-                                  << "Es ist kein Dozuzivging geladen!";
+                                  << "Es ist kein Logging geladen!";
     QTest::newRow("operating analysis") << 2 << "Betriebsanalyse"
-                                        << "Es ist kein Dozuzivging geladen!";
+                                        << "Es ist kein Logging geladen!";
     QTest::newRow("service report") << 3 << "Servicebericht"
-                                    << "Es ist kein Dozuzivging geladen!";
+                                    << "Es ist kein Logging geladen!";
   }
 
   void commandsWithoutLogging() {
