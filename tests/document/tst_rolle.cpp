@@ -114,7 +114,6 @@ private slots:
     datei.close();
     Element a, b, c, d;
     Definition def;
-    def.setFarbSaat(1);
     QVERIFY(def.anwenden(pfad, {&a, &b, &c, &d}, 4));
     QCOMPARE(a.getRolle(), Rolle::Kollektor);
     QVERIFY(a.getRolleGesetzt());
