@@ -471,7 +471,7 @@ bool Diagramm::druckbereit() const {
 }
 
 diagrammdruck::Charts Diagramm::druckCharts() {
-  return diagrammdruck::baue(fensterEingabe());
+  return diagrammdruck::baue(fensterEingabe(), bezeichnungLogging);
 }
 
 void Diagramm::speichernMelden(const QString &datei, bool geschrieben) {

@@ -629,7 +629,7 @@ int befehlPdf(const Aufruf &a, const FensterWahl &wahl, const QImage &bild, cons
     // With the line summaries the chart tab keeps, as it draws long windows.
     diagrammbau::Zusammenfassungen zusammenfassungen;
     e.zusammenfassungen = &zusammenfassungen;
-    const diagrammdruck::Charts charts = diagrammdruck::baue(e);
+    const diagrammdruck::Charts charts = diagrammdruck::baue(e, informationsListe(plugin, "Bezeichnung").value(0));
     schreibe = [charts, bild](const QString &pfad) { return diagrammdruck::schreibePdf(pfad, charts, bild); };
   }
 
