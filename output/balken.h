@@ -16,12 +16,12 @@ class QPainter;
 namespace balken {
 
 struct Reihe {
-  QString titel;           // above the plot, bold
-  QString einheit;         // beside the y axis
-  QVector<double> werte;   // one bar each; negative values are drawn as 0
-  QStringList marken;      // the bars' labels; thinned out where they would touch
+  QString titel;         // above the plot, bold
+  QString einheit;       // beside the y axis
+  QVector<double> werte; // one bar each; negative values are drawn as 0
+  QStringList marken;    // the bars' labels; thinned out where they would touch
   QColor farbe = QColor(0xe0, 0x90, 0x10);
-  int nachkomma = 0;       // decimals of the y axis labels (0: whole numbers where the steps allow)
+  int nachkomma = 0; // decimals of the y axis labels (0: whole numbers where the steps allow)
 };
 
 // Paints the chart into `rechteck` with fonts of `schriftPunkte`.

@@ -106,15 +106,17 @@ double mindestens(const Dokument &d, const Satz &s, int i, double breite, QPaint
   const Block &b = d.bloecke[i];
   switch (b.art) {
   case Block::Art::Ueberschrift:
-    return textHoehe(b, d, breite, geraet) + mindestens(d, s, i + 1, breite, geraet);
+    // With the space above and below it.
+    return 1.5 * abstand(d, geraet) + textHoehe(b, d, breite, geraet) +
+           mindestens(d, s, i + 1, breite, geraet);
   case Block::Art::Text:
     return textHoehe(b, d, breite, geraet);
   case Block::Art::Zeichnung:
     return qMin(b.hoehe, s.bereich.height());
   case Block::Art::Tabelle: {
     const TabellenMass &m = s.masse[i];
-    return m.kopfHoehe + qMin(qMax(1, b.tabelle.mindestZeilen), qMax(1, int(b.tabelle.zeilen.size()))) *
-                             m.zeilenHoehe;
+    return m.kopfHoehe +
+           qMin(qMax(1, b.tabelle.mindestZeilen), qMax(1, int(b.tabelle.zeilen.size()))) * m.zeilenHoehe;
   }
   case Block::Art::Seitenumbruch:
     return 0;
@@ -170,7 +172,8 @@ void Dokument::seitenumbruch() {
   bloecke.append(b);
 }
 
-Satz setze(const Dokument &d, const QSizeF &bereich, QPaintDevice *geraet, const std::function<bool()> &abbrechen) {
+Satz setze(const Dokument &d, const QSizeF &bereich, QPaintDevice *geraet,
+           const std::function<bool()> &abbrechen) {
   Satz s;
   s.bereich = bereich;
   const double breite = bereich.width(), hoehe = bereich.height();
@@ -265,7 +268,8 @@ void male(QPainter &p, const Dokument &d, const Satz &s, int seite, const QPoint
     case Block::Art::Text:
       p.setFont(schrift(d, b.schrift, b.fett || b.art == Block::Art::Ueberschrift));
       p.setPen(Qt::black);
-      p.drawText(QRectF(0, st.y, breite, st.hoehe + 2), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, b.text);
+      p.drawText(QRectF(0, st.y, breite, st.hoehe + 2), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                 b.text);
       break;
     case Block::Art::Zeichnung:
       if (b.malen) {
@@ -294,8 +298,7 @@ void male(QPainter &p, const Dokument &d, const Satz &s, int seite, const QPoint
         p.setPen(Qt::black);
         double x = 0;
         for (int c : spalten) {
-          const Qt::Alignment a =
-              ausrichtungVon(t, c) == Ausrichtung::Links ? Qt::AlignLeft : Qt::AlignRight;
+          const Qt::Alignment a = ausrichtungVon(t, c) == Ausrichtung::Links ? Qt::AlignLeft : Qt::AlignRight;
           p.drawText(QRectF(x + rand, y, m.breiten[c] - 2 * rand + 1, m.kopfHoehe),
                      a | Qt::AlignBottom | Qt::TextWordWrap, t.kopf.value(c));
           x += m.breiten[c];
@@ -312,8 +315,7 @@ void male(QPainter &p, const Dokument &d, const Satz &s, int seite, const QPoint
         double x = 0;
         const QStringList &z = t.zeilen[r];
         for (int c : spalten) {
-          const Qt::Alignment a =
-              ausrichtungVon(t, c) == Ausrichtung::Links ? Qt::AlignLeft : Qt::AlignRight;
+          const Qt::Alignment a = ausrichtungVon(t, c) == Ausrichtung::Links ? Qt::AlignLeft : Qt::AlignRight;
           p.drawText(QRectF(x + rand, y, m.breiten[c] - 2 * rand + 1, m.zeilenHoehe), a | Qt::AlignVCenter,
                      z.value(c));
           x += m.breiten[c];

@@ -107,7 +107,8 @@ Kennzahlen kennzahlenAus(const Daten &d) {
     k.solarStunden = d.r.ausgangGesamt.value(solar).stundenAn;
     k.solarStarts = d.r.ausgangGesamt.value(solar).starts;
   }
-  const int nach = findeAusgang(d, {QStringLiteral("nachheiz"), QStringLiteral("kessel"), QStringLiteral("brenner")});
+  const int nach =
+      findeAusgang(d, {QStringLiteral("nachheiz"), QStringLiteral("kessel"), QStringLiteral("brenner")});
   if (nach >= 0) {
     k.nachheizung = d.e.kanaele[d.r.ausgaenge[nach]].name;
     k.nachheizStunden = d.r.ausgangGesamt.value(nach).stundenAn;
@@ -162,8 +163,8 @@ QString anlagenText(const QString &druckText, const QStringList &dateien) {
     namen.append(QFileInfo(d).fileName());
   QStringList zeilen;
   for (const QString &z : druckText.split(QRegularExpression(QStringLiteral("\r?\n")))) {
-    const bool dateiZeile =
-        std::any_of(namen.cbegin(), namen.cend(), [&z](const QString &n) { return !n.isEmpty() && z.contains(n); });
+    const bool dateiZeile = std::any_of(namen.cbegin(), namen.cend(),
+                                        [&z](const QString &n) { return !n.isEmpty() && z.contains(n); });
     if (!z.trimmed().isEmpty() && !dateiZeile)
       zeilen.append(z.trimmed());
   }
@@ -219,7 +220,8 @@ void maleKalender(QPainter &p, const QRectF &box, const Daten &d, const QVector<
   y += fm.height() * 1.1;
   for (const Monat &m : mit) {
     p.setPen(Qt::black);
-    p.drawText(QRectF(box.left(), y, labelBreite, zeile), Qt::AlignLeft | Qt::AlignVCenter, monatText(m.erster));
+    p.drawText(QRectF(box.left(), y, labelBreite, zeile), Qt::AlignLeft | Qt::AlignVCenter,
+               monatText(m.erster));
     QVector<const betriebsanalyse::Abdeckung *> proTag(32, nullptr);
     for (int i : m.tage)
       if (i < d.r.abdeckung.size())
@@ -237,16 +239,16 @@ void maleKalender(QPainter &p, const QRectF &box, const Daten &d, const QVector<
   // Legend.
   y += fm.height() * 0.4;
   double x = box.left() + labelBreite;
-  const QList<QPair<QColor, QString>> legende = {
-      {abdeckungsFarbe(1, true), tr("ab 99 %")},
-      {abdeckungsFarbe(0.95, true), tr("90 bis 99 %")},
-      {abdeckungsFarbe(0.5, true), tr("unter 90 %")},
-      {abdeckungsFarbe(0, true), tr("kein Datensatz")},
-      {abdeckungsFarbe(0, false), tr("außerhalb des Zeitraums")}};
+  const QList<QPair<QColor, QString>> legende = {{abdeckungsFarbe(1, true), tr("ab 99 %")},
+                                                 {abdeckungsFarbe(0.95, true), tr("90 bis 99 %")},
+                                                 {abdeckungsFarbe(0.5, true), tr("unter 90 %")},
+                                                 {abdeckungsFarbe(0, true), tr("kein Datensatz")},
+                                                 {abdeckungsFarbe(0, false), tr("außerhalb des Zeitraums")}};
   for (const auto &[farbe, text] : legende) {
     p.fillRect(QRectF(x, y + 2, fm.height() - 4, fm.height() - 4), farbe);
     x += fm.height() + 2;
-    p.drawText(QRectF(x, y, fm.horizontalAdvance(text) + 2, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+    p.drawText(QRectF(x, y, fm.horizontalAdvance(text) + 2, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               text);
     x += fm.horizontalAdvance(text) + fm.height() * 1.5;
   }
 }
@@ -268,17 +270,20 @@ public:
     info.festeSpalten = 0;
     info.ausrichtung = {seitensatz::Ausrichtung::Links, seitensatz::Ausrichtung::Links};
     const int tage = int(a.von.daysTo(a.bis)) + 1;
-    info.zeilen.append({tr("Zeitraum"), tr("%1 bis %2 (%3 Tage)").arg(tagText(a.von), tagText(a.bis)).arg(tage)});
+    info.zeilen.append(
+        {tr("Zeitraum"), tr("%1 bis %2 (%3 Tage)").arg(tagText(a.von), tagText(a.bis)).arg(tage)});
     QString regler = reglerZeile(a.reglerInfo);
     if (!a.bezeichnung.trimmed().isEmpty() && !regler.contains(a.bezeichnung.trimmed()))
-      regler = regler.isEmpty() ? a.bezeichnung.trimmed() : a.bezeichnung.trimmed() + QStringLiteral(", ") + regler;
+      regler = regler.isEmpty() ? a.bezeichnung.trimmed()
+                                : a.bezeichnung.trimmed() + QStringLiteral(", ") + regler;
     if (!regler.isEmpty())
       info.zeilen.append({tr("Regler"), regler});
     const QString definition =
         a.definitionsBeschreibung.trimmed().isEmpty() ? tr("Standard") : a.definitionsBeschreibung.trimmed();
-    info.zeilen.append({tr("Daten"), a.dateien.size() == 1
-                                         ? tr("%1 Datensätze aus einer Datei").arg(ganz(k.saetze))
-                                         : tr("%1 Datensätze aus %2 Dateien").arg(ganz(k.saetze)).arg(a.dateien.size())});
+    info.zeilen.append(
+        {tr("Daten"), a.dateien.size() == 1
+                          ? tr("%1 Datensätze aus einer Datei").arg(ganz(k.saetze))
+                          : tr("%1 Datensätze aus %2 Dateien").arg(ganz(k.saetze)).arg(a.dateien.size())});
     info.zeilen.append({tr("Kanaldefinition"), definition});
     info.zeilen.append({tr("Erstellt"), tagText(a.heute)});
     if (!a.techniker.trimmed().isEmpty())
@@ -292,10 +297,11 @@ public:
     t.ausrichtung = {seitensatz::Ausrichtung::Links, seitensatz::Ausrichtung::Rechts,
                      seitensatz::Ausrichtung::Links};
     if (!k.ertragKanal.isEmpty()) {
-      t.zeilen.append({tr("%1 im Zeitraum").arg(k.ertragKanal), zahl(k.ertragGesamt, 1) + QStringLiteral(" kWh"),
-                       QString()});
+      t.zeilen.append({tr("%1 im Zeitraum").arg(k.ertragKanal),
+                       zahl(k.ertragGesamt, 1) + QStringLiteral(" kWh"), QString()});
       t.zeilen.append({tr("Mittel pro Tag"), zahl(k.ertragMittel, 1) + QStringLiteral(" kWh"), QString()});
-      t.zeilen.append({tr("Bester Tag"), zahl(k.ertragBester, 1) + QStringLiteral(" kWh"), tagText(k.besterTag)});
+      t.zeilen.append(
+          {tr("Bester Tag"), zahl(k.ertragBester, 1) + QStringLiteral(" kWh"), tagText(k.besterTag)});
     }
     if (!k.solarPumpe.isEmpty()) {
       t.zeilen.append({tr("%1: Stunden an").arg(k.solarPumpe), zahl(k.solarStunden, 1) + QStringLiteral(" h"),
@@ -305,24 +311,24 @@ public:
     t.zeilen.append({tr("Kurzzyklen aller Ausgänge"), ganz(k.kurzzyklen),
                      tr("Laufzeiten unter %1 min").arg(a.kurzzyklusMinuten)});
     if (!k.nachheizung.isEmpty())
-      t.zeilen.append({tr("%1: Stunden an").arg(k.nachheizung), zahl(k.nachheizStunden, 1) + QStringLiteral(" h"),
-                       QString()});
+      t.zeilen.append({tr("%1: Stunden an").arg(k.nachheizung),
+                       zahl(k.nachheizStunden, 1) + QStringLiteral(" h"), QString()});
     const double anteil = k.zeitpunkte > 0 ? 100.0 * k.saetze / k.zeitpunkte : 0;
     t.zeilen.append({tr("Datenabdeckung"), zahl(anteil, 1) + QStringLiteral(" %"),
                      tr("%1 von %2 Zeitpunkten").arg(ganz(k.saetze), ganz(k.zeitpunkte))});
     if (k.groessteLueckeSlots > 0)
-      t.zeilen.append(
-          {tr("Größte Lücke"), dauerText(k.groessteLueckeSlots, d.e.intervallSekunden),
-           tr("%1 bis %2")
-               .arg(k.lueckeAnfang.toString(QStringLiteral("dd.MM.yy hh:mm")),
-                    k.lueckeEnde.toString(QStringLiteral("dd.MM.yy hh:mm")))});
+      t.zeilen.append({tr("Größte Lücke"), dauerText(k.groessteLueckeSlots, d.e.intervallSekunden),
+                       tr("%1 bis %2")
+                           .arg(k.lueckeAnfang.toString(QStringLiteral("dd.MM.yy hh:mm")),
+                                k.lueckeEnde.toString(QStringLiteral("dd.MM.yy hh:mm")))});
     // The findings engine adds its lines here (severity counts and the three
     // most important) once the reports offer it.
     doc.tabelle(t);
 
     ertragsBalken(380);
     if (!a.druckBild.isNull()) {
-      const double hoehe = qMin(seitenHoehe * 0.6, 400.0 * a.druckBild.height() / qMax(1, a.druckBild.width()) * 4);
+      const double hoehe =
+          qMin(seitenHoehe * 0.6, 400.0 * a.druckBild.height() / qMax(1, a.druckBild.width()) * 4);
       const QImage bild = a.druckBild;
       doc.zeichnung(qMax(40.0, hoehe), [bild](QPainter &p, const QRectF &r) { maleBild(p, r, bild); });
     }
@@ -408,8 +414,14 @@ public:
       return;
     }
     seitensatz::Tabelle t;
-    t.kopf = {tr("Kanal"), tr("Stunden an"), tr("Starts"), tr("kürzeste Laufzeit [min]"),
-              tr("mittlere Laufzeit [min]"), tr("längste Laufzeit [min]"), tr("Kurzzyklen"), tr("Mittelwert an [%]")};
+    t.kopf = {tr("Kanal"),
+              tr("Stunden an"),
+              tr("Starts"),
+              tr("kürzeste Laufzeit [min]"),
+              tr("mittlere Laufzeit [min]"),
+              tr("längste Laufzeit [min]"),
+              tr("Kurzzyklen"),
+              tr("Mittelwert an [%]")};
     for (int i = 0; i < d.r.ausgaenge.size(); ++i) {
       const betriebsanalyse::AusgangWerte &w = d.r.ausgangGesamt.value(i);
       t.zeilen.append({kanalName(d.e.kanaele[d.r.ausgaenge[i]]), zahl(w.stundenAn, 1), ganz(w.starts),
@@ -417,10 +429,11 @@ public:
                        ganz(w.kurzzyklen), w.modulierend ? zahl(w.mittelwertAn, 1) : QString()});
     }
     doc.tabelle(t);
-    doc.text(tr("Kurzzyklen: Laufzeiten kürzer als %1 Minuten. Mittelwert an: bei modulierenden Ausgängen der "
-                "mittlere Wert während der Laufzeit.")
-                 .arg(a.kurzzyklusMinuten),
-             7.5);
+    doc.text(
+        tr("Kurzzyklen: Laufzeiten kürzer als %1 Minuten. Mittelwert an: bei modulierenden Ausgängen der "
+           "mittlere Wert während der Laufzeit.")
+            .arg(a.kurzzyklusMinuten),
+        7.5);
 
     // Hours on per output as bars.
     const QVector<Monat> m = monate(d.r.tage);
@@ -555,14 +568,15 @@ public:
     doc.zeichnung(40 + 30 * (zeigen + 2),
                   [kalender, &dd](QPainter &p, const QRectF &r) { maleKalender(p, r, dd, kalender); });
     if (mit.size() > zeigen || ohne > 0)
-      doc.text(tr("Im Kalender: die ersten %1 Monate mit Datensätzen; %2 Monate des Zeitraums ohne Datensatz.")
-                   .arg(zeigen)
-                   .arg(ohne),
-               8);
+      doc.text(
+          tr("Im Kalender: die ersten %1 Monate mit Datensätzen; %2 Monate des Zeitraums ohne Datensatz.")
+              .arg(zeigen)
+              .arg(ohne),
+          8);
 
     seitensatz::Tabelle t;
-    t.kopf = {d.monatlich ? tr("Monat") : tr("Datum"), tr("Datensätze"), tr("Zeitpunkte"), tr("Abdeckung [%]"),
-              tr("Lücken")};
+    t.kopf = {d.monatlich ? tr("Monat") : tr("Datum"), tr("Datensätze"), tr("Zeitpunkte"),
+              tr("Abdeckung [%]"), tr("Lücken")};
     t.ausrichtung = {seitensatz::Ausrichtung::Links, seitensatz::Ausrichtung::Rechts,
                      seitensatz::Ausrichtung::Rechts, seitensatz::Ausrichtung::Rechts,
                      seitensatz::Ausrichtung::Links};
@@ -635,7 +649,8 @@ Kennzahlen kennzahlen(const Angaben &a) {
   return kennzahlenAus(rechne(a));
 }
 
-bool schreibe(const QString &pfad, const Angaben &a, int *seiten, QString *fehler, const Fortschritt &fortschritt) {
+bool schreibe(const QString &pfad, const Angaben &a, int *seiten, QString *fehler,
+              const Fortschritt &fortschritt) {
   if (seiten)
     *seiten = 0;
   if (fehler)
@@ -651,10 +666,13 @@ bool schreibe(const QString &pfad, const Angaben &a, int *seiten, QString *fehle
     for (const auto &f : alle) {
       const double t0 = chart::ChartTime::fromDateTime(f.first);
       const double t1 = chart::ChartTime::fromDateTime(f.second.addDays(1));
-      if (diagrammbau::satzbereich(a.zeitachse, a.zeitraum.anzahl, t0, t1).anzahl > 0)
+      // A record at the window's end belongs to the next one.
+      const diagrammbau::Satzbereich b = diagrammbau::satzbereich(a.zeitachse, a.zeitraum.anzahl, t0, t1);
+      if (b.anzahl > 0 && a.zeitachse[b.erster] < t1)
         fenster.append(f);
       else
-        ohne.append(f.first == f.second ? tagText(f.first) : tagText(f.first) + QStringLiteral("–") + tagText(f.second));
+        ohne.append(f.first == f.second ? tagText(f.first)
+                                        : tagText(f.first) + QStringLiteral("–") + tagText(f.second));
     }
   }
 
@@ -680,10 +698,12 @@ bool schreibe(const QString &pfad, const Angaben &a, int *seiten, QString *fehle
     if (a.inhalte.abdeckung)
       aufbau.abdeckung();
     if (!ohne.isEmpty()) {
-      const QString liste = ohne.size() > 8 ? ohne.mid(0, 8).join(QStringLiteral(", ")) + QStringLiteral(", …")
-                                            : ohne.join(QStringLiteral(", "));
-      aufbau.doc.text((d.monatlich ? tr("Ohne Datensatz und daher ohne Diagrammseite: %1 Monate (%2).")
-                                   : tr("Ohne Datensatz und daher ohne Diagrammseite: %1 Zeitabschnitte (%2)."))
+      const QString liste = ohne.size() > 8
+                                ? ohne.mid(0, 8).join(QStringLiteral(", ")) + QStringLiteral(", …")
+                                : ohne.join(QStringLiteral(", "));
+      aufbau.doc.text((d.monatlich
+                           ? tr("Ohne Datensatz und daher ohne Diagrammseite: %1 Monate (%2).")
+                           : tr("Ohne Datensatz und daher ohne Diagrammseite: %1 Zeitabschnitte (%2)."))
                           .arg(ohne.size())
                           .arg(liste),
                       8);
@@ -697,11 +717,11 @@ bool schreibe(const QString &pfad, const Angaben &a, int *seiten, QString *fehle
     if (abgebrochen)
       return false;
     const int gesamt = int(satz.seiten.size() + fenster.size());
-    if (gesamt > MaxSeiten) {
+    if (gesamt > a.maxSeiten) {
       grund = tr("Der Bericht hätte %1 Seiten, höchstens %2 sind möglich. Bitte einen kürzeren Zeitraum oder "
                  "weniger Inhalte wählen.")
                   .arg(gesamt)
-                  .arg(MaxSeiten);
+                  .arg(a.maxSeiten);
       return false;
     }
     QFont fussSchrift = seitensatz::schrift(aufbau.doc, 7);
@@ -710,11 +730,12 @@ bool schreibe(const QString &pfad, const Angaben &a, int *seiten, QString *fehle
       p.setPen(Qt::darkGray);
       const QString links = a.bezeichnung.trimmed().isEmpty()
                                 ? tr("Servicebericht %1 bis %2").arg(tagText(a.von), tagText(a.bis))
-                                : tr("Servicebericht %1, %2 bis %3").arg(a.bezeichnung.trimmed(), tagText(a.von),
-                                                                         tagText(a.bis));
+                                : tr("Servicebericht %1, %2 bis %3")
+                                      .arg(a.bezeichnung.trimmed(), tagText(a.von), tagText(a.bis));
       const QRectF zeile(Rand, seite.height() - Rand, seite.width() - 2 * Rand, 30);
       p.drawText(zeile, Qt::AlignLeft | Qt::AlignVCenter, links);
-      p.drawText(zeile, Qt::AlignRight | Qt::AlignVCenter, tr("Seite %1 von %2").arg(gezaehlt + 1).arg(gesamt));
+      p.drawText(zeile, Qt::AlignRight | Qt::AlignVCenter,
+                 tr("Seite %1 von %2").arg(gezaehlt + 1).arg(gesamt));
     };
     const auto weiter = [&] {
       ++gezaehlt;
@@ -757,8 +778,8 @@ bool schreibe(const QString &pfad, const Angaben &a, int *seiten, QString *fehle
                                         : tr("Verlauf vom %1 bis %2").arg(tagText(erster), tagText(letzter));
       if (!a.bezeichnung.trimmed().isEmpty())
         titel += QStringLiteral(" – ") + a.bezeichnung.trimmed();
-      p.drawText(QRectF(Rand, Rand / 2, seite.width() - 2 * Rand, titelHoehe), Qt::AlignLeft | Qt::AlignVCenter,
-                 titel);
+      p.drawText(QRectF(Rand, Rand / 2, seite.width() - 2 * Rand, titelHoehe),
+                 Qt::AlignLeft | Qt::AlignVCenter, titel);
       const double hoehe = (c.oben ? c.oben->height() : 0) + 10 + (c.unten ? c.unten->height() : 0);
       const double breite = diagrammbau::DruckBreite;
       const double f = qMin(1.0, qMin((seite.height() - titelHoehe - 1.5 * Rand - 30) / qMax(1.0, hoehe),

@@ -30,10 +30,10 @@ struct Inhalte {
   bool zusammenfassung = true;
   bool befunde = true;
   bool ertrag = true;
-  bool betrieb = true;    // operating statistics of the outputs
-  bool abdeckung = true;  // data coverage
-  bool charts = true;     // the print charts
-  bool eingaenge = true;  // the daily (or monthly) input tables
+  bool betrieb = true;   // operating statistics of the outputs
+  bool abdeckung = true; // data coverage
+  bool charts = true;    // the print charts
+  bool eingaenge = true; // the daily (or monthly) input tables
   enum class Takt { Automatisch, Woche, Monat };
   Takt takt = Takt::Automatisch; // one chart page per week, or per month beyond three months
 };
@@ -62,6 +62,7 @@ struct Angaben {
   QString definitionsBeschreibung;
   QString techniker; // the technician's line under the summary; empty: none
   Inhalte inhalte;
+  int maxSeiten = MaxSeiten; // a report of more pages is refused
 };
 
 // The first and last day of each chart page: whole weeks from `von` (the
@@ -74,16 +75,16 @@ QList<QPair<QDate, QDate>> chartMonate(const QDate &von, const QDate &bis);
 // The key figures of the summary, computed from the operating analysis and
 // the yield of the period.
 struct Kennzahlen {
-  QString ertragKanal;       // the first kWh channel; empty: none
-  double ertragGesamt = 0;   // kWh
-  double ertragMittel = 0;   // kWh per day with a record
-  double ertragBester = 0;   // kWh
+  QString ertragKanal;     // the first kWh channel; empty: none
+  double ertragGesamt = 0; // kWh
+  double ertragMittel = 0; // kWh per day with a record
+  double ertragBester = 0; // kWh
   QDate besterTag;
-  QString solarPumpe;        // the output named "solar…", else the first output
+  QString solarPumpe; // the output named "solar…", else the first output
   double solarStunden = 0;
   int solarStarts = 0;
-  int kurzzyklen = 0;        // all outputs
-  QString nachheizung;       // the output named for reheating, boiler or burner; empty: none
+  int kurzzyklen = 0;  // all outputs
+  QString nachheizung; // the output named for reheating, boiler or burner; empty: none
   double nachheizStunden = 0;
   qint64 saetze = 0, zeitpunkte = 0; // records present and expected in the period
   int groessteLueckeSlots = 0;
