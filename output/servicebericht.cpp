@@ -256,6 +256,7 @@ void maleKalender(QPainter &p, const QRectF &box, const Daten &d, const QVector<
 // The document's sections.
 class Aufbau {
 public:
+  static QString tr(const char *text) { return QCoreApplication::translate("servicebericht::Aufbau", text); }
   Aufbau(const Angaben &a, const Daten &d, double seitenHoehe) : a(a), d(d), seitenHoehe(seitenHoehe) {}
   seitensatz::Dokument doc;
 
