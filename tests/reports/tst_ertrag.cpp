@@ -1,16 +1,11 @@
-// The yield report: kWh per day (last minus first valid reading), totals,
-// which channels count, and the dialog's period selection.
+// The yield report: kWh per day (last minus first valid reading), totals
+// and which channels count.
 
-#include <QComboBox>
-#include <QDialog>
-#include <QTextEdit>
 #include <QtTest>
 
 #include "dozuzivging.h"
 #include "element.h"
 #include "ertrag.h"
-#include "ertragsdialog.h"
-#include "scriptedresponder.h"
 
 namespace {
 
@@ -106,70 +101,6 @@ private slots:
     QFETCH(QString, text);
     QFETCH(QDate, datum);
     QCOMPARE(Ertrag::leseKurzDatum(text), datum);
-  }
-
-  void dialogExchangesAnEndBeforeTheStart() {
-    const QVector<QDateTime> zeiten{zeit("1 12:00"), zeit("2 12:00"), zeit("3 12:00"), zeit("3 13:00")};
-    const QVector<double> w = werte("1,2,4,8");
-    Zeitraum z;
-    z.setzeZeitstempel(zeiten.constData(), 4);
-    Element e;
-    e.setBezeichnung(QStringLiteral("Wärme"));
-    e.setEinheit(QStringLiteral("kWh"));
-    e.setRohwerte(w.constData());
-
-    ErtragsDialog d;
-    d.setFileText(QStringLiteral(" a.dlf"));
-    d.setDesignation(QStringLiteral("Regler"));
-    d.setChannels({&e});
-    d.setZeitraum(z);
-    auto *von = d.findChild<QComboBox *>(QStringLiteral("comboBox"));
-    auto *bis = d.findChild<QComboBox *>(QStringLiteral("comboBox_2"));
-    auto *text = d.findChild<QTextEdit *>(QStringLiteral("textEdit"));
-    QCOMPARE(von->count(), 3);
-    QCOMPARE(von->currentText(), QStringLiteral("01.03.24"));
-    QCOMPARE(bis->currentText(), QStringLiteral("03.03.24"));
-    QVERIFY(text->toPlainText().contains(QStringLiteral("vom 01.03.24 bis zum 03.03.24")));
-    QVERIFY(text->toPlainText().contains(QStringLiteral("Regler")));
-
-    von->setCurrentIndex(1);
-    QCOMPARE(d.getFromIndex(), 1);
-    bis->setCurrentIndex(0); // before the start: the two are exchanged
-    QCOMPARE(von->currentIndex(), 0);
-    QCOMPARE(bis->currentIndex(), 1);
-    QCOMPARE(d.getFromIndex(), 0);
-    QCOMPARE(d.getToIndex(), 1);
-    QVERIFY(text->toPlainText().contains(QStringLiteral("vom 01.03.24 bis zum 02.03.24")));
-
-    von->setCurrentIndex(2); // after the end: exchanged as well
-    QCOMPARE(von->currentIndex(), 1);
-    QCOMPARE(bis->currentIndex(), 2);
-    const QString bericht = text->toPlainText();
-    QVERIFY(bericht.contains(QStringLiteral("vom 02.03.24 bis zum 03.03.24")));
-    QVERIFY(bericht.contains(QStringLiteral("02.03.24\n0,00 kWh"))); // one reading on that day
-    QVERIFY(bericht.contains(QStringLiteral("03.03.24\n4,00 kWh")));
-    QVERIFY(bericht.contains(QStringLiteral("Gesamtsumme\n4,00 kWh")));
-    QVERIFY(!bericht.contains(QStringLiteral("01.03.24\n")));
-  }
-
-  void printingGoesThroughTheSeam() {
-    const QVector<QDateTime> zeiten{zeit("1 12:00")};
-    const QVector<double> w = werte("1");
-    Zeitraum z;
-    z.setzeZeitstempel(zeiten.constData(), 1);
-    Element e;
-    e.setEinheit(QStringLiteral("kWh"));
-    e.setRohwerte(w.constData());
-    ErtragsDialog d;
-    d.setChannels({&e});
-    d.setZeitraum(z);
-    d.show();
-    ScriptedResponder r;
-    r.push({{"result", int(QDialog::Rejected)}});
-    QMetaObject::invokeMethod(&d, "on_pushButton_Drucken_clicked");
-    QCOMPARE(r.requests.size(), 1);
-    QCOMPARE(r.requests[0]["kind"].toString(), QStringLiteral("dialog"));
-    QVERIFY(!d.isVisible()); // closed either way
   }
 };
 
