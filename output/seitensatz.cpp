@@ -95,7 +95,7 @@ TabellenMass messe(const Tabelle &t, const Dokument &d, double breite, QPaintDev
                                         Qt::TextWordWrap, t.kopf[c])
                           .height());
   m.kopfHoehe = t.kopf.isEmpty() ? 0 : std::ceil(kopf + fm.height() * 0.4);
-  m.zeilenHoehe = std::ceil(fm.height() * 1.3);
+  m.zeilenHoehe = std::ceil(fm.height() * t.zeilenFaktor);
   return m;
 }
 
@@ -227,6 +227,45 @@ Satz setze(const Dokument &d, const QSizeF &bereich, QPaintDevice *geraet,
     const int mindest = qMax(1, b.tabelle.mindestZeilen);
     for (int g = 0; g < m.gruppen.size(); ++g) {
       st.gruppe = g;
+      double gruppenBreite = 0;
+      for (int c : m.gruppen[g])
+        gruppenBreite += m.breiten[c];
+      const double zwischen = luft;
+      const int baender = b.tabelle.nebeneinander
+                              ? qMax(1, int((breite + zwischen) / qMax(1.0, gruppenBreite + zwischen)))
+                              : 1;
+      if (baender > 1) {
+        // Bands side by side: each page's rows run down the first band,
+        // then down the next.
+        int r = 0;
+        while (r < n) {
+          if (y > 0 && y + m.kopfHoehe + m.zeilenHoehe > hoehe)
+            neueSeite();
+          const int proBand = qMax(1, int((hoehe - y - m.kopfHoehe) / m.zeilenHoehe));
+          const int rest = n - r;
+          // Rows shared evenly over the bands the rest needs.
+          const int noetig = qMin(baender, (rest + proBand - 1) / proBand);
+          const int jeBand = qMin(proBand, (rest + noetig - 1) / noetig);
+          double hoechstes = 0;
+          for (int k = 0; k < noetig && r < n; ++k) {
+            const int nimm = qMin(jeBand, n - r);
+            Stueck band = st;
+            band.x = k * (gruppenBreite + zwischen);
+            band.y = y;
+            band.zeileVon = r;
+            band.zeileBis = r + nimm;
+            band.hoehe = m.kopfHoehe + nimm * m.zeilenHoehe;
+            s.seiten.last().stuecke.append(band);
+            hoechstes = qMax(hoechstes, band.hoehe);
+            r += nimm;
+          }
+          y += hoechstes;
+          if (r < n)
+            neueSeite();
+        }
+        y += luft;
+        continue;
+      }
       int r = 0;
       do {
         const double noetig = m.kopfHoehe + qMin(mindest, qMax(1, n - r)) * m.zeilenHoehe;
@@ -291,6 +330,8 @@ void male(QPainter &p, const Dokument &d, const Satz &s, int seite, const QPoint
       for (int c : spalten)
         gesamt += m.breiten[c];
       const double linie = qMax(1.0, p.device()->logicalDpiY() / 200.0);
+      p.save();
+      p.translate(st.x, 0);
       double y = st.y;
       if (m.kopfHoehe > 0) {
         p.fillRect(QRectF(0, y, gesamt, m.kopfHoehe), QColor(0xe4, 0xe4, 0xe4));
@@ -323,6 +364,7 @@ void male(QPainter &p, const Dokument &d, const Satz &s, int seite, const QPoint
         y += m.zeilenHoehe;
         p.fillRect(QRectF(0, y - linie * 0.5, gesamt, linie * 0.5), QColor(0xc0, 0xc0, 0xc0));
       }
+      p.restore();
       break;
     }
     }

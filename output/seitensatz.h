@@ -38,6 +38,8 @@ struct Tabelle {
   double schrift = 8.5;       // points
   int festeSpalten = 1;       // repeated in every part of a table split by columns
   int mindestZeilen = 3;      // a piece of the table on a page holds at least this many rows
+  double zeilenFaktor = 1.3;  // row height in lines of its font
+  bool nebeneinander = false; // a narrow table continues in bands side by side, as in a newspaper
 };
 
 struct Block {
@@ -67,6 +69,7 @@ public:
 // in the column group `gruppe`.
 struct Stueck {
   int block = 0;
+  double x = 0; // bands of a table side by side
   double y = 0, hoehe = 0;
   int zeileVon = 0, zeileBis = 0;
   int gruppe = 0;

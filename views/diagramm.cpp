@@ -517,7 +517,7 @@ bool Diagramm::tabellenSaetze(diagrammbau::Satzbereich *saetze) {
   return true;
 }
 
-QString Diagramm::tabellenHtml(const diagrammbau::Satzbereich &saetze) const {
+tabellendokument::Angaben Diagramm::tabellenAngaben(const diagrammbau::Satzbereich &saetze) const {
   tabellendokument::Angaben a;
   a.kanaele = kanaele;
   a.zeitstempel = zeitraum.zeitstempel;
@@ -527,7 +527,7 @@ QString Diagramm::tabellenHtml(const diagrammbau::Satzbereich &saetze) const {
   a.dateiName = dateiName;
   a.bezeichnung = bezeichnungLogging;
   a.heute = QDate::currentDate();
-  return tabellendokument::html(a);
+  return a;
 }
 
 void Diagramm::onTabelleDrucken() {
@@ -545,7 +545,7 @@ void Diagramm::onTabelleDrucken() {
   if (DialogSeam::exec(&dialog) != QDialog::Accepted)
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  tabellendokument::drucke(drucker, tabellenHtml(saetze));
+  tabellendokument::drucke(drucker, tabellenAngaben(saetze));
   QApplication::restoreOverrideCursor();
 }
 
@@ -557,7 +557,7 @@ void Diagramm::onTabellePDF() {
   if (datei.isEmpty())
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool geschrieben = tabellendokument::schreibePdf(datei, tabellenHtml(saetze));
+  const bool geschrieben = tabellendokument::schreibePdf(datei, tabellenAngaben(saetze));
   QApplication::restoreOverrideCursor();
   speichernMelden(datei, geschrieben);
 }

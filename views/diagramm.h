@@ -17,6 +17,7 @@
 #include "diagrammbau.h"
 #include "diagrammdruck.h"
 #include "diagrammfenster.h"
+#include "tabellendokument.h"
 #include "zeitraum.h"
 
 class Element;
@@ -116,7 +117,7 @@ private:
   bool druckbereit() const;
   diagrammdruck::Charts druckCharts();
   bool tabellenSaetze(diagrammbau::Satzbereich *saetze);
-  QString tabellenHtml(const diagrammbau::Satzbereich &saetze) const;
+  tabellendokument::Angaben tabellenAngaben(const diagrammbau::Satzbereich &saetze) const;
   void speichernMelden(const QString &datei, bool geschrieben);
 
   Ui::Diagramm *ui;

@@ -664,8 +664,8 @@ int befehlPdf(const Aufruf &a, const FensterWahl &wahl, const QImage &bild, cons
     angaben.dateiName = informationsListe(plugin, "Datei").value(0);
     angaben.bezeichnung = informationsListe(plugin, "Bezeichnung").value(0);
     angaben.heute = QDate::currentDate();
-    const QString html = tabellendokument::html(angaben);
-    schreibe = [html](const QString &pfad) { return tabellendokument::schreibePdf(pfad, html); };
+    angaben.druckText = informationsListe(plugin, "DruckText").value(0);
+    schreibe = [angaben](const QString &pfad) { return tabellendokument::schreibePdf(pfad, angaben); };
   } else {
     // With the line summaries the chart tab keeps, as it draws long windows.
     diagrammbau::Zusammenfassungen zusammenfassungen;
