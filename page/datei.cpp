@@ -686,6 +686,8 @@ bool Datei::diagrammKanaeleSetzen(const QVector<Element *> &kanaele) {
 
 void Datei::diagrammBildUndZeitraum() {
   diagramm()->setDruckBild(druckBild);
+  diagramm()->setDruckText(ui->plainTextEdit_Dll_DruckText->toPlainText() + u'\n' +
+                           ui->plainTextEdit_Druck_Text->toPlainText());
   diagramm()->setDateiAngaben(dateiName, bezeichnungLogging);
   // Every channel shares the time axis of the first one.
   const Element *erster = lader.alleKanaele.value(0);

@@ -1352,5 +1352,9 @@ p, li { white-space: pre-wrap; }
         <source>Uhrzeit</source>
         <translation>Time</translation>
     </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
 </context>
 </TS>

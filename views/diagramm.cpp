@@ -526,6 +526,7 @@ tabellendokument::Angaben Diagramm::tabellenAngaben(const diagrammbau::Satzberei
   a.anzahl = saetze.anzahl;
   a.dateiName = dateiName;
   a.bezeichnung = bezeichnungLogging;
+  a.druckText = druckText;
   a.heute = QDate::currentDate();
   return a;
 }

@@ -47,6 +47,8 @@ public:
   void zeigeDatenpunkt(const QDateTime &zeit);
   void setSpeicherPfad(const QString &pfad) { speicherPfad = pfad; }
   void setDruckBild(const QPixmap &bild) { druckBild = bild; }
+  // The print text of the logging page, in the value table's header.
+  void setDruckText(const QString &text) { druckText = text; }
   // The logging's file name and designation, for the heading of the table
   // printout.
   void setDateiAngaben(const QString &dateiName, const QString &bezeichnungLogging);
@@ -138,6 +140,7 @@ private:
   int baue = 0;
   QString speicherPfad;
   QPixmap druckBild;
+  QString druckText;
   QString dateiName;
   QString bezeichnungLogging;
 };

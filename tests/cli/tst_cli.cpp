@@ -948,7 +948,8 @@ private slots:
     QCOMPARE(pdfinfo(werkzeug, QStringLiteral("Pages")), pdfinfo(programm, QStringLiteral("Pages")));
     if (tabelle) {
       const QString text = pdftext(programm);
-      QVERIFY2(text.contains(QStringLiteral("Uhrzeit")) && text.contains(QStringLiteral("Kollektor [°C]")),
+      QVERIFY2(text.contains(QStringLiteral("Uhrzeit")) && text.contains(QStringLiteral("Kollektor")) &&
+                   text.contains(QStringLiteral("[°C]")),
                qPrintable(text.left(500)));
       QCOMPARE(pdftext(werkzeug), text);
     } else {
