@@ -192,6 +192,8 @@ void Datei::ertragDokumentieren() {
   dialog.setFileText(dateiName);
   dialog.setDesignation(bezeichnungLogging);
   dialog.setChannels(lader.kanaele);
+  dialog.setSpeicherPfad(speicherPfad);
+  dialog.setDruckText(ui->plainTextEdit_Druck_Text->toPlainText());
   dialog.setZeitraum(lader.zeitraum);
   DialogSeam::exec(&dialog);
 }

@@ -605,10 +605,6 @@ Do you want to continue without grouping?</translation>
         <translation>Print</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Ertragsprotokoll</source>
         <translation>Yield report</translation>
     </message>
@@ -639,6 +635,30 @@ Do you want to continue without grouping?</translation>
     <message>
         <source>Gesamtsumme</source>
         <translation>Total</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>PDF...</source>
+        <translation>PDF...</translation>
+    </message>
+    <message>
+        <source>%1 pro Tag [kWh]</source>
+        <translation>%1 per day [kWh]</translation>
+    </message>
+    <message>
+        <source>Summe %1</source>
+        <translation>Total %1</translation>
+    </message>
+    <message>
+        <source>%1: Zuwachs dieses kWh-Zählers des Reglers am Tag (letzter minus erster Wert des Tages).</source>
+        <translation>%1: the increase of this kWh counter of the controller over the day (the day's last minus its first value).</translation>
+    </message>
+    <message>
+        <source>Die Zähler messen verschieden: eine Wärmemenge wird aus Durchfluss und Temperaturdifferenz berechnet, ein Solarertrag zählt der Regler selbst, oft in ganzen kWh. Sie können daher voneinander abweichen; Tage mit Lücken zählen nur den aufgezeichneten Teil.</source>
+        <translation>The counters measure differently: a heat quantity is computed from flow and temperature difference, a solar yield is counted by the controller itself, often in whole kWh. They may therefore differ; days with gaps count only the recorded part.</translation>
     </message>
 </context>
 <context>

@@ -631,7 +631,7 @@ private slots:
     QCOMPARE(r.requests.size(), 1);
     QCOMPARE(r.requests[0]["className"].toString(), QStringLiteral("ErtragsDialog"));
     QVERIFY(html.contains(QStringLiteral("Wärme")));
-    QVERIFY(html.contains(QStringLiteral("2,00 kWh"))); // 3 - 1 on the one day
+    QVERIFY(html.contains(QStringLiteral("2 kWh"))); // 3 - 1 on the one day, a counter in whole kWh
     QVERIFY(html.contains(QStringLiteral(" test.tst")));
   }
 
