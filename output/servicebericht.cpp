@@ -575,6 +575,14 @@ public:
               .arg(ohne),
           8);
 
+    // The notes before the long table, so that they never stand alone on
+    // a page.
+    if (!ohneText.isEmpty())
+      doc.text(ohneText, 8);
+    ohneText.clear();
+    if (!a.hinweise.isEmpty())
+      doc.text(tr("Beim Einlesen ausgelassen:") + u'\n' + a.hinweise.mid(0, 20).join(QLatin1Char('\n')), 8);
+
     seitensatz::Tabelle t;
     t.kopf = {d.monatlich ? tr("Monat") : tr("Datum"), tr("Datensätze"), tr("Zeitpunkte"),
               tr("Abdeckung [%]"), tr("Lücken")};
@@ -608,9 +616,11 @@ public:
                          lueckenText(ab.luecken, false)});
     }
     doc.tabelle(t);
-    if (!a.hinweise.isEmpty())
-      doc.text(tr("Beim Einlesen ausgelassen:") + u'\n' + a.hinweise.mid(0, 20).join(QLatin1Char('\n')), 8);
   }
+
+  // The line on chart pages left out; printed under the coverage, or at the
+  // end without it.
+  QString ohneText;
 
 private:
   const Angaben &a;
@@ -688,6 +698,16 @@ bool schreibe(const QString &pfad, const Angaben &a, int *seiten, QString *fehle
     const QRectF bereich = seite.adjusted(Rand, Rand, -Rand, -Rand - 30);
 
     Aufbau aufbau(a, d, bereich.height());
+    if (!ohne.isEmpty()) {
+      const QString liste = ohne.size() > 8
+                                ? ohne.mid(0, 8).join(QStringLiteral(", ")) + QStringLiteral(", …")
+                                : ohne.join(QStringLiteral(", "));
+      aufbau.ohneText =
+          (d.monatlich ? tr("Ohne Datensatz und daher ohne Diagrammseite: %1 Monate (%2).")
+                       : tr("Ohne Datensatz und daher ohne Diagrammseite: %1 Zeitabschnitte (%2)."))
+              .arg(ohne.size())
+              .arg(liste);
+    }
     if (a.inhalte.zusammenfassung)
       aufbau.zusammenfassung(k);
     if (a.inhalte.ertrag)
@@ -698,17 +718,8 @@ bool schreibe(const QString &pfad, const Angaben &a, int *seiten, QString *fehle
       aufbau.eingaenge();
     if (a.inhalte.abdeckung)
       aufbau.abdeckung();
-    if (!ohne.isEmpty()) {
-      const QString liste = ohne.size() > 8
-                                ? ohne.mid(0, 8).join(QStringLiteral(", ")) + QStringLiteral(", …")
-                                : ohne.join(QStringLiteral(", "));
-      aufbau.doc.text((d.monatlich
-                           ? tr("Ohne Datensatz und daher ohne Diagrammseite: %1 Monate (%2).")
-                           : tr("Ohne Datensatz und daher ohne Diagrammseite: %1 Zeitabschnitte (%2)."))
-                          .arg(ohne.size())
-                          .arg(liste),
-                      8);
-    }
+    if (!aufbau.ohneText.isEmpty())
+      aufbau.doc.text(aufbau.ohneText, 8);
     const auto abbrechen = [&] {
       if (fortschritt && !fortschritt(0, 1))
         abgebrochen = true;

@@ -63,7 +63,10 @@ bool miss(const QStringList &dateien, const QString &defs, const QString &ziel, 
 
   servicebericht::Angaben a;
   a.kanaele = lader.kanaele;
-  a.sichtbar = lader.sichtbareKanaele();
+  // Every channel that is on, as heliada-cli draws them without a group choice.
+  for (Element *k : lader.kanaele)
+    if (k->getAktiv())
+      a.sichtbar.append(k);
   a.zeitraum = lader.zeitraum;
   a.zeitachse = lader.alleKanaele.first()->getZeitachse();
   a.von = lader.zeitraum.tage.first().datum;
@@ -83,6 +86,7 @@ bool miss(const QStringList &dateien, const QString &defs, const QString &ziel, 
   // The chart PDF of the first week.
   diagrammbau::Eingabe e;
   e.kanaele = diagrammbau::gezeichnet(a.sichtbar);
+  e.liveEintraege = diagrammbau::hatLiveEintraege(a.sichtbar);
   e.zeitachse = a.zeitachse;
   e.anzahl = a.zeitraum.anzahl;
   e.t0 = chart::ChartTime::fromDateTime(a.von);
