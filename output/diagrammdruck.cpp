@@ -46,16 +46,16 @@ void zeichne(QPainter &p, double x, double y, double breite, chart::XYChart *c) 
   p.restore();
 }
 
-void zeichneTitel(QPainter &p, double f, double breite, const QString &titel) {
-  if (titel.isEmpty())
+void zeichneTitel(QPainter &p, const QRectF &r, const QString &titel) {
+  if (titel.isEmpty() || r.height() <= 0)
     return;
   p.save();
   QFont schrift = p.font();
-  schrift.setPointSizeF(11);
+  schrift.setPointSizeF(8.5);
   schrift.setBold(true);
   p.setFont(schrift);
   p.setPen(Qt::black);
-  p.drawText(QRectF(f * 20, 0, breite - f * 40, f * TitelHoehe), Qt::AlignLeft | Qt::AlignVCenter, titel);
+  p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, titel);
   p.restore();
 }
 
@@ -136,11 +136,9 @@ bool drucke(QPrinter &drucker, const Charts &charts, const QImage &druckBild) {
   if (!p.begin(&drucker))
     return false;
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const double titel = charts.titel.isEmpty() ? 0 : f * (a3 ? A3Faktor : 1.0) * TitelHoehe;
-  zeichneTitel(p, f, l.chartBreite, charts.titel);
-  zeichne(p, 0, titel, l.chartBreite, charts.oben.get());
-  zeichne(p, 0, titel + l.untenY, l.chartBreite, charts.unten.get());
-  zeichneDruckBild(p, l.bildX, gerundet(l.bildY + titel), l.bildBreite, drucker.height(), druckBild);
+  zeichne(p, 0, 0, l.chartBreite, charts.oben.get());
+  zeichne(p, 0, l.untenY, l.chartBreite, charts.unten.get());
+  zeichneDruckBild(p, l.bildX, l.bildY, l.bildBreite, drucker.height(), druckBild);
   return beenden(p, drucker);
 }
 
@@ -149,11 +147,14 @@ bool malePdf(QPrinter &drucker, const Charts &charts, const QImage &druckBild) {
   if (!p.begin(&drucker))
     return false;
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const int titel = charts.titel.isEmpty() ? 0 : TitelHoehe;
-  zeichneTitel(p, 1, diagrammbau::DruckBreite, charts.titel);
-  zeichne(p, 0, titel, diagrammbau::DruckBreite, charts.oben.get());
-  zeichne(p, 0, titel + charts.hoeheOben() + 10, diagrammbau::DruckBreite, charts.unten.get());
-  zeichneDruckBild(p, 80, 1165 + titel, 1720, drucker.height(), druckBild);
+  zeichne(p, 0, 0, diagrammbau::DruckBreite, charts.oben.get());
+  const int untenY = charts.hoeheOben() + 10;
+  zeichne(p, 0, untenY, diagrammbau::DruckBreite, charts.unten.get());
+  // The heading line in the strip between the charts and the print
+  // picture, so that the page keeps its layout.
+  const int titelY = untenY + (charts.unten ? charts.unten->height() : 0);
+  zeichneTitel(p, QRectF(90, titelY, diagrammbau::DruckBreite - 110, qMax(0, 1165 - titelY)), charts.titel);
+  zeichneDruckBild(p, 80, 1165, 1720, drucker.height(), druckBild);
   return beenden(p, drucker);
 }
 

@@ -29,12 +29,9 @@ constexpr double A3Faktor = 1.4141961231470923;
 struct Charts {
   std::shared_ptr<chart::XYChart> oben;  // DruckBreite x DruckHoeheOben
   std::shared_ptr<chart::XYChart> unten; // DruckBreite x DruckHoeheUnten
-  QString titel;                         // the heading line above them
+  QString titel;                         // the heading line (in the PDF between charts and picture)
   int hoeheOben() const { return oben ? oben->height() : 0; }
 };
-
-// Height of the heading line at 171 dpi.
-constexpr int TitelHoehe = 44;
 
 // The print charts of the window `e` describes (its channels, window,
 // marker, y range); size and style are set here. `anlage` names the

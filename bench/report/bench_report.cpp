@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct Gelesen {
   qint64 bytes = 0;
   double wocheMs = 0;
   qint64 wocheBytes = 0;
+  double wechselMs = 0;
+  qint64 wechselBytes = 0;
 };
 
 bool miss(const QStringList &dateien, const QString &defs, const QString &ziel, Gelesen *g) {
@@ -97,6 +100,29 @@ bool miss(const QStringList &dateien, const QString &defs, const QString &ziel, 
       diagrammdruck::schreibePdf(woche, diagrammdruck::baue(e, QStringLiteral("Bench")), QImage());
   g->wocheMs = bench::cpuMs() - t2;
   g->wocheBytes = QFileInfo(woche).size();
+  // The chart PDF of one day in which the first output toggles every
+  // minute: the print charts summarise per pixel column, so such a page
+  // stays quick.
+  Element *ausgang = nullptr;
+  for (Element *k : a.sichtbar)
+    if (!k->getEingang() && k->getRohwerte()) {
+      ausgang = k;
+      break;
+    }
+  if (ausgang && a.zeitraum.anzahl >= 1440) {
+    // The array is the loader's own heap memory; the bench changes it for this page only.
+    double *werte = const_cast<double *>(ausgang->getRohwerte());
+    std::vector<double> alt(werte, werte + 1440);
+    for (int i = 0; i < 1440; ++i)
+      werte[i] = i % 2 ? 100 : 0;
+    e.t1 = chart::ChartTime::fromDateTime(a.von.addDays(1));
+    const QString tag = ziel + QStringLiteral(".wechsel.pdf");
+    const double t3 = bench::cpuMs();
+    diagrammdruck::schreibePdf(tag, diagrammdruck::baue(e, QStringLiteral("Bench")), QImage());
+    g->wechselMs = bench::cpuMs() - t3;
+    g->wechselBytes = QFileInfo(tag).size();
+    std::copy(alt.begin(), alt.end(), werte);
+  }
   lader.freigeben();
   verwaltung.releaseFormat(plugin);
   return wocheOk;
@@ -139,6 +165,8 @@ int main(int argc, char *argv[]) {
   std::printf("report_year_ratio_vs_read: %.2f\n", bench::median(bericht) / qMax(1.0, bench::median(lesen)));
   std::printf("report_week_chart_pdf_ms: %.0f\n", g.wocheMs);
   std::printf("report_week_chart_pdf_kb: %lld\n", (long long)(g.wocheBytes / 1024));
+  std::printf("report_toggling_day_chart_pdf_ms: %.0f\n", g.wechselMs);
+  std::printf("report_toggling_day_chart_pdf_kb: %lld\n", (long long)(g.wechselBytes / 1024));
 
   const QString demo = tmp.filePath(QStringLiteral("demo"));
   dlfgen::Options o; // the demo month: dlfgen demo
