@@ -15,7 +15,10 @@ int main(int argc, char *argv[]) {
                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   if (orte.definitionen != programm.definitionen)
     Orte::umlenken(orte);
-  MainWindow window;
+  MainWindow window; // takes its language from the system's locale first
+  // Numbers on screens and printouts are written as in German, with the
+  // decimal comma, whatever the system's locale.
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   window.setLocale(QLocale(QLocale::German));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/Heliada.png")));
   window.init();

@@ -30,7 +30,7 @@
 
 namespace {
 
-const char kTitle[] = "veziravaru";
+const char kTitle[] = "heliada";
 // At most this many dropped files are opened together.
 constexpr int kMaxDroppedFiles = 32;
 
@@ -54,6 +54,7 @@ MainWindow::MainWindow(QWidget *parent)
   language = locale().name().left(2);
   startupCleanup();
   readSettings();
+  language = sprachcode(language, orte.sprachen);
   setLanguage(language);
 }
 
@@ -130,6 +131,16 @@ void MainWindow::writeSettings() {
   settings.sync();
 }
 
+QString MainWindow::sprachcode(const QString &wunsch, const QString &sprachen) {
+  const QString deutsch = QStringLiteral("de");
+  // The C and POSIX locales name no language ("C"); the program's own texts
+  // are German.
+  if (wunsch.isEmpty() || wunsch == deutsch || wunsch.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ||
+      wunsch.compare(QLatin1String("POSIX"), Qt::CaseInsensitive) == 0)
+    return deutsch;
+  return QFileInfo::exists(QStringLiteral("%1/heliada_%2.qm").arg(sprachen, wunsch)) ? wunsch : deutsch;
+}
+
 void MainWindow::setLanguage(const QString &code) {
   // Qt's own texts (file dialog buttons, standard buttons) in the language too.
   if (qtTranslator)
@@ -169,8 +180,10 @@ void MainWindow::setLanguage(const QString &code) {
   if (help)
     help->setLanguage(code);
 
-  // The charts write month names on their time axes; the document's
-  // retranslation below draws them again.
+  // The charts write dates, month names and numbers in the program's
+  // language; the document's retranslation below draws them again.
+  chart::ChartFormat::setLocale(code == QLatin1String("de") ? QLocale(QLocale::German, QLocale::Germany)
+                                                            : QLocale(code));
   chart::ChartFormat::setMonthNames({tr("Jan"), tr("Feb"), tr("Mär"), tr("Apr"), tr("Mai"), tr("Jun"),
                                      tr("Jul"), tr("Aug"), tr("Sep"), tr("Okt"), tr("Nov"), tr("Dez")});
   ui->retranslateUi(this);
@@ -244,10 +257,7 @@ void MainWindow::buildFileFilter() {
   fileFilter.clear();
   if (filePatterns.isEmpty())
     return;
-  fileFilter = tr("Logging Datei (");
-  for (const QString &pattern : std::as_const(filePatterns))
-    fileFilter += pattern + u' ';
-  fileFilter += u')';
+  fileFilter = tr("Logging-Dateien (%1)").arg(filePatterns.join(u' '));
 }
 
 void MainWindow::collectOptionalMenuTexts() {
@@ -324,19 +334,21 @@ void MainWindow::onMenueOptional_clicked() {
 bool MainWindow::openLogging(const QStringList &dateien) {
   if (dateien.isEmpty())
     return false;
-  // Documents are deleted at once, not later: a document's pending timers
-  // must not fire while the next one asks its questions. No open source runs
-  // inside a document's own call, so this is safe.
+  // An open document reads the new files itself and keeps its logging until
+  // they have been read: a refusal, a cancelled choice or a failed reading
+  // leave the window as it was.
   if (datei) {
-    datei->CleanAll();
-    ui->tabWidget_Dateien->clear();
-    delete datei;
+    if (!datei->oeffnen(dateien))
+      return false;
+    setViewState(3);
+    return true;
   }
   ui->tabWidget_Dateien->clear();
   setViewState(0);
 
   auto *document = new Datei(orte, this);
   document->hide(); // a child of the window; never show it outside the tab widget
+  document->setSpeicherPfad(savePath);
   if (!document->oeffnen(dateien)) {
     document->CleanAll();
     delete document;
@@ -351,8 +363,10 @@ bool MainWindow::openLogging(const QStringList &dateien) {
 }
 
 void MainWindow::openCommandLine(const QStringList &arguments) {
+  // The program's own path is no logging file: the plug-in would refuse it,
+  // and the refusal would be named.
   if (arguments.size() > 1)
-    openLogging(arguments);
+    openLogging(arguments.mid(1));
 }
 
 void MainWindow::setViewState(int state) {
@@ -369,9 +383,9 @@ void MainWindow::setViewState(int state) {
   viewState = state;
 }
 
+// Every language's help has the same pages under the same names; the
+// launcher opens the collection of the language.
 QString MainWindow::helpPage() const {
-  if (language != QLatin1String("de"))
-    return QStringLiteral("video_tutorial.html");
   if (!datei || viewState != 3)
     return QStringLiteral("menue.html");
   switch (datei->aktuellerTab()) {
@@ -394,8 +408,8 @@ void MainWindow::on_actionHilfe_triggered() {
 }
 
 void MainWindow::on_action_ber_Dozuziv_triggered() {
-  VersionsDialog dialog;
-  dialog.setFixedSize(265, 300);
+  VersionsDialog dialog(this);
+  dialog.setFixedSize(300, 330);
   dialog.setPluginTexts(formats->versionTexts);
   DialogSeam::exec(&dialog);
 }
@@ -501,7 +515,9 @@ void MainWindow::dropEvent(QDropEvent *event) {
     setViewState(savedViewState);
   } else {
     openPath = QFileInfo(files.first()).absolutePath();
-    openLogging(files);
+    // A refused drop brings back what the drag replaced.
+    if (!openLogging(files))
+      setViewState(savedViewState);
   }
   event->acceptProposedAction();
 }

@@ -34,9 +34,14 @@ public:
   // Opens the files as one logging, replacing the open one. False when the
   // list is empty or the document could not open the files.
   bool openLogging(const QStringList &dateien);
-  // The program's arguments: with more than the program's own name, the whole
-  // list (the program's path first) is opened as one logging.
+  // The program's arguments: with more than the program's own name, the
+  // files after it are opened as one logging.
   void openCommandLine(const QStringList &arguments);
+  // The language the program starts in for a wished code (from the settings
+  // or the locale): that code when the program has a translation for it in
+  // `sprachen`, else German, the program's own language, which the C and
+  // POSIX locales ("C") get too.
+  static QString sprachcode(const QString &wunsch, const QString &sprachen);
   // Installs the translations of the language code and retranslates.
   void setLanguage(const QString &code);
   // The help page for what is shown now.

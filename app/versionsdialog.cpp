@@ -1,6 +1,8 @@
 #include "versionsdialog.h"
 #include "ui_versionsdialog.h"
 
+#include <QDate>
+#include <QPushButton>
 #include <QShortcut>
 
 namespace {
@@ -22,6 +24,7 @@ QString absatz(const QString &text, int punkte, const char *farbe, const char *s
 
 VersionsDialog::VersionsDialog(QWidget *parent) : QDialog(parent), ui(new Ui::VersionsDialog) {
   ui->setupUi(this);
+  connect(ui->pushButton_Schliessen, &QPushButton::clicked, this, &QDialog::accept);
   shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+o")), this);
   connect(shortcut, &QShortcut::activated, this, &VersionsDialog::showOEMVersion);
   render();
@@ -35,18 +38,22 @@ QString VersionsDialog::programmVersion() {
   return QString::asprintf("%d.%02d.%02d", 1, 2, 0);
 }
 
-// The plug-in manager writes "file name, blank, version"; the version is cut
-// after its own first characters, whatever the length of the file's
-// extension on this platform.
+QDate VersionsDialog::bauDatum() {
+  return QDate::fromString(QStringLiteral(HELIADA_BAUDATUM), Qt::ISODate);
+}
+
+// The plug-in manager writes "file name, blank, version". The plug-in's name
+// is its file name without the library extension of the platform; the
+// version is cut after its own first characters.
 QString VersionsDialog::pluginZeile(const QString &zeile, bool detailed) {
-  const int laenge = detailed ? kLang : kKurz;
-  const int blank = zeile.lastIndexOf(u' ');
-  if (blank >= 0)
-    return zeile.left(blank + 1 + laenge);
-  // Without a blank: after the first "." and the rest of a three-letter
-  // extension, a blank and the version.
-  const int punkt = zeile.indexOf(u'.');
-  return punkt < 0 ? zeile : zeile.left(punkt + (detailed ? 12 : 9));
+  const int blank = int(zeile.lastIndexOf(u' '));
+  QString name = blank >= 0 ? zeile.left(blank) : zeile;
+  const int punkt = int(name.lastIndexOf(u'.'));
+  if (punkt > 0)
+    name.truncate(punkt);
+  if (blank < 0)
+    return name;
+  return name + u' ' + zeile.mid(blank + 1, detailed ? kLang : kKurz);
 }
 
 void VersionsDialog::setPluginTexts(const QStringList &texts) {
@@ -63,8 +70,9 @@ void VersionsDialog::render() {
   const QString version = detailed ? programmVersion() : programmVersion().chopped(3);
   QString html = QStringLiteral("<p align=\"center\"><img src=\":/bilder/Heliada128.png\"/></p>");
   html += absatz(QStringLiteral("heliada pro ") + version, 15, "#065969", "Arial");
+  html += absatz(tr("Erstellt am %1").arg(bauDatum().toString(QStringLiteral("dd.MM.yyyy"))), 9, "#6d6d6d");
   for (const QString &zeile : std::as_const(pluginTexts))
-    html += absatz(pluginZeile(zeile, detailed), 10, "#6d6d6d");
+    html += absatz(tr("Format-Plug-in %1").arg(pluginZeile(zeile, detailed)), 10, "#6d6d6d");
   html += QStringLiteral("<p></p>");
   html += absatz(tr("© Kalorix"), 10, "#065969");
   html += absatz(tr("Alle Rechte vorbehalten"), 10, "#065969");

@@ -1,6 +1,7 @@
 #ifndef VERSIONSDIALOG_H
 #define VERSIONSDIALOG_H
 
+#include <QDate>
 #include <QDialog>
 #include <QStringList>
 
@@ -9,9 +10,9 @@ class VersionsDialog;
 }
 class QShortcut;
 
-// "Über heliada": the logo, the program's version and the version of every
-// installed format plug-in. Alt+O switches between the short and the long
-// version numbers.
+// "Über heliada": the logo, the program's version, the day it was built and
+// the name and version of every installed format plug-in, with a button to
+// close it. Alt+O switches between the short and the long version numbers.
 class VersionsDialog : public QDialog {
   Q_OBJECT
 
@@ -24,7 +25,10 @@ public:
 
   // The program's version, "1.02.00".
   static QString programmVersion();
-  // A plug-in line with its version cut to "1.02", or "1.02.00" when detailed.
+  // The day of the build.
+  static QDate bauDatum();
+  // A plug-in line "QX230.so 1.02.00.3348" as the plug-in's name and its
+  // version cut to "1.02", or "1.02.00" when detailed: "QX230 1.02".
   static QString pluginZeile(const QString &zeile, bool detailed);
 
 public slots:

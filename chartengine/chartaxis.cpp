@@ -83,7 +83,7 @@ double DateStep::nominalSeconds() const {
   return count;
 }
 
-DateStep chooseDateStep(double span, double pixels, double minSpacing) {
+DateStep chooseDateStep(double span, double pixels, double minSpacing, double minSeconds) {
   static const DateStep steps[] = {
       {DateStep::Seconds, 1},     {DateStep::Seconds, 2},     {DateStep::Seconds, 5},
       {DateStep::Seconds, 10},    {DateStep::Seconds, 15},    {DateStep::Seconds, 30},
@@ -100,7 +100,7 @@ DateStep chooseDateStep(double span, double pixels, double minSpacing) {
   if (!(span > 0) || !(pixels > 0))
     return steps[0];
   for (const DateStep &s : steps)
-    if (s.nominalSeconds() / span * pixels >= minSpacing)
+    if (s.nominalSeconds() / span * pixels >= minSpacing && s.nominalSeconds() >= minSeconds)
       return s;
   return steps[sizeof steps / sizeof steps[0] - 1];
 }
@@ -219,6 +219,14 @@ void Axis::setMultiFormat(LabelFilter promoted, const QString &promotedFormat, L
   m_promoteFirst = promoteFirst;
 }
 
+void Axis::setLocaleLabels(const QLocale &locale, double minStepSeconds) {
+  m_localeLabels = true;
+  m_locale = locale;
+  m_minStep = std::isfinite(minStepSeconds) ? qMax(0.0, minStepSeconds) : 0;
+  m_format.clear();
+  m_multi = false;
+}
+
 Mark &Axis::addMark(double value, unsigned lineColor, const QString &text) {
   auto *m = new Mark;
   m->m_value = value;
@@ -236,11 +244,71 @@ QString Axis::labelFor(double value, bool promoted, double step) const {
     return ChartFormat::formatDate(value,
                                    step < 86400 ? QStringLiteral("hh:nn") : QStringLiteral("dd.mm.yy"));
   const int decimals = qMax(0, int(-std::floor(std::log10(step) + 1e-9)));
+  if (m_localeLabels)
+    return ChartFormat::localNumber(value, decimals, m_locale);
   return ChartFormat::formatNumber(value, decimals);
+}
+
+void Axis::layoutLocaleDates(double pixels) {
+  using ChartTicks::DateStep;
+  const double span = m_max - m_min;
+  const auto breite = [this](const QString &markup) { return RichText(markup, m_labelStyle).size().width(); };
+  const QString fett = QStringLiteral("<*font=bold*>");
+  // The widest label of each kind: a two-digit day and hour, the longest
+  // month name of the locale.
+  const double probe = ChartTime::fromParts(2000, 12, 28, 23, 58, 58);
+  double monat = 0;
+  for (int m = 1; m <= 12; ++m)
+    monat = qMax(monat, breite(fett + ChartFormat::monthText(ChartTime::fromParts(2000, m, 28), m_locale)));
+  // The second lines (the day below the first time of a day, the month
+  // below the first day of a month) stand under a few ticks only.
+  const double tag = breite(ChartFormat::dayText(probe, m_locale));
+  const double zeit =
+      qMax(breite(QStringLiteral("23:58")), breite(fett + ChartFormat::dayText(probe, m_locale)) / 2);
+  const double sekunden = qMax(zeit, breite(QStringLiteral("23:58:58")));
+
+  DateStep step = ChartTicks::chooseDateStep(span, pixels, qMax(double(m_density), zeit + 10), m_minStep);
+  if (step.unit == DateStep::Seconds && step.count < 60)
+    step = ChartTicks::chooseDateStep(span, pixels, qMax(double(m_density), sekunden + 10), m_minStep);
+  if (step.nominalSeconds() >= ChartTime::SecondsPerDay)
+    step = ChartTicks::chooseDateStep(span, pixels, qMax(double(m_density), tag + 10),
+                                      qMax(m_minStep, ChartTime::SecondsPerDay));
+  if (step.unit == DateStep::Months)
+    step = ChartTicks::chooseDateStep(span, pixels, qMax(double(m_density), monat + 10),
+                                      qMax(m_minStep, 28 * ChartTime::SecondsPerDay));
+
+  const QList<double> values = ChartTicks::dateTicks(m_min, m_max, step);
+  for (int i = 0; i < values.size(); ++i) {
+    const double t = values[i];
+    const double previous = i > 0 ? values[i - 1] : t - step.nominalSeconds();
+    QString label;
+    if (step.unit == DateStep::Months) {
+      label = ChartFormat::monthText(t, m_locale);
+    } else if (step.unit == DateStep::Days || step.count >= ChartTime::SecondsPerDay) {
+      label = ChartFormat::dayText(t, m_locale);
+      // The month and year once: below the first tick and the first of
+      // each month.
+      if (i == 0 || crossesBoundary(LabelFilter::MonthStart, previous, t))
+        label += QStringLiteral("<*br*>") + fett + ChartFormat::monthText(t, m_locale);
+    } else {
+      label =
+          ChartFormat::formatDate(t, step.count < 60 ? QStringLiteral("hh:nn:ss") : QStringLiteral("hh:nn"));
+      // The day once: below the first tick and the first of each day.
+      if (i == 0 || crossesBoundary(LabelFilter::DayStart, previous, t))
+        label += QStringLiteral("<*br*>") + fett + ChartFormat::dayText(t, m_locale);
+    }
+    m_ticks.append(Tick{t, label});
+  }
 }
 
 void Axis::layout(double dataMin, double dataMax, double pixels) {
   m_ticks.clear();
+  if (m_scale == Scale::Date && m_localeLabels) {
+    m_min = m_lower;
+    m_max = m_upper > m_lower ? m_upper : m_lower + 1;
+    layoutLocaleDates(pixels);
+    return;
+  }
   if (m_scale == Scale::Date) {
     m_min = m_lower;
     m_max = m_upper > m_lower ? m_upper : m_lower + 1;

@@ -8,6 +8,7 @@
 #include "chartstyle.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <memory>
 
@@ -48,8 +49,8 @@ struct DateStep {
   double nominalSeconds() const;
 };
 // The smallest step whose nominal spacing on the axis is at least minSpacing
-// pixels (the whole span when none is).
-DateStep chooseDateStep(double span, double pixels, double minSpacing);
+// pixels (the whole span when none is) and at least minSeconds long.
+DateStep chooseDateStep(double span, double pixels, double minSpacing, double minSeconds = 0);
 // Tick times of a step within [t0, t1].
 QList<double> dateTicks(double t0, double t1, DateStep step);
 
@@ -123,6 +124,26 @@ public:
                      unsigned color = ChartColor::Text);
   // One format for all labels, e.g. "{value|1}" or "{value|dd.mm.}".
   void setLabelFormat(const QString &format);
+  // Date labels that suit the chosen step, in the locale's words and order:
+  // times ("14:30", seconds only for steps below a minute) with the day
+  // below the first tick of each day; days ("01.06." / "Jun 1") with the
+  // month and year below the first tick of each month; months ("Juni 2023").
+  // No step is shorter than minStepSeconds (the records' interval: labels
+  // finer than the data say nothing). Numbers of a linear axis take the
+  // locale's decimal separator too.
+  void setLocaleLabels(const QLocale &locale, double minStepSeconds = 0);
+  // Where the axis stands: left of the plot (default) or right of it, over
+  // the plot's whole height or over a zone of it (rows from the plot's top;
+  // height 0 means the whole plot). A chart draws the data sets bound to
+  // this axis against it, in its zone.
+  void setSide(bool right) { m_right = right; }
+  bool rightSide() const { return m_right; }
+  void setZone(int top, int height) {
+    m_zoneTop = qMax(0, top);
+    m_zoneHeight = qMax(0, height);
+  }
+  int zoneTop() const { return m_zoneTop; }
+  int zoneHeight() const { return m_zoneHeight; }
   // Ticks selected by `promoted` use promotedFormat, all others `format`.
   void setMultiFormat(LabelFilter promoted, const QString &promotedFormat, LabelFilter others,
                       const QString &format, bool promoteFirst = true);
@@ -146,6 +167,7 @@ public:
 
 private:
   QString labelFor(double value, bool promoted, double step) const;
+  void layoutLocaleDates(double pixels);
 
   Scale m_scale = Scale::Auto;
   double m_lower = 0, m_upper = 0, m_fixedStep = 0;
@@ -160,6 +182,11 @@ private:
   QString m_promotedFormat;
   bool m_promoteFirst = true;
   QList<Mark *> m_marks;
+  bool m_localeLabels = false;
+  QLocale m_locale = QLocale::c();
+  double m_minStep = 0;
+  bool m_right = false;
+  int m_zoneTop = 0, m_zoneHeight = 0;
 
   double m_min = 0, m_max = 0;
   QList<Tick> m_ticks;

@@ -32,6 +32,57 @@ bool isNumericParam(const QString &param) {
 }
 } // namespace
 
+namespace {
+QLocale &localeRef() {
+  static QLocale l(QLocale::German, QLocale::Germany);
+  return l;
+}
+} // namespace
+
+QLocale locale() {
+  return localeRef();
+}
+
+void setLocale(const QLocale &l) {
+  localeRef() = l;
+}
+
+QString localNumber(double value, int decimals, const QLocale &l) {
+  if (!std::isfinite(value))
+    return QString();
+  QLocale ohneGruppen = l;
+  ohneGruppen.setNumberOptions(QLocale::OmitGroupSeparator);
+  decimals = qBound(0, decimals, 9);
+  // Rounded first, so that a value that rounds to zero shows no sign.
+  const double p = std::pow(10.0, decimals);
+  double gerundet = std::round(value * p) / p;
+  if (gerundet == 0)
+    gerundet = 0;
+  return ohneGruppen.toString(gerundet, 'f', decimals);
+}
+
+QString dayText(double chartTime, const QLocale &l) {
+  const QDate d = ChartTime::toDate(chartTime);
+  // The order of day and month as the locale's short date writes them.
+  const QString kurz = l.dateFormat(QLocale::ShortFormat);
+  const qsizetype tag = kurz.indexOf(QLatin1Char('d'));
+  const qsizetype monat = kurz.indexOf(QLatin1Char('M'));
+  if (tag >= 0 && monat >= 0 && tag < monat) {
+    qsizetype ende = tag;
+    while (ende < kurz.size() && kurz.at(ende) == QLatin1Char('d'))
+      ++ende;
+    const QString trenner = kurz.mid(ende, qMax<qsizetype>(0, monat - ende));
+    const QString format = QStringLiteral("dd") + trenner + QStringLiteral("MM") +
+                           (trenner.trimmed() == QLatin1String(".") ? QStringLiteral(".") : QString());
+    return l.toString(d, format);
+  }
+  return l.toString(d, QStringLiteral("MMM d"));
+}
+
+QString monthText(double chartTime, const QLocale &l) {
+  return l.toString(ChartTime::toDate(chartTime), QStringLiteral("MMMM yyyy"));
+}
+
 QStringList monthNames() {
   return monthList();
 }

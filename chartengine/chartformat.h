@@ -15,6 +15,7 @@
 
 #include "chartstyle.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QStringList>
 #include <functional>
@@ -22,6 +23,21 @@
 namespace chart {
 
 namespace ChartFormat {
+
+// The language of the labels the engine makes itself (date labels of
+// automatic date axes, numbers of linear axes): German by default, set by
+// the program to its language.
+QLocale locale();
+void setLocale(const QLocale &locale);
+// A number with the locale's decimal separator and exactly `decimals`
+// decimals (no group separators; "-0" reads as 0).
+QString localNumber(double value, int decimals, const QLocale &locale);
+// A day in the locale's order, without the year: "01.06." (German),
+// "Jun 1" (English), "01/06" (where the day comes first with another
+// separator).
+QString dayText(double chartTime, const QLocale &locale);
+// A month with its year: "Juni 2023", "June 2023".
+QString monthText(double chartTime, const QLocale &locale);
 
 // Short month names used by "mmm"; German by default.
 QStringList monthNames();

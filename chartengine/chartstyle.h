@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QString>
 
 namespace chart {
@@ -26,6 +27,20 @@ QColor toQColor(unsigned c, const QColor &fallback = Qt::black);
 bool isTransparent(unsigned c);
 // The n-th colour of the data palette (cycles).
 QColor paletteColor(int n);
+
+// Line colours that people with red-green colour blindness tell apart: the
+// eight-colour set for colour-blind readers (without its black and with its
+// yellow darkened for white paper), then the same hues darker and lighter.
+// Every entry differs from the others and from pure red (0xff0000), the
+// colour of the cross-hair and the marker. 0xRRGGBB.
+const QList<unsigned> &safeLineColors();
+// n colours for lines: the safe colours in their order, leaving out those in
+// `taken` (colours already in use) and red; beyond the list further distinct
+// colours of evenly spread hues.
+QList<unsigned> distinctLineColors(int n, const QList<unsigned> &taken = {});
+// A lighter, half-transparent version of a colour for a filled band behind
+// its line (0xAARRGGBB).
+unsigned bandColor(unsigned rgb);
 } // namespace ChartColor
 
 // A font by its file-like name: "arial.ttf" regular, "arialbd.ttf" bold,

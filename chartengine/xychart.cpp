@@ -5,6 +5,7 @@
 #include "rasterline.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace chart {
@@ -76,6 +77,14 @@ DataSet &Layer::addDataSet(const QVector<double> &values, unsigned color, const 
   return set;
 }
 
+DataSet &Layer::addBandSet(const QVector<double> &low, const QVector<double> &high, unsigned color,
+                           const QString &name) {
+  DataSet &set = addDataSet(low, color, name);
+  set.m_high = high;
+  set.m_high.resize(set.m_count, 1.7e308);
+  return set;
+}
+
 void Layer::setXData(const double *x, qsizetype count) {
   m_ownedX.clear();
   m_x = x;
@@ -107,6 +116,40 @@ PlotArea &XYChart::setPlotArea(int x, int y, int width, int height, unsigned bac
   return m_plot;
 }
 
+Axis &XYChart::addYAxis() {
+  m_extraY.push_back(std::make_unique<Axis>());
+  m_extraY.back()->setLabelStyle();
+  return *m_extraY.back();
+}
+
+Axis &XYChart::yAxis(int index) {
+  if (index <= 0 || index > int(m_extraY.size()))
+    return m_yAxis;
+  return *m_extraY[size_t(index - 1)];
+}
+
+double Legend::textWidth() const {
+  const QFontMetricsF fm(m_style.qfont());
+  const int swatch = qRound(fm.height() * 1.4);
+  return qMax(0, width() - 8 - swatch - 4);
+}
+
+QRect Legend::entryRect(int i) const {
+  if (i < 0 || i >= m_entries.size())
+    return QRect();
+  const QFontMetricsF fm(m_style.qfont());
+  const int top = qRound(m_pos.y() + 4 + i * fm.height());
+  const int bottom = qRound(m_pos.y() + 4 + (i + 1) * fm.height());
+  return QRect(m_pos.x(), top, width(), qMax(1, bottom - top));
+}
+
+bool Legend::entryShortened(int i) const {
+  if (i < 0 || i >= m_entries.size())
+    return false;
+  const QFontMetricsF fm(m_style.qfont());
+  return fm.elidedText(m_entries[i].name, Qt::ElideRight, textWidth()) != m_entries[i].name;
+}
+
 Layer &XYChart::addLineLayer() {
   m_layers.push_back(std::make_unique<Layer>(Layer::Kind::Line));
   return *m_layers.back();
@@ -114,6 +157,16 @@ Layer &XYChart::addLineLayer() {
 
 Layer &XYChart::addStepLineLayer() {
   m_layers.push_back(std::make_unique<Layer>(Layer::Kind::StepLine));
+  return *m_layers.back();
+}
+
+Layer &XYChart::addBandLayer() {
+  m_layers.push_back(std::make_unique<Layer>(Layer::Kind::Band));
+  return *m_layers.back();
+}
+
+Layer &XYChart::addBarLayer() {
+  m_layers.push_back(std::make_unique<Layer>(Layer::Kind::Bar));
   return *m_layers.back();
 }
 
@@ -203,8 +256,13 @@ void XYChart::layout() {
   xScale.left = m_plot.left();
   xScale.width = m_plot.width();
   const bool windowed = m_xAxis.scale() != Axis::Scale::Auto;
-  const bool autoY = m_yAxis.scale() == Axis::Scale::Auto;
-  double yLo = HUGE_VAL, yHi = -HUGE_VAL;
+  const int axes = yAxisCount();
+  std::vector<double> yLo(size_t(axes), HUGE_VAL), yHi(size_t(axes), -HUGE_VAL);
+  const auto include = [&](int axis, double lo, double hi) {
+    const size_t a = size_t(axis >= 0 && axis < axes ? axis : 0);
+    yLo[a] = qMin(yLo[a], qMin(lo, hi));
+    yHi[a] = qMax(yHi[a], qMax(lo, hi));
+  };
   m_reduced.clear();
   std::vector<ColumnSpan> spans;
   std::vector<qsizetype> steps;
@@ -214,10 +272,12 @@ void XYChart::layout() {
     const double *x = layer->m_x;
     if (x && layer->m_stepBack < 0)
       layer->m_stepBack = largestStepBack(x, layer->m_xCount);
+    const bool fast =
+        layer->fastLineMode() && layer->kind() != Layer::Kind::Band && layer->kind() != Layer::Kind::Bar;
     // x that steps back a little (wall-clock times when the clock is turned
     // back) ascends between its few steps, which the column search respects.
-    bool shared = layer->fastLineMode() && x && windowed &&
-                  (layer->ascending() || layer->m_stepBack <= 2 * ChartTime::SecondsPerDay);
+    bool shared =
+        fast && x && windowed && (layer->ascending() || layer->m_stepBack <= 2 * ChartTime::SecondsPerDay);
     spans.clear();
     if (shared) {
       qsizetype longest = 0;
@@ -238,8 +298,10 @@ void XYChart::layout() {
       const Visible vis = visibleRange(*layer, *set);
       if (!vis.any)
         continue;
+      const int axis = set->yAxisIndex();
+      const bool autoY = yAxis(axis).scale() == Axis::Scale::Auto;
       const double *y = set->values();
-      if (layer->fastLineMode()) {
+      if (fast) {
         ReducedLine &line = m_reduced.back();
         if (shared)
           reduceSpans(spans, y, qMin(layer->m_xCount, set->count()), set->summary(), line,
@@ -253,45 +315,64 @@ void XYChart::layout() {
         // column inside the window; only the edge columns need the x test,
         // which would read x once per point.
         const int innerLeft = xScale.left, innerRight = xScale.left + xScale.width - 1;
+        double lo = HUGE_VAL, hi = -HUGE_VAL;
         for (const PixelPoint &p : line.points) {
           if (windowed && x && !(p.x > innerLeft && p.x < innerRight) &&
               !(x[p.index] >= xScale.xMin && x[p.index] <= xScale.xMax))
             continue;
           const double v = p.value * set->scale() + set->offset();
-          yLo = qMin(yLo, v);
-          yHi = qMax(yHi, v);
+          lo = qMin(lo, v);
+          hi = qMax(hi, v);
         }
+        if (lo <= hi)
+          include(axis, lo, hi);
       } else if (autoY) {
         double lo, hi;
         if (chart::valueRange(windowed ? x : nullptr, y, vis.first, vis.last, xScale.xMin, xScale.xMax, lo,
-                              hi)) {
-          lo = lo * set->scale() + set->offset();
-          hi = hi * set->scale() + set->offset();
-          yLo = qMin(yLo, qMin(lo, hi));
-          yHi = qMax(yHi, qMax(lo, hi));
-        }
+                              hi))
+          include(axis, lo * set->scale() + set->offset(), hi * set->scale() + set->offset());
+        if (set->highValues() && chart::valueRange(windowed ? x : nullptr, set->highValues(), vis.first,
+                                                   vis.last, xScale.xMin, xScale.xMax, lo, hi))
+          include(axis, lo * set->scale() + set->offset(), hi * set->scale() + set->offset());
+        if (layer->kind() == Layer::Kind::Bar)
+          include(axis, set->offset(), set->offset());
       }
     }
   }
-  m_yAxis.layout(yLo, yHi, m_plot.height());
+  for (int a = 0; a < axes; ++a) {
+    Axis &axis = yAxis(a);
+    axis.layout(yLo[size_t(a)], yHi[size_t(a)], zoneRect(axis).height());
+  }
   m_laidOut = true;
 }
 
-PixelScale XYChart::pixelScale() const {
+QRect XYChart::zoneRect(Axis &axis) const {
+  const QRect plot = m_plot.rect();
+  if (axis.zoneHeight() <= 0)
+    return plot;
+  const int top = qMin(axis.zoneTop(), plot.height() - 1);
+  return QRect(plot.left(), plot.top() + top, plot.width(),
+               qMax(1, qMin(axis.zoneHeight(), plot.height() - top)));
+}
+
+PixelScale XYChart::pixelScale(int axisIndex) {
+  Axis &axis = yAxis(axisIndex);
+  const QRect zone = zoneRect(axis);
   PixelScale s;
   s.xMin = m_xAxis.minValue();
   s.xMax = m_xAxis.maxValue();
   s.left = m_plot.left();
   s.width = m_plot.width();
-  s.yMin = m_yAxis.minValue();
-  s.yMax = m_yAxis.maxValue();
-  s.top = m_plot.top();
-  s.height = m_plot.height();
+  s.yMin = axis.minValue();
+  s.yMax = axis.maxValue();
+  s.top = zone.top();
+  s.height = zone.height();
   return s;
 }
 
 const ReducedLine &XYChart::pointsOf(Layer &layer, const DataSet &set, int g, const PixelScale &scale) {
-  if (layer.fastLineMode() && g < int(m_reduced.size())) {
+  if (layer.fastLineMode() && layer.kind() != Layer::Kind::Bar && layer.kind() != Layer::Kind::Band &&
+      g < int(m_reduced.size())) {
     assignRows(m_reduced[g], scale, set.scale(), set.offset());
     return m_reduced[g];
   }
@@ -344,9 +425,16 @@ void XYChart::drawGrid(QPainter &p) {
   p.setRenderHint(QPainter::Antialiasing, false);
   if (!ChartColor::isTransparent(m_plot.m_hGrid)) {
     p.setPen(linePen(m_plot.m_hGrid, m_plot.m_gridWidth, m_plot.m_gridDotted));
-    for (const auto &t : m_yAxis.ticks()) {
-      const int y = s.row(t.value);
-      p.drawLine(m_plot.left(), y, m_plot.left() + m_plot.width() - 1, y);
+    // The left axes' ticks: the main one's and those of the zones.
+    for (int a = 0; a < yAxisCount(); ++a) {
+      Axis &axis = yAxis(a);
+      if (axis.rightSide())
+        continue;
+      const PixelScale zone = pixelScale(a);
+      for (const auto &t : axis.ticks()) {
+        const int y = zone.row(t.value);
+        p.drawLine(m_plot.left(), y, m_plot.left() + m_plot.width() - 1, y);
+      }
     }
   }
   if (!ChartColor::isTransparent(m_plot.m_vGrid)) {
@@ -363,20 +451,24 @@ void XYChart::drawMarks(QPainter &p, bool onTop) {
   p.setRenderHint(QPainter::Antialiasing, false);
   const int right = m_plot.left() + m_plot.width() - 1;
   const int bottom = m_plot.top() + m_plot.height() - 1;
-  for (const Mark *m : m_yAxis.marks()) {
-    if (m->drawOnTop() != onTop)
-      continue;
-    const int y = s.row(m->value());
-    if (y >= m_plot.top() && y <= bottom && !ChartColor::isTransparent(m->lineColor())) {
-      p.setPen(linePen(m->lineColor(), m->lineWidth(), m->dotted()));
-      p.drawLine(m_plot.left(), y, right, y);
-    }
-    if (!m->text().isEmpty()) {
-      const RichText text(m->text(), m->textStyle());
-      text.draw(
-          p,
-          QPointF(m_plot.left() - TickLength - LabelGap - text.size().width(), y - text.size().height() / 2),
-          Qt::AlignRight);
+  for (int a = 0; a < yAxisCount(); ++a) {
+    Axis &axis = yAxis(a);
+    const PixelScale zone = pixelScale(a);
+    for (const Mark *m : axis.marks()) {
+      if (m->drawOnTop() != onTop)
+        continue;
+      const int y = zone.row(m->value());
+      if (y >= m_plot.top() && y <= bottom && !ChartColor::isTransparent(m->lineColor())) {
+        p.setPen(linePen(m->lineColor(), m->lineWidth(), m->dotted()));
+        p.drawLine(m_plot.left(), y, right, y);
+      }
+      if (!m->text().isEmpty()) {
+        const RichText text(m->text(), m->textStyle());
+        const double x = axis.rightSide() ? right + 1 + TickLength + LabelGap
+                                          : m_plot.left() - TickLength - LabelGap - text.size().width();
+        text.draw(p, QPointF(x, y - text.size().height() / 2),
+                  axis.rightSide() ? Qt::AlignLeft : Qt::AlignRight);
+      }
     }
   }
   for (const Mark *m : m_xAxis.marks()) {
@@ -397,10 +489,11 @@ void XYChart::drawMarks(QPainter &p, bool onTop) {
 }
 
 void XYChart::drawLayers(QPainter &p) {
-  const PixelScale s = pixelScale();
   // Aliased one-pixel lines on an image of ours are written directly: exact
   // and fast.
-  const QRect clip = m_plot.rect().adjusted(-m_clipMargin, -m_clipMargin, m_clipMargin, m_clipMargin);
+  const QRect plotClip = m_plot.rect().adjusted(-m_clipMargin, -m_clipMargin, m_clipMargin, m_clipMargin);
+  const bool zones = std::any_of(m_extraY.cbegin(), m_extraY.cend(),
+                                 [](const std::unique_ptr<Axis> &a) { return a->zoneHeight() > 0; });
   QImage *raster = nullptr;
   if (p.device() && p.device()->devType() == QInternal::Image && p.transform().isIdentity()) {
     auto *image = static_cast<QImage *>(p.device());
@@ -408,7 +501,7 @@ void XYChart::drawLayers(QPainter &p) {
       raster = image;
   }
   p.save();
-  p.setClipRect(clip);
+  p.setClipRect(plotClip);
   p.setRenderHint(QPainter::Antialiasing, m_antialias);
   // Antialiased lines through pixel centres; aliased ones on whole pixels.
   if (m_antialias)
@@ -421,8 +514,24 @@ void XYChart::drawLayers(QPainter &p) {
     const bool step = layer.kind() == Layer::Kind::StepLine;
     for (int k = 0; k < layer.dataSetCount(); ++k, ++dataSetIndex) {
       const DataSet &set = layer.dataSet(k);
-      const ReducedLine &line = pointsOf(layer, set, dataSetIndex, s);
+      const PixelScale s = pixelScale(set.yAxisIndex());
+      // Where the plot is split into zones, each line stays in its own.
+      QRect clip = plotClip;
+      if (zones) {
+        const QRect zone = zoneRect(yAxis(set.yAxisIndex()));
+        clip = QRect(plotClip.left(), zone.top(), plotClip.width(), zone.height());
+      }
+      p.setClipRect(m_antialias ? QRectF(clip).translated(-0.5, -0.5) : QRectF(clip));
       const QColor color = ChartColor::toQColor(set.color(), ChartColor::paletteColor(dataSetIndex));
+      if (layer.kind() == Layer::Kind::Band) {
+        drawBand(p, layer, set, s, color);
+        continue;
+      }
+      if (layer.kind() == Layer::Kind::Bar) {
+        drawBars(p, layer, set, s, color);
+        continue;
+      }
+      const ReducedLine &line = pointsOf(layer, set, dataSetIndex, s);
       // A dense fast line is a vertical run in every pixel column, where
       // antialiasing changes next to nothing: it is drawn aliased too.
       const bool dense =
@@ -483,6 +592,62 @@ void XYChart::drawLayers(QPainter &p) {
   p.restore();
 }
 
+void XYChart::drawBand(QPainter &p, Layer &layer, const DataSet &set, const PixelScale &s,
+                       const QColor &color) {
+  const double *low = set.values();
+  const double *high = set.highValues();
+  const Visible vis = visibleRange(layer, set);
+  if (!low || !high || !vis.any)
+    return;
+  const auto gueltig = [](double v) { return std::isfinite(v) && v < 1e300; };
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(color);
+  // Upper edge forwards, lower edge backwards: one polygon per run of
+  // points that have both edges.
+  QPolygonF oben, unten;
+  const auto fuellen = [&]() {
+    if (oben.size() >= 2) {
+      for (qsizetype j = unten.size() - 1; j >= 0; --j)
+        oben.append(unten[j]);
+      p.drawPolygon(oben);
+    }
+    oben.clear();
+    unten.clear();
+  };
+  for (qsizetype i = vis.first; i <= vis.last; ++i) {
+    if (!gueltig(low[i]) || !gueltig(high[i])) {
+      fuellen();
+      continue;
+    }
+    const double x = s.column(layer.m_x ? layer.m_x[i] : double(i));
+    oben.append(QPointF(x, s.row(high[i] * set.scale() + set.offset())));
+    unten.append(QPointF(x, s.row(low[i] * set.scale() + set.offset())));
+  }
+  fuellen();
+  p.restore();
+}
+
+void XYChart::drawBars(QPainter &p, Layer &layer, const DataSet &set, const PixelScale &s,
+                       const QColor &color) {
+  const double *v = set.values();
+  const Visible vis = visibleRange(layer, set);
+  if (!v || !vis.any)
+    return;
+  const int basis = s.row(set.offset());
+  const double halb = layer.barWidth() / 2;
+  for (qsizetype i = vis.first; i <= vis.last; ++i) {
+    if (!std::isfinite(v[i]) || v[i] >= 1e300)
+      continue;
+    const double x = layer.m_x ? layer.m_x[i] : double(i);
+    const int links = s.column(x - halb), rechts = qMax(links + 1, s.column(x + halb));
+    const int oben = s.row(v[i] * set.scale() + set.offset());
+    if (oben == basis)
+      continue;
+    p.fillRect(QRect(QPoint(links, qMin(oben, basis)), QPoint(rechts - 1, qMax(oben, basis))), color);
+  }
+}
+
 void XYChart::drawRaster(QImage &image, const QRect &clip, QRgb color, const ReducedLine &line, bool step,
                          bool fast) {
   LineRaster r(image, clip, color);
@@ -537,31 +702,44 @@ void XYChart::drawAxes(QPainter &p) {
     title.draw(p, QPointF(left + (m_plot.width() - title.size().width()) / 2, labelBottom + LabelGap));
   }
 
-  // y axis: line, ticks, right-aligned labels and the title turned upwards.
+  for (int a = 0; a < yAxisCount(); ++a)
+    drawYAxis(p, yAxis(a), pixelScale(a));
+}
+
+void XYChart::drawYAxis(QPainter &p, Axis &axis, const PixelScale &s) {
+  // Line, ticks, labels aligned to the axis and the title turned upwards,
+  // left of the plot or right of it, over the axis' zone.
+  const QRect zone = zoneRect(axis);
+  const bool right = axis.rightSide();
+  const int x0 = right ? m_plot.left() + m_plot.width() - 1 : m_plot.left();
+  const int top = zone.top(), bottom = zone.top() + zone.height() - 1;
+  const int richtung = right ? 1 : -1;
+  const QPen axisPen(QColor(0x33, 0x33, 0x33), 0);
   p.setPen(axisPen);
-  p.drawLine(left, top, left, bottom);
+  p.drawLine(x0, top, x0, bottom);
   double labelWidth = 0;
-  const bool labelsShown = ChartColor::toQColor(m_yAxis.labelStyle().color).alpha() > 0;
-  for (const auto &t : m_yAxis.ticks()) {
+  const bool labelsShown = ChartColor::toQColor(axis.labelStyle().color).alpha() > 0;
+  for (const auto &t : axis.ticks()) {
     const int y = s.row(t.value);
     p.setPen(axisPen);
-    p.drawLine(left - TickLength, y, left, y);
+    p.drawLine(x0 + richtung * TickLength, y, x0, y);
     if (!labelsShown)
       continue;
-    const RichText text(t.label, m_yAxis.labelStyle());
+    const RichText text(t.label, axis.labelStyle());
     labelWidth = qMax(labelWidth, text.size().width());
-    text.draw(p, QPointF(left - TickLength - LabelGap - text.size().width(), y - text.size().height() / 2),
-              Qt::AlignRight);
+    const double x = right ? x0 + TickLength + LabelGap : x0 - TickLength - LabelGap - text.size().width();
+    text.draw(p, QPointF(x, y - text.size().height() / 2), right ? Qt::AlignLeft : Qt::AlignRight);
   }
-  for (const Mark *m : m_yAxis.marks())
+  for (const Mark *m : axis.marks())
     if (!m->text().isEmpty())
       labelWidth = qMax(labelWidth, RichText(m->text(), m->textStyle()).size().width());
-  if (!m_yAxis.title().isEmpty()) {
-    const RichText title(m_yAxis.title(), m_yAxis.titleStyle());
+  if (!axis.title().isEmpty()) {
+    const RichText title(axis.title(), axis.titleStyle());
     const double h = title.size().height();
-    const double x = qMax(1.0, left - TickLength - LabelGap - labelWidth - LabelGap - h);
+    const double x = right ? qMin(double(m_width) - h - 1, x0 + TickLength + LabelGap + labelWidth + LabelGap)
+                           : qMax(1.0, x0 - TickLength - LabelGap - labelWidth - LabelGap - h);
     p.save();
-    p.translate(x, top + (m_plot.height() + title.size().width()) / 2);
+    p.translate(x, top + (zone.height() + title.size().width()) / 2);
     p.rotate(-90);
     title.draw(p, QPointF(0, 0));
     p.restore();
@@ -605,7 +783,6 @@ ImageMap XYChart::imageMap(const QString &path, const QString &attributes) {
   if (!m_laidOut)
     layout();
   ImageMap map;
-  const PixelScale s = pixelScale();
   QStringList names;
   for (const auto &layerPtr : m_layers)
     for (int k = 0; k < layerPtr->dataSetCount(); ++k)
@@ -614,14 +791,21 @@ ImageMap XYChart::imageMap(const QString &path, const QString &attributes) {
   // drawn point, and formatting them all would cost more than the drawing.
   const int patterns = map.addPatterns(ImageMap::parseAttributes(attributes), names,
                                        m_xAxis.scale() == Axis::Scale::Date, path);
-  const QRect clip = m_plot.rect().adjusted(-m_clipMargin, -m_clipMargin, m_clipMargin, m_clipMargin);
+  const QRect plotClip = m_plot.rect().adjusted(-m_clipMargin, -m_clipMargin, m_clipMargin, m_clipMargin);
   int layerIndex = 0;
   int g = 0;
   for (const auto &layerPtr : m_layers) {
     Layer &layer = *layerPtr;
     const int r = qMax(3, layer.lineWidth() + 2); // a few pixels around the point
     for (int k = 0; k < layer.dataSetCount(); ++k, ++g) {
+      // Filled bands carry no values to point at: their line does.
+      if (layer.kind() == Layer::Kind::Band)
+        continue;
       const DataSet &set = layer.dataSet(k);
+      const PixelScale s = pixelScale(set.yAxisIndex());
+      const QRect zone = zoneRect(yAxis(set.yAxisIndex()));
+      const QRect clip =
+          m_extraY.empty() ? plotClip : QRect(plotClip.left(), zone.top(), plotClip.width(), zone.height());
       const ReducedLine &line = pointsOf(layer, set, g, s);
       for (const PixelPoint &pt : line.points) {
         if (!clip.contains(pt.x, pt.y))

@@ -71,6 +71,12 @@ public:
   }
   double scale() const { return m_scale; }
   double offset() const { return m_offset; }
+  // The y axis the values are drawn against: 0 the chart's yAxis(), 1 and
+  // up the axes of addYAxis() in their order.
+  void setYAxis(int index) { m_axis = qMax(0, index); }
+  int yAxisIndex() const { return m_axis; }
+  // The upper edge of a band (a data set of a band layer); null otherwise.
+  const double *highValues() const { return m_high.isEmpty() ? nullptr : m_high.constData(); }
   // An index over the values that speeds up the fast line mode. It may have
   // been built over a longer array that holds the values (a time window of a
   // logging whose summary is built once); one built over another array is
@@ -83,6 +89,8 @@ public:
 private:
   friend class Layer;
   double m_scale = 1, m_offset = 0;
+  int m_axis = 0;
+  QVector<double> m_high;
   std::shared_ptr<const LineSummary> m_summary;
   const double *m_values = nullptr;
   qsizetype m_count = 0;
@@ -93,7 +101,10 @@ private:
 
 class Layer {
 public:
-  enum class Kind { Line, StepLine };
+  // Band: the area between a lower and an upper line, filled (no hot
+  // spots, no fast mode). Bar: a bar from the value 0 (after the transform:
+  // the offset) to each value, barWidth() wide in x and centred on its x.
+  enum class Kind { Line, StepLine, Band, Bar };
   explicit Layer(Kind kind) : m_kind(kind) {}
   Layer(const Layer &) = delete;
   Layer &operator=(const Layer &) = delete;
@@ -103,6 +114,11 @@ public:
                       const QString &name = QString());
   DataSet &addDataSet(const QVector<double> &values, unsigned color = ChartColor::Default,
                       const QString &name = QString());
+  // A band between low[i] and high[i] (band layers); either missing breaks it.
+  DataSet &addBandSet(const QVector<double> &low, const QVector<double> &high,
+                      unsigned color = ChartColor::Default, const QString &name = QString());
+  void setBarWidth(double xUnits) { m_barWidth = xUnits > 0 ? xUnits : 1; }
+  double barWidth() const { return m_barWidth; }
   // The x value of every index (time numbers on a date axis); ascending
   // x lets the chart visit only the visible part. Without x data the index
   // is the x value.
@@ -129,6 +145,7 @@ private:
   qsizetype m_xCount = 0;
   QVector<double> m_ownedX;
   int m_lineWidth = 1;
+  double m_barWidth = 1;
   bool m_fast = false;
   double m_stepBack = -1; // cached largestStepBack() of x; -1 unknown
   bool ascending() const { return m_stepBack == 0; }
@@ -154,6 +171,14 @@ public:
   int width() const { return m_fixedWidth > 0 ? m_fixedWidth : m_size.width(); }
   int height() const { return m_size.height(); }
 
+  // The entries as laid out (after XYChart::layoutLegend() and setPos()):
+  // the full name, the rectangle of its row in the chart and whether the
+  // drawn name is shortened (a tooltip can then show it in full).
+  int entryCount() const { return int(m_entries.size()); }
+  QString entryName(int i) const { return m_entries.value(i).name; }
+  QRect entryRect(int i) const;
+  bool entryShortened(int i) const;
+
 private:
   friend class XYChart;
   struct Entry {
@@ -161,6 +186,7 @@ private:
     unsigned color;
     int lineWidth;
   };
+  double textWidth() const;
   QPoint m_pos;
   bool m_vertical = true;
   bool m_reverse = false;
@@ -199,11 +225,20 @@ public:
 
   Layer &addLineLayer();
   Layer &addStepLineLayer();
+  Layer &addBandLayer();
+  Layer &addBarLayer();
   int layerCount() const { return int(m_layers.size()); }
   Layer &layer(int i) { return *m_layers[i]; }
 
   Axis &xAxis() { return m_xAxis; }
   Axis &yAxis() { return m_yAxis; }
+  // A further y axis (index 1, 2, ... in order): on the right of the plot
+  // or in a zone of it (Axis::setSide, Axis::setZone). Data sets choose
+  // theirs with DataSet::setYAxis.
+  Axis &addYAxis();
+  int yAxisCount() const { return 1 + int(m_extraY.size()); }
+  // Index 0 is yAxis(); an index out of range gives yAxis() as well.
+  Axis &yAxis(int index);
 
   // A vertical legend box at (x, y); fontSize in points.
   Legend &addLegend(int x, int y, bool vertical = true, const QString &font = QString(),
@@ -237,12 +272,17 @@ private:
   Visible visibleRange(Layer &layer, const DataSet &set);
   // The drawn points of data set `set` (global number g) with rows assigned.
   const ReducedLine &pointsOf(Layer &layer, const DataSet &set, int g, const PixelScale &scale);
-  PixelScale pixelScale() const;
+  PixelScale pixelScale(int axis = 0);
+  // The rows of an axis' zone within the plot area.
+  QRect zoneRect(Axis &axis) const;
   void drawGrid(QPainter &p);
   void drawMarks(QPainter &p, bool onTop);
   void drawLayers(QPainter &p);
   void drawRaster(QImage &image, const QRect &clip, QRgb color, const ReducedLine &line, bool step,
                   bool fast);
+  void drawBand(QPainter &p, Layer &layer, const DataSet &set, const PixelScale &s, const QColor &color);
+  void drawBars(QPainter &p, Layer &layer, const DataSet &set, const PixelScale &s, const QColor &color);
+  void drawYAxis(QPainter &p, Axis &axis, const PixelScale &s);
   void drawAxes(QPainter &p);
   void drawLegend(QPainter &p);
 
@@ -253,6 +293,7 @@ private:
   bool m_antialias = true;
   std::vector<std::unique_ptr<Layer>> m_layers;
   Axis m_xAxis, m_yAxis;
+  std::vector<std::unique_ptr<Axis>> m_extraY;
   std::unique_ptr<Legend> m_legend;
   bool m_laidOut = false;
   ReducedLine m_buffer; // reused by every line drawn with all its points

@@ -101,11 +101,13 @@ QString openFileName(QWidget *parent, const QString &title, const QString &dir, 
   return QFileDialog::getOpenFileName(parent, title, dir, filter);
 }
 
-QString saveFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter) {
+QString saveFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter,
+                     const QString &name) {
   QVariantMap a;
-  if (ask({{"kind", "saveFile"}, {"title", title}, {"dir", dir}, {"filter", filter}}, &a))
+  if (ask({{"kind", "saveFile"}, {"title", title}, {"dir", dir}, {"filter", filter}, {"name", name}}, &a))
     return a.value("file").toString();
-  return QFileDialog::getSaveFileName(parent, title, dir, filter);
+  // The dialog suggests the last part of the path it starts in.
+  return QFileDialog::getSaveFileName(parent, title, name.isEmpty() ? dir : QDir(dir).filePath(name), filter);
 }
 
 QString startVerzeichnis() {

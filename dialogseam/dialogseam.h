@@ -18,7 +18,7 @@
 //                answer "button" (int QMessageBox::StandardButton)
 //   "choice"   : "icon", "buttonTexts" (QStringList), "defaultIndex" (int, -1 = none)
 //                answer "index" (int, -1 = closed)
-//   "openFiles", "openFile", "saveFile", "directory": "dir", "filter"
+//   "openFiles", "openFile", "saveFile", "directory": "dir", "filter" ("saveFile": "name")
 //                answer "files" (QStringList) or "file" (QString); empty = cancelled
 //   "text"     : "label", "value"                  answer "ok" (bool), "value" (QString)
 //   "item"     : "label", "items", "current", "editable"  answer "ok", "value"
@@ -77,7 +77,10 @@ int choice(QMessageBox::Icon icon, QWidget *parent, const QString &title, const 
 
 QStringList openFileNames(QWidget *parent, const QString &title, const QString &dir, const QString &filter);
 QString openFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter);
-QString saveFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter);
+// `name`, when given, is the file name the dialog suggests in `dir` (sent to
+// a responder as "name").
+QString saveFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter,
+                     const QString &name = QString());
 QString existingDirectory(QWidget *parent, const QString &title, const QString &dir);
 
 // Where file dialogs start when the user has chosen no folder yet: the

@@ -1,4 +1,5 @@
 #include "definition.h"
+#include "definitionstext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,9 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <ctime>
 
+#include "chartstyle.h"
 #include "element.h"
 
 namespace {
@@ -44,7 +44,14 @@ int zahl(const QString &text) {
 // Names, units and value texts go into tab-separated files (export, default
 // definition) one per column or line: a tab or line break inside would shift
 // every column after it.
+// They are also cut to Definition::maxTextLaenge characters: no chart,
+// table or report lays out a name of thousands of characters.
 QString ohneSteuerzeichen(QString text) {
+  if (text.size() > Definition::maxTextLaenge) {
+    text.truncate(Definition::maxTextLaenge);
+    if (text.back().isHighSurrogate())
+      text.chop(1);
+  }
   for (QChar &c : text)
     if (c.category() == QChar::Other_Control)
       c = QLatin1Char(' ');
@@ -53,6 +60,15 @@ QString ohneSteuerzeichen(QString text) {
 
 QString farbText(const QColor &c) {
   return QStringLiteral("%1\t%2\t%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+// The role a file keeps; "Keine" keeps a channel from being proposed one.
+QString rollenWert(const Element *k) {
+  return k->getRolle() == Rolle::Keine ? QStringLiteral("Keine") : rollen::schluessel(k->getRolle());
+}
+
+QString rollenZeile(const Element *k) {
+  return QStringLiteral("\tROLLE\t") + rollenWert(k);
 }
 
 } // namespace
@@ -82,16 +98,9 @@ bool Definition::leseZeilen(const QString &pfad, QStringList *zeilen, qint64 max
   if (bytes.size() > maxGroesse)
     return false;
 
-  QStringDecoder lokal(QStringConverter::System);
-  QString text = lokal.decode(bytes);
-  if (lokal.hasError()) {
-    // 8-bit files of older installations: keep their umlauts.
-    QStringDecoder alt("windows-1252");
-    if (alt.isValid())
-      text = alt.decode(bytes);
-    else
-      text = QString::fromLatin1(bytes);
-  }
+  // UTF-8, or the 8-bit files of older installations with their umlauts; the
+  // plug-in reads them the same way.
+  const QString text = definitionsText(bytes);
 
   qsizetype anfang = 0;
   const qsizetype n = text.size();
@@ -259,12 +268,20 @@ bool Definition::anwenden(QString pfad, QVector<Element *> kanaele, int anzahl) 
         bool ok = false;
         const double w = wert.toDouble(&ok);
         kanal->setWarnung(ok ? w : 0.0);
+      } else if (key == QLatin1String("ROLLE")) {
+        // Our own key: readers that do not know it pass over it, and a word
+        // this version does not know leaves the role to the proposal.
+        const Rolle rolle = rollen::ausSchluessel(wert);
+        if (hatWert && (rolle != Rolle::Keine ||
+                        wert.trimmed().compare(QLatin1String("Keine"), Qt::CaseInsensitive) == 0))
+          kanal->setRolle(rolle, true);
       } else if (key == QLatin1String("FARBE")) {
         const QStringList teileFarbe = wert.split(QLatin1Char('\t'));
         int rgb[3] = {0, 0, 0};
         for (int k = 0; k < 3 && k < teileFarbe.size(); ++k)
           rgb[k] = qBound(0, zahl(teileFarbe.at(k)), 255);
         kanal->setFarbe(QColor(rgb[0], rgb[1], rgb[2]));
+        kanal->setFarbeGewaehlt(true);
       } else if (z == QLatin1String("AktiveFunktion")) {
         // The value-text list ends the block.
         ++j;
@@ -292,8 +309,20 @@ bool Definition::anwenden(QString pfad, QVector<Element *> kanaele, int anzahl) 
     i = j;
   }
 
-  // Channels that no block named get default attributes.
-  std::srand(farbSaat ? *farbSaat : unsigned(std::time(nullptr)));
+  // Channels that no block named get default attributes; their colours are
+  // line colours for colour-blind readers, none like a colour the file gave.
+  QList<unsigned> vergeben;
+  int ohneName = 0;
+  for (int k = 0; k < kanaele.size(); ++k) {
+    if (benannt.at(k)) {
+      if (kanaele.at(k)->getFarbeGewaehlt())
+        vergeben.append(unsigned(kanaele.at(k)->getRgbWert()));
+    } else {
+      ++ohneName;
+    }
+  }
+  const QList<unsigned> farben = chart::ChartColor::distinctLineColors(ohneName, vergeben);
+  int naechste = 0;
   for (int k = 0; k < kanaele.size(); ++k) {
     if (benannt.at(k))
       continue;
@@ -301,22 +330,94 @@ bool Definition::anwenden(QString pfad, QVector<Element *> kanaele, int anzahl) 
     kanal->setBezeichnung(QStringLiteral("Kanal ") + QString::number(k));
     kanal->setEingang(true);
     kanal->setAktiv(true);
-    const int blau = std::rand() % 255;
-    const int gruen = std::rand() % 255;
-    const int rot = std::rand() % 255;
-    kanal->setFarbe(QColor(rot, gruen, blau));
+    kanal->setFarbe(QColor::fromRgb(QRgb(farben.value(naechste++))));
+    kanal->setFarbeGewaehlt(false);
   }
   return true;
 }
 
+namespace {
+
+const QString DruckTextSchluessel = QStringLiteral("DruckText");
+
+// The print text as header lines, one "DruckText" line per line of text.
+QStringList druckTextZeilen(const QString &text) {
+  QStringList zeilen;
+  QString t = text;
+  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  while (t.endsWith(QLatin1Char('\n')))
+    t.chop(1);
+  if (t.trimmed().isEmpty())
+    return zeilen;
+  for (const QString &z : t.split(QLatin1Char('\n')))
+    zeilen << DruckTextSchluessel + QLatin1Char('\t') + ohneSteuerzeichen(z);
+  return zeilen;
+}
+
+} // namespace
+
+// Replaces the print text lines of a file's lines by `text`: they go where
+// the old ones were, else after the header.
+void Definition::setzeDruckText(QStringList &zeilen, const QString &text) {
+  int stelle = -1;
+  for (int i = 0; i < zeilen.size(); ++i) {
+    if (zeilen.at(i).trimmed() == QLatin1String("KANAL"))
+      break;
+    if (schluessel(zeilen.at(i)).compare(DruckTextSchluessel, Qt::CaseInsensitive) == 0) {
+      if (stelle < 0)
+        stelle = i;
+      zeilen.removeAt(i--);
+    }
+  }
+  if (stelle < 0) {
+    stelle = 0;
+    for (int i = 0; i < zeilen.size(); ++i) {
+      const QString k = schluessel(zeilen.at(i));
+      if (k.compare(QLatin1String("DateiVersion"), Qt::CaseInsensitive) == 0 ||
+          k.compare(QLatin1String("DateiZuordnung"), Qt::CaseInsensitive) == 0 ||
+          k.compare(QLatin1String("DateiBeschreibung"), Qt::CaseInsensitive) == 0)
+        stelle = i + 1;
+      if (zeilen.at(i).trimmed() == QLatin1String("KANAL"))
+        break;
+    }
+  }
+  const QStringList neu = druckTextZeilen(text);
+  for (int i = 0; i < neu.size(); ++i)
+    zeilen.insert(stelle + i, neu.at(i));
+}
+
+QString Definition::leseDruckText(const QString &pfad) {
+  QStringList zeilen;
+  if (pfad.isEmpty() || !leseZeilen(pfad, &zeilen, maxDateiGroesse))
+    return QString();
+  QStringList text;
+  for (const QString &z : std::as_const(zeilen)) {
+    if (z.trimmed() == QLatin1String("KANAL"))
+      break;
+    const qsizetype tab = z.indexOf(QLatin1Char('\t'));
+    if (tab > 0 && z.left(tab).trimmed().compare(DruckTextSchluessel, Qt::CaseInsensitive) == 0)
+      text << z.mid(tab + 1);
+  }
+  return text.join(QLatin1Char('\n'));
+}
+
+QString Definition::dateiName(QString beschreibung) {
+  for (QChar &c : beschreibung)
+    if (c == QLatin1Char(' ') || c == QLatin1Char('/') || c == QLatin1Char('\\'))
+      c = QLatin1Char('_');
+  // A leading dot would hide the file from the list.
+  if (beschreibung.startsWith(QLatin1Char('.')))
+    beschreibung[0] = QLatin1Char('_');
+  return beschreibung;
+}
+
 bool Definition::schreibeNeu(const QString &pfad, const QVector<Element *> &kanaele, int formatNummer,
-                             const QString &beschreibung) {
+                             const QString &beschreibung, const QString &druckText) {
   QStringList z;
   z << QStringLiteral("DateiVersion\t1.01");
   z << QStringLiteral("DateiZuordnung\t") + verschiebeAuf(QString::number(formatNummer));
-  QString text = beschreibung;
-  text.replace(QLatin1Char('_'), QLatin1Char(' '));
-  z << QStringLiteral("DateiBeschreibung\t") + verschiebeAuf(text);
+  z << QStringLiteral("DateiBeschreibung\t") + verschiebeAuf(beschreibung);
+  z << druckTextZeilen(druckText);
   z << QString();
   z << QStringLiteral("KanalAnzahl\t") + QString::number(kanaele.size());
   z << QString();
@@ -328,6 +429,8 @@ bool Definition::schreibeNeu(const QString &pfad, const QVector<Element *> &kana
     z << QStringLiteral("\tFARBE\t") + farbText(k->getFarbe());
     z << (k->getEingang() ? QStringLiteral("\tIO\tEingang") : QStringLiteral("\tIO\tAusgang"));
     z << (k->getAktiv() ? QStringLiteral("\tAKTIV\tJA") : QStringLiteral("\tAKTIV\tNEIN"));
+    if (k->getRolleGesetzt())
+      z << rollenZeile(k);
     z << QStringLiteral("/KANAL");
     z << QString();
   }
@@ -424,6 +527,8 @@ void Definition::umschreiben(const QVector<Element *> &kanaele) {
     setzeKanalWert(i, QStringLiteral("FARBE"), farbText(k->getFarbe()), k);
     setzeKanalWert(i, QStringLiteral("AKTIV"), k->getAktiv() ? QStringLiteral("Ja") : QStringLiteral("Nein"),
                    k);
+    if (k->getRolleGesetzt())
+      setzeKanalWert(i, QStringLiteral("ROLLE"), rollenWert(k), k);
   }
 }
 

@@ -21,8 +21,8 @@ QString Definition::neueDatei(QVector<Element *> kanaele, int formatNummer, QStr
   const QString beschreibung = frageBeschreibung(verzeichnis);
   if (beschreibung.isEmpty())
     return QString();
-  const QString pfad = verzeichnis + QLatin1Char('/') + beschreibung + QStringLiteral(".bin");
-  if (!schreibeNeu(pfad, kanaele, formatNummer, beschreibung))
+  const QString pfad = verzeichnis + QLatin1Char('/') + dateiName(beschreibung) + QStringLiteral(".bin");
+  if (!schreibeNeu(pfad, kanaele, formatNummer, beschreibung, druckText))
     return QString();
   return pfad;
 }
@@ -32,13 +32,13 @@ QString Definition::frageBeschreibung(QString verzeichnis, QString endung) {
   const QString abbrechen = tr("Abbrechen");
   for (;;) {
     bool ok = false;
-    QString eingabe = DialogSeam::text(nullptr, titelSpeichern(),
-                                       tr("Geben Sie eine kurze Beschreibung ein."), QString(), &ok);
+    const QString eingabe = DialogSeam::text(nullptr, titelSpeichern(),
+                                             tr("Geben Sie eine kurze Beschreibung ein."), QString(), &ok)
+                                .trimmed();
     if (!ok || eingabe.isEmpty())
       return QString();
-    eingabe.replace(QLatin1Char(' '), QLatin1Char('_'));
 
-    const QString klein = eingabe.toLower();
+    const QString klein = dateiName(eingabe).toLower();
     if (klein == QLatin1String("tmp") || klein == QLatin1String("standard")) {
       const int wahl = DialogSeam::choice(
           QMessageBox::Information, nullptr, tr("Beschreibung ungültig"),
@@ -54,7 +54,7 @@ QString Definition::frageBeschreibung(QString verzeichnis, QString endung) {
     // The file that will actually be written is the one to ask about. It is
     // not deleted here: the save replaces it only once the new content is
     // complete.
-    const QString ziel = verzeichnis + QLatin1Char('/') + eingabe + QLatin1Char('.') + endung;
+    const QString ziel = verzeichnis + QLatin1Char('/') + dateiName(eingabe) + QLatin1Char('.') + endung;
     if (!QFileInfo::exists(ziel))
       return eingabe;
     const int ueberschreiben =
@@ -96,10 +96,11 @@ QString Definition::aktualisieren(QVector<Element *> kanaele, QString pfad, bool
     }
     const bool bin = endung.compare(QLatin1String("bin"), Qt::CaseInsensitive) == 0;
     setzeKopfWert(QStringLiteral("DateiBeschreibung"), bin ? verschiebeAuf(beschreibung) : beschreibung);
-    ziel = verzeichnis + QLatin1Char('/') + beschreibung + QLatin1Char('.') + endung;
+    ziel = verzeichnis + QLatin1Char('/') + dateiName(beschreibung) + QLatin1Char('.') + endung;
   }
 
   umschreiben(kanaele);
+  setzeDruckText(zeilen, druckText);
 
   if (!schreibeZeilen(ziel, zeilen)) {
     DialogSeam::critical(nullptr, titelSpeichern(), fehler);
@@ -111,8 +112,9 @@ QString Definition::aktualisieren(QVector<Element *> kanaele, QString pfad, bool
 
 QString Definition::konfigurationSpeichern(const QString &definitionsPfad, bool tmpDefinition,
                                            const QVector<Element *> &kanaele, int formatNummer,
-                                           const QString &verzeichnis) {
+                                           const QString &verzeichnis, const QString &druckText) {
   Definition definition;
+  definition.druckText = druckText;
   if (definitionsPfad.isEmpty())
     return definition.neueDatei(kanaele, formatNummer, verzeichnis);
   if (tmpDefinition)

@@ -6,6 +6,9 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include <cmath>
+
+#include "chartformat.h"
 #include "dialogseam.h"
 
 Element::Element(QWidget *parent)
@@ -53,6 +56,13 @@ void Element::erzeugeWidgets() {
     textFelder.append(feld);
   }
   setzeFarbStyleSheets();
+}
+
+QString Element::wertText(double wert) const {
+  for (const WertText &w : wertTexte)
+    if (w.wert == wert)
+      return w.text;
+  return QString();
 }
 
 QString Element::farbStyleSheet(const QColor &c) {
@@ -133,6 +143,23 @@ void Element::setFarbe(const QColor &c) {
   rgbWert = (c.red() << 16) | (c.green() << 8) | c.blue();
 }
 
+int Element::dezimalen(double teiler) {
+  if (!std::isfinite(teiler) || teiler <= 1)
+    return 0;
+  return qBound(0, int(std::ceil(std::log10(teiler) - 1e-9)), 6);
+}
+
+QString Element::alsText(double wert) const {
+  return alsText(wert, chart::ChartFormat::locale());
+}
+
+QString Element::alsText(double wert, const QLocale &locale) const {
+  if (!std::isfinite(wert) || wert >= 1e300)
+    return QString();
+  const QString zahl = chart::ChartFormat::localNumber(wert, dezimalen(teiler), locale);
+  return einheit.isEmpty() ? zahl : zahl + QLatin1Char(' ') + einheit;
+}
+
 void Element::onGruppenButton_clicked(bool value) {
   if (value) {
     gruppeSichtbar = true;
@@ -156,6 +183,7 @@ void Element::onFarbwahlButton_clicked() {
   if (!neu.isValid())
     return;
   setFarbe(neu);
+  farbeGewaehlt = true;
   QPalette palette;
   palette.setColor(QPalette::Button, farbe);
   for (const QPointer<QPushButton> &knopf : std::as_const(farbButtons))

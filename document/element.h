@@ -4,11 +4,14 @@
 #include <QColor>
 #include <QDateTime>
 #include <QList>
+#include <QLocale>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
+
+#include "rolle.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -67,6 +70,11 @@ public:
   void setFarbe(const QColor &c);
   QColor getFarbe() const { return farbe; }
   qint32 getRgbWert() const { return rgbWert; }
+  // Whether the colour is the user's (a definition file's FARBE or the
+  // colour dialog) rather than one given by default: the chart keeps the
+  // user's and may give a default colour another free one.
+  void setFarbeGewaehlt(bool gewaehlt) { farbeGewaehlt = gewaehlt; }
+  bool getFarbeGewaehlt() const { return farbeGewaehlt; }
   void setBezeichnung(const QString &text) { bezeichnung = text; }
   QString getBezeichnung() const { return bezeichnung; }
   QStringList getGruppenNamen() const { return gruppenNamen; }
@@ -96,10 +104,34 @@ public:
   void setZeitstempel(const QDateTime *stempel) { zeitstempel = stempel; }
   const QDateTime *getZeitstempel() const { return zeitstempel; }
 
+  // The channel's role in the installation; gesetzt when a definition file
+  // or the user gave it (else the program proposes one, see rollen::zuordnen).
+  void setRolle(Rolle r, bool gesetzt = true) {
+    rolle = r;
+    rolleGesetzt = gesetzt;
+  }
+  Rolle getRolle() const { return rolle; }
+  bool getRolleGesetzt() const { return rolleGesetzt; }
+
   const QList<WertText> &getWertTexte() const { return wertTexte; }
+  // The text of the first value text for exactly this reading ("Solarbetrieb"
+  // for 1), or an empty string when none is for it. Every view that writes a
+  // status as text asks here.
+  QString wertText(double wert) const;
   void addWertText(const WertText &w) { wertTexte.append(w); }
   const QVector<int> &getGruppenIds() const { return gruppenIds; }
   void addGruppenId(int id) { gruppenIds.append(id); }
+
+  // A value of this channel as it is shown everywhere (cross-hair readout,
+  // chart labels, table, live panel): the locale's decimal separator, as
+  // many decimals as the divisor gives (10 -> one, 100 -> two, 1 -> none)
+  // and the unit after a space ("45,3 °C"). Empty for a missing value
+  // (1.7e308) or one that is no number. Without a locale the charts'
+  // language (chart::ChartFormat::locale()).
+  QString alsText(double wert) const;
+  QString alsText(double wert, const QLocale &locale) const;
+  // The decimals of a divisor: 0 for 1 or less, log10 rounded up above.
+  static int dezimalen(double teiler);
 
   // Number of built widget sets (0 before erzeugeWidgets()).
   int anzahlWidgetSaetze() const { return int(kanalCheckBoxen.size()); }
@@ -129,6 +161,7 @@ private:
   double warnung;
   int datenSatzIndex;
   qint32 rgbWert; // 0xRRGGBB, always in step with farbe
+  bool farbeGewaehlt = false;
   int widgetIndex;
   QString einheit;
   QStringList gruppenNamen;
@@ -141,6 +174,8 @@ private:
   double teiler;
   int index;
   quint8 typ;
+  Rolle rolle = Rolle::Keine;
+  bool rolleGesetzt = false;
   // Owned. Held through QPointer because the panels reparent the widgets: when a
   // panel goes first, the widgets die with it and must not be deleted again.
   QVector<QPointer<QCheckBox>> kanalCheckBoxen;

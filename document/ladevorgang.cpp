@@ -1,8 +1,12 @@
 #include "ladevorgang.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <new>
+#include <utility>
 
+#include "chartstyle.h"
 #include "charttime.h"
 #include "definition.h"
 #include "element.h"
@@ -51,10 +55,17 @@ void Ladevorgang::kanaeleErzeugen(const QString &definitionsPfad) {
   alleKanaele = kanaele;
 
   Definition definition;
-  if (farbSaat)
-    definition.setFarbSaat(*farbSaat);
   definition.anwenden(definitionsPfad, kanaele, int(kanaele.size()));
   definitionZuGross = definition.zuGrossUebersprungen;
+  // The plug-in's default definition ("tmp.bin") carries no colours of the
+  // user's: the channels get distinct line colours for colour-blind readers.
+  if (QFileInfo(definitionsPfad).completeBaseName() == QLatin1String("tmp")) {
+    const QList<unsigned> farben = chart::ChartColor::distinctLineColors(int(kanaele.size()));
+    for (int k = 0; k < kanaele.size(); ++k) {
+      kanaele[k]->setFarbe(QColor::fromRgb(QRgb(farben.value(k))));
+      kanaele[k]->setFarbeGewaehlt(false);
+    }
+  }
 
   if (!kanaele.isEmpty() &&
       std::none_of(kanaele.cbegin(), kanaele.cend(), [](const Element *e) { return e->getAktiv(); }))
@@ -119,12 +130,7 @@ QString Ladevorgang::reglerInfoText(const QVector<Element *> &info, int anzahl) 
       if (e->getWertTexte().isEmpty()) {
         zeile += QStringLiteral("%1 %2").arg(QString::number(wert, 'g', 6), e->getEinheit());
       } else {
-        for (const WertText &w : e->getWertTexte()) {
-          if (w.wert == wert) {
-            zeile += w.text;
-            break;
-          }
-        }
+        zeile += e->wertText(wert);
       }
     }
     zeilen.append(zeile);
@@ -187,4 +193,17 @@ void Ladevorgang::freigeben() {
   kanalDaten.clear();
   zeitraum = Zeitraum();
   reglerInfo.clear();
+}
+
+void Ladevorgang::tauschen(Ladevorgang &anderer) {
+  std::swap(daten, anderer.daten);
+  kanalDaten.swap(anderer.kanalDaten);
+  kanaele.swap(anderer.kanaele);
+  infoKanaele.swap(anderer.infoKanaele);
+  alleKanaele.swap(anderer.alleKanaele);
+  gruppen.swap(anderer.gruppen);
+  std::swap(zeitraum, anderer.zeitraum);
+  reglerInfo.swap(anderer.reglerInfo);
+  std::swap(fehler, anderer.fehler);
+  std::swap(definitionZuGross, anderer.definitionZuGross);
 }

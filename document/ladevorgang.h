@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <optional>
 
 #include "dozuzivging.h"
 #include "zeitraum.h"
@@ -66,6 +65,10 @@ public:
   // The channels shown in the views: on, in a selected group, in kanaele order.
   QVector<Element *> sichtbareKanaele() const;
 
+  // Swaps everything with `anderer`: a new logging read beside the shown one
+  // takes its place only once it was read.
+  void tauschen(Ladevorgang &anderer);
+
   // Destroys the elements and releases the arrays of the reading result,
   // each exactly once. Safe to call again.
   void freigeben();
@@ -86,10 +89,6 @@ public:
   // kanaeleErzeugen() went on without its definition file: it exceeds the
   // size definition files may have.
   bool definitionZuGross = false;
-  // Seed of the colours of channels without a definition; unset: a new one
-  // each time (the program), set: the same colours for the same inputs
-  // (heliada-cli).
-  std::optional<unsigned> farbSaat;
 };
 
 #endif // LADEVORGANG_H

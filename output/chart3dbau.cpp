@@ -138,6 +138,28 @@ QSize bildschirmGroesse(int rahmenBreite, int rahmenHoehe) {
   return QSize(rahmenBreite, rahmenHoehe - 64);
 }
 
+BoxLage boxLage(const Ansicht &ansicht, int rahmenBreite, int rahmenHoehe, bool druck) {
+  const QSize groesse = druck ? QSize(DruckBreite, DruckHoehe) : bildschirmGroesse(rahmenBreite, rahmenHoehe);
+  BoxLage l;
+  l.mitte = druck ? QPoint(1000, 585) : QPoint(rahmenBreite / 2, (rahmenHoehe - 30) / 2 - 65);
+  const Ausdehnung passend =
+      boxAnpassen(groesse.width(), groesse.height(), ansicht.rotation, ansicht.elevation);
+  if (!ansicht.manuell) {
+    l.box = passend;
+  } else if (!druck) {
+    l.box = ansicht.groesse;
+  } else {
+    // The user's box at the largest size at which no extent exceeds the
+    // fitted box's: its picture then fits where the fitted one does.
+    const Ausdehnung &g = ansicht.groesse;
+    const double f = std::min({double(passend.x) / std::max(1, g.x), double(passend.y) / std::max(1, g.y),
+                               double(passend.z) / std::max(1, g.z)});
+    const auto mal = [f](int v) { return std::max(1, int(std::floor(std::max(1, v) * f))); };
+    l.box = Ausdehnung{mal(g.x), mal(g.y), mal(g.z)};
+  }
+  return l;
+}
+
 std::unique_ptr<chart::SurfaceChart> baue(const Flaeche &flaeche, const Ansicht &ansicht, int rahmenBreite,
                                           int rahmenHoehe, bool druck) {
   using chart::SurfaceChart;
@@ -146,15 +168,8 @@ std::unique_ptr<chart::SurfaceChart> baue(const Flaeche &flaeche, const Ansicht 
                                           chart::ChartColor::toQColor(chart::ChartColor::Background),
                                           QColor(Qt::transparent));
 
-  // The box: where and how large the user set it, or fitted to the chart.
-  QPoint mitte(rahmenBreite / 2, (rahmenHoehe - 30) / 2 - 65);
-  Ausdehnung box = ansicht.groesse;
-  if (!ansicht.manuell) {
-    if (druck)
-      mitte = QPoint(1000, 585);
-    box = boxAnpassen(groesse.width(), groesse.height(), ansicht.rotation, ansicht.elevation);
-  }
-  c->setPlotRegion(mitte.x(), mitte.y(), box.x, box.y, box.z);
+  const BoxLage lage = boxLage(ansicht, rahmenBreite, rahmenHoehe, druck);
+  c->setPlotRegion(lage.mitte.x(), lage.mitte.y(), lage.box.x, lage.box.y, lage.box.z);
   c->setViewAngle(ansicht.elevation, ansicht.rotation);
 
   QVector<double> stunden(StundenProTag);

@@ -61,10 +61,20 @@ struct Ansicht {
 constexpr int DruckBreite = 2000;
 constexpr int DruckHoehe = 1300;
 
+// Where the box of the chart sits (its centre in chart pixels) and its
+// extent. On screen a manual box is the size the user set, centred in the
+// frame; in print every box is centred on the page, and a manual one keeps
+// its proportions and grows or shrinks to the size the fitted box has
+// (boxAnpassen for the printed chart), so that it lies whole on the page.
+struct BoxLage {
+  QPoint mitte;
+  Ausdehnung box;
+};
+BoxLage boxLage(const Ansicht &ansicht, int rahmenBreite, int rahmenHoehe, bool druck);
+
 // The chart of the surface. On screen the chart is rahmenBreite ×
-// (rahmenHoehe - 64) pixels; for printing 2000 × 1300 with larger labels. A
-// manual box is centred where it is on screen, in print too. An empty
-// surface gives a chart without data.
+// (rahmenHoehe - 64) pixels; for printing 2000 × 1300 with larger labels;
+// the box as boxLage says. An empty surface gives a chart without data.
 std::unique_ptr<chart::SurfaceChart> baue(const Flaeche &flaeche, const Ansicht &ansicht, int rahmenBreite,
                                           int rahmenHoehe, bool druck);
 

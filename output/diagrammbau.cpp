@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "chartformat.h"
+#include "charttime.h"
 #include "element.h"
 
 namespace diagrammbau {
@@ -15,6 +17,7 @@ namespace {
 constexpr unsigned Gitter = 0xcccccc;
 constexpr unsigned Rot = 0xff0000;
 constexpr unsigned Schwarz = 0x000000;
+constexpr double KeinWert = 1.7e308;
 
 // Block length of the record search for n records.
 int blockLaenge(int n) {
@@ -27,12 +30,10 @@ int blockLaenge(int n) {
   return 5000;
 }
 
-// "100 %1", or 100 / teiler with its unit for outputs logged in tenths.
+// The value of a band's upper end: 100, or 100 / teiler for outputs logged
+// in tenths, in the channel's format.
 QString obenText(const Element *k) {
-  if (k->getTeiler() == 10)
-    return QStringLiteral("%1 %2").arg(chart::ChartFormat::formatNumber(100.0 / k->getTeiler(), -1),
-                                       k->getEinheit());
-  return QStringLiteral("100 %1").arg(k->getEinheit());
+  return k->alsText(k->getTeiler() == 10 ? 100.0 / k->getTeiler() : 100.0);
 }
 
 QString datenSatzName(const Element *k) {
@@ -181,20 +182,10 @@ void setzeMarkenTexte(chart::XYChart &c, double yMin, double yMax, const QList<c
   }
 }
 
-void xAchse(chart::Axis &x, double t0, double t1, const Stil &stil) {
-  using chart::LabelFilter;
+void xAchse(chart::Axis &x, double t0, double t1, const Stil &stil, double kleinsterSchritt) {
   x.setDateScale(t0, t1);
   x.setLabelStyle(QStringLiteral("arial.ttf"), stil.achsenSchrift);
-  const double spanne = t1 - t0;
-  if (spanne <= 3600)
-    x.setMultiFormat(LabelFilter::HourStart, QStringLiteral("<*font=bold*>{value|hh:nn<*br*>mmm dd}"),
-                     LabelFilter::Every, QStringLiteral("{value|hh:nn:ss}"));
-  else if (spanne <= 2592000)
-    x.setMultiFormat(LabelFilter::DayStart, QStringLiteral("<*font=bold*>{value|hh:nn<*br*>mmm dd}"),
-                     LabelFilter::Every, QStringLiteral("{value|hh:nn}"));
-  else
-    x.setMultiFormat(LabelFilter::MonthStart, QStringLiteral("<*font=bold*>{value|mmm dd<*br*>yyyy}"),
-                     LabelFilter::Every, QStringLiteral("{value|mmm dd}"));
+  x.setLocaleLabels(chart::ChartFormat::locale(), kleinsterSchritt);
 }
 
 ChartGeometrie geometrie(chart::XYChart &c) {
@@ -298,7 +289,183 @@ bool hatLiveEintraege(const QVector<Element *> &kanaele) {
                      [](const Element *k) { return k && (k->getTyp() == 2 || k->getTyp() == 4); });
 }
 
+bool langesFenster(double t0, double t1) {
+  return t1 - t0 > LangesFensterTage * chart::ChartTime::SecondsPerDay;
+}
+
+double intervall(const double *zeitachse, int n) {
+  double kleinster = HUGE_VAL;
+  for (int i = 1; zeitachse && i < qMin(n, 5000); ++i) {
+    const double d = zeitachse[i] - zeitachse[i - 1];
+    if (d > 0)
+      kleinster = qMin(kleinster, d);
+  }
+  return std::isfinite(kleinster) ? kleinster : 60.0;
+}
+
+namespace {
+
+// The days from the day of t0 to the day of t1, without values yet; empty
+// for a window that is no window.
+QVector<Tag> leereTage(double t0, double t1) {
+  using chart::ChartTime::SecondsPerDay;
+  QVector<Tag> tage;
+  if (!(t1 >= t0) || !std::isfinite(t0) || !std::isfinite(t1))
+    return tage;
+  const double erster = chart::ChartTime::startOfDay(t0);
+  const qint64 anzahl = qint64((chart::ChartTime::startOfDay(t1) - erster) / SecondsPerDay) + 1;
+  if (anzahl <= 0 || anzahl > 200000)
+    return tage;
+  tage.resize(anzahl);
+  for (qint64 d = 0; d < anzahl; ++d)
+    tage[d].anfang = erster + double(d) * SecondsPerDay;
+  return tage;
+}
+
+// Where each day's records start: grenzen[d] .. grenzen[d + 1] are the
+// records of tage[d] (the time axis ascends but for an hour repeated when
+// the clock goes back, which stays in its day).
+QVector<int> tagesGrenzen(const QVector<Tag> &tage, const double *zeitachse, int n) {
+  QVector<int> grenzen(tage.size() + 1, 0);
+  if (tage.isEmpty() || !zeitachse || n <= 0)
+    return grenzen;
+  int i = suche(zeitachse, n, tage.first().anfang, true);
+  if (zeitachse[i] < tage.first().anfang)
+    i = n;
+  for (int d = 0; d < tage.size(); ++d) {
+    grenzen[d] = i;
+    const double ende = tage[d].anfang + chart::ChartTime::SecondsPerDay;
+    while (i < n && zeitachse[i] < ende)
+      ++i;
+  }
+  grenzen[tage.size()] = i;
+  return grenzen;
+}
+
+// Fills the days of one channel's values from their records.
+void tageFuellen(QVector<Tag> &tage, const QVector<int> &grenzen, const double *werte, double schritt) {
+  if (!werte)
+    return;
+  const double stundenJeSatz = schritt / 3600.0;
+  for (int d = 0; d < tage.size(); ++d) {
+    double lo = HUGE_VAL, hi = -HUGE_VAL, summe = 0;
+    int zahl = 0, an = 0;
+    for (int i = grenzen[d]; i < grenzen[d + 1]; ++i) {
+      const double v = werte[i];
+      if (!(v < 1e300) || !(v > -1e300)) // missing, or no number
+        continue;
+      lo = qMin(lo, v);
+      hi = qMax(hi, v);
+      summe += v;
+      ++zahl;
+      an += v > 0 ? 1 : 0;
+    }
+    Tag &t = tage[d];
+    t.hatWerte = zahl > 0;
+    if (zahl > 0) {
+      t.minimum = lo;
+      t.maximum = hi;
+      t.mittel = summe / zahl;
+    }
+    t.stundenAn = an * stundenJeSatz;
+  }
+}
+
+} // namespace
+
+QVector<Tag> tageswerte(const double *werte, const double *zeitachse, int n, double t0, double t1,
+                        double intervallSekunden) {
+  QVector<Tag> tage = leereTage(t0, t1);
+  if (!werte || !zeitachse || n <= 0 || tage.isEmpty())
+    return tage;
+  const double schritt = intervallSekunden > 0 ? intervallSekunden : intervall(zeitachse, n);
+  tageFuellen(tage, tagesGrenzen(tage, zeitachse, n), werte, schritt);
+  return tage;
+}
+
+Tag tageswert(const Element *kanal, const double *zeitachse, int n, double t, double intervallSekunden) {
+  const QVector<Tag> tage =
+      kanal ? tageswerte(kanal->getRohwerte(), zeitachse, n, t, t, intervallSekunden) : QVector<Tag>();
+  if (tage.isEmpty()) {
+    Tag leer;
+    leer.anfang = chart::ChartTime::startOfDay(t);
+    return leer;
+  }
+  return tage.first();
+}
+
+QStringList einheitenDerEingaenge(const QVector<Element *> &kanaele) {
+  QStringList einheiten;
+  QVector<int> zahl;
+  for (const Element *k : kanaele) {
+    if (!k || !k->getEingang())
+      continue;
+    const QString e = k->getEinheit().trimmed();
+    const qsizetype i = einheiten.indexOf(e);
+    if (i < 0) {
+      einheiten.append(e);
+      zahl.append(1);
+    } else {
+      ++zahl[i];
+    }
+  }
+  QVector<int> ordnung(einheiten.size());
+  std::iota(ordnung.begin(), ordnung.end(), 0);
+  std::stable_sort(ordnung.begin(), ordnung.end(), [&zahl](int a, int b) { return zahl[a] > zahl[b]; });
+  QStringList r;
+  for (int i : std::as_const(ordnung))
+    r.append(einheiten[i]);
+  return r;
+}
+
+QVector<unsigned> zeichenFarben(const QVector<Element *> &kanaele) {
+  QVector<unsigned> farben(kanaele.size(), 0);
+  QList<unsigned> vergeben;
+  for (int i = 0; i < kanaele.size(); ++i)
+    if (kanaele[i] && kanaele[i]->getFarbeGewaehlt()) {
+      farben[i] = unsigned(kanaele[i]->getRgbWert()) & 0xffffffu;
+      vergeben.append(farben[i]);
+    }
+  QList<unsigned> eigene; // default colours kept so far
+  for (int i = 0; i < kanaele.size(); ++i) {
+    const Element *k = kanaele[i];
+    if (!k || k->getFarbeGewaehlt())
+      continue;
+    const unsigned c = unsigned(k->getRgbWert()) & 0xffffffu;
+    if (k->getFarbe().isValid() && c != Rot && !vergeben.contains(c)) {
+      farben[i] = c;
+    } else {
+      farben[i] = chart::ChartColor::distinctLineColors(1, vergeben).value(0);
+    }
+    vergeben.append(farben[i]);
+  }
+  return farben;
+}
+
+namespace {
+
+QList<LegendenEintrag> legendenEintraege(chart::XYChart &c) {
+  QList<LegendenEintrag> r;
+  chart::Legend *l = c.legend();
+  if (!l)
+    return r;
+  for (int i = 0; i < l->entryCount(); ++i)
+    r.append(LegendenEintrag{l->entryRect(i), l->entryName(i), l->entryShortened(i)});
+  return r;
+}
+
+// The x values of the days' noons.
+QVector<double> tagesMitten(const QVector<Tag> &tage) {
+  QVector<double> x(tage.size());
+  for (int d = 0; d < tage.size(); ++d)
+    x[d] = tage[d].anfang + chart::ChartTime::SecondsPerDay / 2;
+  return x;
+}
+
+} // namespace
+
 Ergebnis baue(const Eingabe &e) {
+  using chart::ChartTime::SecondsPerDay;
   Ergebnis r;
   const int w = qMax(1, e.groesse.width());
   const int h = qMax(3, e.groesse.height());
@@ -308,17 +475,31 @@ Ergebnis baue(const Eingabe &e) {
   r.unten = std::make_unique<chart::XYChart>(w, hoeheUnten, 0xffffff, chart::ChartColor::Transparent);
   chart::XYChart &oben = *r.oben;
   chart::XYChart &unten = *r.unten;
+  const bool proTag = !e.rohdaten && langesFenster(e.t0, e.t1);
+  r.tageswerte = proTag;
+  // Per day the bands lie under the lines and the outputs are bars.
+  chart::Layer *flaechen = proTag ? &oben.addBandLayer() : nullptr;
   chart::Layer &linien = oben.addLineLayer();
-  chart::Layer &stufen = unten.addStepLineLayer();
-  for (chart::Layer *l : {&linien, &stufen}) {
-    l->setFastLineMode();
-    l->setLineWidth(e.stil.linienBreite);
+  chart::Layer &stufen = proTag ? unten.addBarLayer() : unten.addStepLineLayer();
+  linien.setFastLineMode();
+  linien.setLineWidth(e.stil.linienBreite);
+  if (!proTag) {
+    stufen.setFastLineMode();
+    stufen.setLineWidth(e.stil.linienBreite);
+  } else {
+    stufen.setBarWidth(0.7 * SecondsPerDay);
   }
 
   const int anzahl = e.zeitachse ? qMax(0, e.anzahl) : 0;
   r.saetze = satzbereich(e.zeitachse, anzahl, e.t0, e.t1);
   const int von = r.saetze.erster;
   const int n = r.saetze.anzahl;
+  const double schritt = intervall(e.zeitachse, anzahl);
+
+  // The axes of the inputs: one per unit.
+  r.einheiten = einheitenDerEingaenge(e.kanaele);
+  const int achsen = int(r.einheiten.size());
+  const QVector<unsigned> farben = zeichenFarben(e.kanaele);
 
   // Data sets from the last channel to the first; the legends list them in
   // reverse, so in the channels' order.
@@ -329,7 +510,13 @@ Ergebnis baue(const Eingabe &e) {
   // Only the window's records are passed; a line summary is worth its
   // lookups where some dozen records share a pixel column.
   const int plotBreiteGrob = qMax(1, w - e.stil.plotLinks - 90 - 25);
-  const bool mitZusammenfassung = e.zusammenfassungen && n > 16 * plotBreiteGrob;
+  const bool mitZusammenfassung = !proTag && e.zusammenfassungen && n > 16 * plotBreiteGrob;
+  // The days from the window's first to the one that holds its last
+  // second.
+  const double letzteSekunde = qMax(e.t0, e.t1 - 1);
+  const QVector<Tag> tagesRaster = proTag ? leereTage(e.t0, letzteSekunde) : QVector<Tag>();
+  const QVector<int> grenzen = proTag ? tagesGrenzen(tagesRaster, e.zeitachse, anzahl) : QVector<int>();
+  const QVector<double> tagesX = tagesMitten(tagesRaster);
   QList<const Element *> baender;
   int eingaenge = 0;
   for (int i = int(e.kanaele.size()) - 1; i >= 0; --i) {
@@ -337,17 +524,44 @@ Ergebnis baue(const Eingabe &e) {
     const double *werte = k->getRohwerte();
     const double *ab = werte && n > 0 ? werte + von : nullptr;
     const bool eingang = k->getEingang();
-    chart::Layer &layer = eingang ? linien : stufen;
-    chart::DataSet &satz =
-        layer.addDataSet(ab, ab ? n : 0, unsigned(k->getRgbWert()) & 0xffffffu, datenSatzName(k));
-    if (ab && mitZusammenfassung)
-      satz.setSummary(e.zusammenfassungen->fuer(werte, anzahl));
+    const unsigned farbe = farben.value(i);
+    const int achse = eingang ? qMax(0, int(r.einheiten.indexOf(k->getEinheit().trimmed()))) : 0;
+    chart::DataSet *satz = nullptr;
+    if (proTag) {
+      QVector<Tag> tage = tagesRaster;
+      tageFuellen(tage, grenzen, werte, schritt);
+      QVector<double> a(tage.size(), KeinWert), b(tage.size(), KeinWert), c(tage.size(), KeinWert);
+      for (int d = 0; d < tage.size(); ++d) {
+        if (!tage[d].hatWerte)
+          continue;
+        if (eingang) {
+          a[d] = tage[d].minimum;
+          b[d] = tage[d].mittel;
+          c[d] = tage[d].maximum;
+        } else {
+          b[d] = tage[d].stundenAn;
+        }
+      }
+      if (eingang) {
+        flaechen->addBandSet(a, c, chart::ChartColor::bandColor(farbe)).setYAxis(achse);
+        satz = &linien.addDataSet(b, farbe, datenSatzName(k));
+      } else {
+        satz = &stufen.addDataSet(b, farbe, datenSatzName(k));
+      }
+    } else {
+      chart::Layer &layer = eingang ? linien : stufen;
+      satz = &layer.addDataSet(ab, ab ? n : 0, farbe, datenSatzName(k));
+      if (ab && mitZusammenfassung)
+        satz->setSummary(e.zusammenfassungen->fuer(werte, anzahl));
+    }
     if (eingang) {
+      satz->setYAxis(achse);
       k->setDatenSatzIndex(eingaenge++);
       continue;
     }
     const int b = int(baender.size());
-    satz.setValueTransform(k->getTeiler() == 10 ? 10 : 1, band * b);
+    // Per day the bars run from 0 to 24 hours over the band's 100.
+    satz->setValueTransform(proTag ? 100.0 / 24.0 : (k->getTeiler() == 10 ? 10 : 1), band * b);
     k->setDatenSatzIndex(b);
     baender.append(k);
   }
@@ -375,7 +589,8 @@ Ergebnis baue(const Eingabe &e) {
       legendeUnten.setWidth(legendeOben.width());
   } else {
     // Longer names are shortened at 200 pixels (at 10 points) in both
-    // legends: a wider lower legend would run off the chart.
+    // legends: a wider lower legend would run off the chart. The full
+    // names are in legendeOben and legendeUnten of the result.
     legendeOben.setWidth(hoechstens);
     if (legendeUnten.width() > hoechstens)
       legendeUnten.setWidth(hoechstens);
@@ -388,13 +603,16 @@ Ergebnis baue(const Eingabe &e) {
   const int liveOben = 10 + legendeOben.height() + 10;
   const int liveUnten = hoeheOben + untenLegendeOben - 11;
   r.liveBereich = QRect(w - legende, liveOben, legende, qMax(0, liveUnten - liveOben));
+  r.legendeOben = legendenEintraege(oben);
+  r.legendeUnten = legendenEintraege(unten);
 
-  // Plot areas.
+  // Plot areas; a right axis takes as much room as the left one.
   const Stil &st = e.stil;
-  const int plotBreite = w - st.plotLinks - legende - 25;
-  oben.setPlotArea(st.plotLinks, st.plotObenOben, plotBreite, hoeheOben - st.restOben,
-                   chart::ChartColor::Transparent, chart::ChartColor::Transparent, Gitter,
-                   chart::ChartColor::Transparent);
+  const int rechts = achsen >= 2 ? st.plotLinks : 0;
+  const int plotBreite = w - st.plotLinks - rechts - legende - 25;
+  const int plotHoeheOben = hoeheOben - st.restOben;
+  oben.setPlotArea(st.plotLinks, st.plotObenOben, plotBreite, plotHoeheOben, chart::ChartColor::Transparent,
+                   chart::ChartColor::Transparent, Gitter, chart::ChartColor::Transparent);
   unten.setPlotArea(st.plotLinks, st.plotObenUnten, plotBreite, hoeheUnten - st.restUnten,
                     chart::ChartColor::Transparent, chart::ChartColor::Transparent,
                     chart::ChartColor::Transparent, Gitter);
@@ -403,25 +621,75 @@ Ergebnis baue(const Eingabe &e) {
     c->plotArea().setGridWidth(st.gitterBreite);
     c->setClipping(0);
   }
-  if (n > 0) {
+  if (proTag) {
+    flaechen->setXData(tagesX);
+    linien.setXData(tagesX);
+    stufen.setXData(tagesX);
+  } else if (n > 0) {
     linien.setXData(e.zeitachse + von, n);
     stufen.setXData(e.zeitachse + von, n);
   }
 
-  // Axes.
+  // Axes. Times finer than the records (or than a day, per day) say
+  // nothing.
+  const double kleinsterSchritt = proTag ? SecondsPerDay : schritt;
   for (chart::XYChart *c : {&oben, &unten}) {
-    xAchse(c->xAxis(), e.t0, e.t1, e.stil);
+    xAchse(c->xAxis(), e.t0, e.t1, e.stil, kleinsterSchritt);
+    // Shaded spans: a mark as wide as the part of the span in the window,
+    // light and below the data.
+    for (const QPair<double, double> &sp : e.schattierungen) {
+      const double a = qMax(sp.first, e.t0), b = qMin(sp.second, e.t1);
+      if (b <= a || e.t1 <= e.t0)
+        continue;
+      const int breite = qMax(2, int(std::lround((b - a) / (e.t1 - e.t0) * plotBreite)));
+      chart::Mark &m = c->xAxis().addMark((a + b) / 2, 0xC0FF8C00u);
+      m.setLineWidth(breite);
+    }
     if (e.markerAn) {
       chart::Mark &m = c->xAxis().addMark(e.markerZeit, Rot);
       m.setLineWidth(1);
       m.setDrawOnTop(true);
     }
   }
-  oben.yAxis().setTitle(QCoreApplication::translate("Diagramm", "Eingänge"), QStringLiteral("arialbd.ttf"),
+  const QLocale sprache = chart::ChartFormat::locale();
+  const QString eingaengeText = QCoreApplication::translate("Diagramm", "Eingänge");
+  const auto mitEinheit = [](const QString &titel, const QString &einheit) {
+    return einheit.isEmpty() ? titel : QStringLiteral("%1 [%2]").arg(titel, einheit);
+  };
+  oben.yAxis().setTitle(mitEinheit(eingaengeText, r.einheiten.value(0)), QStringLiteral("arialbd.ttf"),
                         e.stil.titelSchrift);
   oben.yAxis().setLabelStyle(QStringLiteral("arial.ttf"), e.stil.achsenSchrift);
-  unten.yAxis().setTitle(QCoreApplication::translate("Diagramm", "Ausgänge"), QStringLiteral("arialbd.ttf"),
-                         e.stil.titelSchrift);
+  oben.yAxis().setLocaleLabels(sprache);
+  // Further units: the right axis, then bands below the main zone, each
+  // about a sixth of the plot (together at most half of it).
+  const int weitere = qMax(0, achsen - 2);
+  // Between two zones a label's height: the lowest label of one and the
+  // highest of the next stand half outside their zones.
+  const int luecke = int(std::ceil(st.achsenSchrift * 4.0 / 3.0 * 1.2));
+  int bandHoehe = 0, hauptHoehe = plotHoeheOben;
+  if (weitere > 0) {
+    bandHoehe = qMax(20, qMin(int(plotHoeheOben * 0.17), (plotHoeheOben / 2 - weitere * luecke) / weitere));
+    hauptHoehe = qMax(20, plotHoeheOben - weitere * (bandHoehe + luecke));
+    oben.yAxis().setZone(0, hauptHoehe);
+  }
+  for (int a = 1; a < achsen; ++a) {
+    chart::Axis &achse = oben.addYAxis();
+    achse.setLabelStyle(QStringLiteral("arial.ttf"), e.stil.achsenSchrift);
+    achse.setLocaleLabels(sprache);
+    if (a == 1) {
+      achse.setSide(true);
+      achse.setZone(0, weitere > 0 ? hauptHoehe : 0);
+      achse.setTitle(mitEinheit(eingaengeText, r.einheiten.value(a)), QStringLiteral("arialbd.ttf"),
+                     e.stil.titelSchrift);
+    } else {
+      achse.setZone(hauptHoehe + luecke + (a - 2) * (bandHoehe + luecke), bandHoehe);
+      // A band is too low for more than its unit.
+      achse.setTitle(r.einheiten.value(a), QStringLiteral("arialbd.ttf"), e.stil.titelSchrift);
+    }
+  }
+  unten.yAxis().setTitle(proTag ? QCoreApplication::translate("Diagramm", "Ausgänge [h/Tag]")
+                                : QCoreApplication::translate("Diagramm", "Ausgänge"),
+                         QStringLiteral("arialbd.ttf"), e.stil.titelSchrift);
   // Hidden, but as large as the upper labels: both titles then stand at the
   // same distance from their plots.
   unten.yAxis().setLabelStyle(QStringLiteral("arial.ttf"), e.stil.achsenSchrift,
@@ -436,8 +704,10 @@ Ergebnis baue(const Eingabe &e) {
   QList<MarkenText> texte;
   for (int i = 0; i < baender.size(); ++i) {
     const Element *k = baender[i];
-    for (const MarkenText &t : {MarkenText{band * i + 100, obenText(k), false, 0},
-                                MarkenText{band * i, QStringLiteral("0 ") + k->getEinheit(), true, 0}}) {
+    const QString hoch = proTag ? QStringLiteral("24 h") : obenText(k);
+    const QString null = proTag ? QStringLiteral("0 h") : k->alsText(0);
+    for (const MarkenText &t :
+         {MarkenText{band * i + 100, hoch, false, 0}, MarkenText{band * i, null, true, 0}}) {
       chart::Mark &m = unten.yAxis().addMark(t.wert, Gitter);
       m.setDotted(true);
       markenLinien.append(&m);
@@ -452,6 +722,7 @@ Ergebnis baue(const Eingabe &e) {
   r.geoUnten = geometrie(unten);
   r.yMin = oben.yAxis().minValue();
   r.yMax = oben.yAxis().maxValue();
+  r.hauptZone = QRect(st.plotLinks, st.plotObenOben, plotBreite, hauptHoehe);
   return r;
 }
 

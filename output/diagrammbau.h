@@ -3,12 +3,19 @@
 
 // Builds the two charts of the 2-D view for one time window: inputs as lines
 // in the upper chart ("Eingänge"), outputs as step lines in the lower chart
-// ("Ausgänge"), each output in a band of its own. No widgets: the screen, the
-// printouts, the PDF and heliada-cli png call the same function, and tests
-// call it without a window.
+// ("Ausgänge"), each output in a band of its own. Inputs are grouped by unit:
+// the unit with the most channels takes the left axis, the next the right
+// one, every further unit a band of its own with its axis below them; no
+// line is drawn against another unit's axis. Windows longer than
+// LangesFensterTage days show each day: inputs as a light band from the
+// day's minimum to its maximum with the mean as a line, outputs as bars of
+// the hours on. No widgets: the screen, the printouts, the PDF and
+// heliada-cli png call the same function, and tests call it without a
+// window.
 
 #include <QHash>
 #include <QImage>
+#include <QPair>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -23,6 +30,40 @@
 class Element;
 
 namespace diagrammbau {
+
+// Windows longer than this many days are drawn per day (unless
+// Eingabe::rohdaten).
+constexpr double LangesFensterTage = 20;
+bool langesFenster(double t0, double t1);
+
+// One day of one channel.
+struct Tag {
+  double anfang = 0;     // chart time of the day's 00:00
+  bool hatWerte = false; // some valid reading that day
+  double minimum = 0, mittel = 0, maximum = 0;
+  double stundenAn = 0; // hours with a value above 0 (each record counts for the interval)
+};
+// The records' interval in seconds: the smallest step between neighbouring
+// records of the first few thousand (60 with fewer than two).
+double intervall(const double *zeitachse, int n);
+// The days of one channel's values from the day of t0 to the day of t1.
+// intervallSekunden <= 0: intervall() of the time axis.
+QVector<Tag> tageswerte(const double *werte, const double *zeitachse, int n, double t0, double t1,
+                        double intervallSekunden = 0);
+// The day that holds t: minimum, mean and maximum of an input, hours on of
+// an output (what the cross-hair shows in a long window).
+Tag tageswert(const Element *kanal, const double *zeitachse, int n, double t, double intervallSekunden = 0);
+
+// The units of the inputs among `kanaele` in the order of their axes: most
+// drawn channels first, equal counts in the order they first appear. Index
+// 0 is the left axis, 1 the right one, the rest the bands below them.
+QStringList einheitenDerEingaenge(const QVector<Element *> &kanaele);
+
+// The colour each channel is drawn in: the user's colour where one was
+// chosen (Element::getFarbeGewaehlt); otherwise its colour when no channel
+// before it has that colour and it is not the cross-hair's red, or else the
+// next free line colour for colour-blind readers. 0xRRGGBB.
+QVector<unsigned> zeichenFarben(const QVector<Element *> &kanaele);
 
 // Position of the first record at or after t (erster) or the last at or
 // before t (letzter) in the time axis: 0 below the first and n - 1 at or
@@ -95,10 +136,20 @@ struct Eingabe {
   bool liveEintraege = false;        // the live panel has channels: legends up to 170 wide
   bool markerAn = false;             // a red mark at markerZeit on both x axes
   double markerZeit = 0;
-  bool yManuell = false; // the upper y axis runs exactly yMin .. yMax
+  QVector<QPair<double, double>> schattierungen; // spans (chart time) shaded in both plots
+  bool yManuell = false;                         // the upper y axis runs exactly yMin .. yMax
   double yMin = 0, yMax = 0;
   Stil stil;
   Zusammenfassungen *zusammenfassungen = nullptr; // may be null (no summaries)
+  bool rohdaten = false; // long windows too show every record (the envelope), not the days
+};
+
+// A legend entry: its row in its chart, the full text and whether the
+// drawn one is shortened (then a tooltip shows the full one).
+struct LegendenEintrag {
+  QRect bereich;
+  QString text;
+  bool gekuerzt = false;
 };
 
 struct Ergebnis {
@@ -111,6 +162,11 @@ struct Ergebnis {
   QRect liveBereich;         // the legend column between the two legends, in the coordinates of
                              // both charts stacked (for the live panel)
   double yMin = 0, yMax = 0; // the upper y axis as drawn
+  bool tageswerte = false;   // the window is drawn per day
+  QStringList einheiten;     // the upper chart's axes: their units, index as DataSet::yAxisIndex
+  QRect hauptZone;           // the left (and right) axis' rows in the upper chart: the whole plot, or
+                             // less where bands of further units lie below it (yMin..yMax spans this)
+  QList<LegendenEintrag> legendeOben, legendeUnten;
 };
 
 // The two charts of a window: data sets (only the window's records),

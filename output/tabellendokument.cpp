@@ -11,6 +11,7 @@
 #include "element.h"
 #include "pdfausgabe.h"
 #include "seitensatz.h"
+#include "trennung.h"
 
 namespace tabellendokument {
 
@@ -40,16 +41,14 @@ QString text(const QString &s) {
 QString zellText(const Element *kanal, double wert) {
   if (wert == KEIN_WERT)
     return tr("Wert n.V.");
-  const QList<WertText> &texte = kanal->getWertTexte();
-  if (texte.isEmpty()) {
-    if (kanal->getTyp() == 3)
-      return QString::number(wert, 'g', 6);
-    return QLocale(QLocale::German).toString(wert, 'f', 2);
-  }
-  for (const WertText &w : texte)
-    if (w.wert == wert)
-      return text(w.text);
-  return QString();
+  // A status shows its value text (broken between syllables where the
+  // column is narrow); a reading without one its number.
+  const QString wertText = kanal->wertText(wert);
+  if (!wertText.isEmpty())
+    return text(trennung::trennbar(wertText));
+  if (kanal->getTyp() == 3)
+    return QString::number(wert, 'g', 6);
+  return QLocale(QLocale::German).toString(wert, 'f', 2);
 }
 
 QString html(const Angaben &a) {
@@ -92,10 +91,15 @@ QString html(const Angaben &a) {
        QStringLiteral("</span>");
   h += Kopf + tr("Druckdatum") + QStringLiteral(": </span><span style=\" font-size:12pt;\">") +
        a.heute.toString(QStringLiteral("dd.MM.yy")) + QStringLiteral("</span>");
+  if (!a.druckText.trimmed().isEmpty())
+    h += Kopf + tr("Drucktext") + QStringLiteral(": </span><span style=\" font-size:12pt;\">") +
+         text(a.druckText.trimmed()).replace(QLatin1Char('\n'), QLatin1String("<br>")) +
+         QStringLiteral("</span>");
   h += QStringLiteral("<br><table border=\"1\" rules=\"all\" width=\"100%\">");
   h += QStringLiteral("<thead><tr>") + Spalte + tr("Uhrzeit") + QStringLiteral("</span></th>");
   for (const Element *k : a.kanaele) {
-    h += Spalte + text(k->getBezeichnung());
+    // A name too wide for its column breaks between syllables, with a hyphen.
+    h += Spalte + text(trennung::trennbar(k->getBezeichnung()));
     if (!k->getEinheit().isEmpty())
       h += QStringLiteral(" [%1]").arg(text(k->getEinheit()));
     h += QStringLiteral("</span></th>");

@@ -15,7 +15,7 @@ class QPrinter;
 
 namespace tabellendokument {
 
-// More records than this are refused ("Zuviele Daten ausgewählt.").
+// More records than this are refused ("Zu viele Daten ausgewählt").
 constexpr int MaxSaetze = 14400;
 // Printing more records than this asks first (about ten pages).
 constexpr int FrageAb = 40;
@@ -37,9 +37,9 @@ struct Angaben {
 
 // The document: heading lines (file, designation, the times of the first and
 // last row, the print date) and one row per record with at least one value;
-// "Wert n.V." for a missing value, value texts where a channel has them,
-// information channels (typ 3) in general format, all others with two
-// decimals in German format. Labels are translated in context "Diagramm".
+// "Wert n.V." for a missing value, value texts where a channel has one for
+// the value, information channels (typ 3) in general format, all others with
+// two decimals in German format. Labels are translated in context "Diagramm".
 QString html(const Angaben &a);
 
 // One cell's text.

@@ -1,18 +1,27 @@
 #include "datei.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
 
+#include <memory>
+
 #include "auswahlpanels.h"
+#include "befunde.h"
+#include "befundedialog.h"
+#include "befundeseite.h"
 #include "berichtsdialog.h"
 #include "betriebsanalysedialog.h"
 #include "chart3d.h"
+#include "charttime.h"
 #include "definition.h"
 #include "diagramm.h"
 #include "dialogseam.h"
@@ -21,9 +30,11 @@
 #include "element.h"
 #include "ertragsdialog.h"
 #include "export.h"
+#include "hinweisleiste.h"
 #include "informationen.h"
 #include "pdfausgabe.h"
 #include "pdfdialog.h"
+#include "rollendialog.h"
 #include "servicebericht.h"
 #include "tabelle.h"
 #include "ui_datei.h"
@@ -47,6 +58,7 @@ Datei::Datei(const Orte &orte, QWidget *parent)
       speicherPfad(DialogSeam::startVerzeichnis()) {
   ui->setupUi(this);
   formatVerwaltung = new DLLVerwaltung(orte.formate, this);
+  ladeVerwaltung = new DLLVerwaltung(orte.formate, this);
   panels =
       std::make_unique<AuswahlPanels>(ui->frame_gruppen_button, ui->frame_eingaenge, ui->frame_ausgaenge);
   ui->progressBar_2->setValue(0);
@@ -54,12 +66,33 @@ Datei::Datei(const Orte &orte, QWidget *parent)
   ui->label_Warning->hide();
   ui->frame_gruppen_button->hide();
   ui->frame_Help->hide();
+  // The notice of records left out sits above the chart, on the chart tab.
+  hinweisLeiste = new HinweisLeiste(ui->tab_Diagramm);
+  ui->verticalLayout_Diagramm->insertWidget(0, hinweisLeiste);
+  connect(hinweisLeiste, &HinweisLeiste::detailsGewaehlt, this,
+          [this] { ui->tabWidget->setCurrentIndex(4); });
   connect(this, &Datei::menue_waehlen, this, &Datei::menue_gewaehlt);
   connect(diagramm(), &Diagramm::Kanalausblenden, this, &Datei::onKanalAusblenden);
   connect(diagramm(), &Diagramm::DataPoint, this, &Datei::onDataPointDiagrammDateTime);
   connect(diagramm(), &Diagramm::fileSavePathChanged, this, &Datei::onfileSavePathChanged);
   connect(tabelle(), &Tabelle::newDataPoint, this, &Datei::onDataPointTabelle);
   connect(chart3D(), &Chart3D::fileSavePathChanged, this, &Datei::onfileSavePathChanged);
+  befundeSeite = new BefundeSeite(ui->tabWidget);
+  ui->tabWidget->addTab(befundeSeite, befundeSeite->titel());
+  connect(befundeSeite, &BefundeSeite::befundGewaehlt, this, &Datei::befundZeigen);
+  connect(befundeSeite, &BefundeSeite::schattierenGeaendert, this,
+          [this] { schattierungSetzen(befundGewaehlt); });
+  connect(befundeSeite, &BefundeSeite::grenzenGewuenscht, this, [this] {
+    befunde::Grenzen grenzen = BefundeDialog::gespeicherte();
+    if (!BefundeDialog::bearbeiten(this, &grenzen))
+      return;
+    BefundeDialog::speichern(grenzen);
+    befundeBerechnen();
+  });
+  rollenKnopf = new QPushButton(tr("Rollen der Kanäle..."), ui->tab_Auswahl);
+  rollenKnopf->setObjectName(QStringLiteral("button_Rollen"));
+  ui->verticalLayout_Auswahl->addWidget(rollenKnopf, 0, Qt::AlignLeft);
+  connect(rollenKnopf, &QPushButton::clicked, this, &Datei::rollenBearbeiten);
   setSchritt(0);
 }
 
@@ -78,29 +111,57 @@ Datei::~Datei() {
 }
 
 bool Datei::oeffnen(const QStringList &dateien) {
-  setSchritt(0);
+  // A choice still waiting for its definition gives way; the logging that
+  // is shown stays until the new one has been read.
+  oeffnenAbbrechen();
+  Dozuzivging *kandidat = nullptr;
+  QStringList abgelehnt;
   if (!dateien.isEmpty() && dateien.first() == QLatin1String("MEMOPLUG")) {
-    CleanAll();
-    plugin = formatVerwaltung->findFormat(100);
-    if (!plugin)
-      return false;
-    if (!plugin->OpenLog(1)) {
-      formatVerwaltung->releaseFormat(plugin);
-      plugin = nullptr;
+    kandidat = ladeVerwaltung->findFormat(100);
+    if (!kandidat) {
+      zurueckZumLogging(false);
       return false;
     }
-    return definitionWaehlen();
+    if (!kandidat->OpenLog(1)) {
+      ladeVerwaltung->releaseFormat(kandidat);
+      zurueckZumLogging(false);
+      return false;
+    }
+    for (const QStringList &eintrag : kandidat->Informationen())
+      if (eintrag.value(0) == QLatin1String(INFORMATION_ABGELEHNT))
+        abgelehnt += eintrag.mid(1);
+  } else {
+    kandidat = ladeVerwaltung->oeffnerFuer(dateien, &abgelehnt);
   }
-
-  // A second opening in the same document starts from a clean state.
-  CleanAll();
-  plugin = formatVerwaltung->oeffnerFuer(dateien);
-  if (!plugin) {
-    DialogSeam::information(this, tr("Logging öffnen"), tr("Die Dateien konnte nicht geladen werden."));
-    setSchritt(0);
+  if (!kandidat || !abgelehnt.isEmpty())
+    ablehnungMelden(kandidat ? QStringList() : dateien, abgelehnt);
+  if (!kandidat) {
+    zurueckZumLogging(false);
     return false;
   }
+  neuesPlugin = kandidat;
   return definitionWaehlen();
+}
+
+void Datei::ablehnungMelden(const QStringList &dateien, const QStringList &abgelehnt) {
+  QStringList zeilen;
+  QStringList genannt;
+  for (int i = 0; i + 2 < abgelehnt.size(); i += 3) {
+    zeilen << QFileInfo(abgelehnt[i]).fileName() + QStringLiteral(": ") + abgelehnt[i + 2];
+    genannt << abgelehnt[i];
+  }
+  // Files no plug-in said anything about.
+  for (const QString &pfad : dateien)
+    if (!genannt.contains(pfad))
+      zeilen << QFileInfo(pfad).fileName() + QStringLiteral(": ") +
+                    tr("kein Format-Plug-in liest diese Datei");
+  if (zeilen.isEmpty()) {
+    DialogSeam::information(this, tr("Logging öffnen"), tr("Die Dateien konnten nicht geöffnet werden."));
+    return;
+  }
+  const QString kopf = zeilen.size() == 1 ? tr("Diese Datei konnte nicht geöffnet werden:")
+                                          : tr("Diese Dateien konnten nicht geöffnet werden:");
+  DialogSeam::information(this, tr("Logging öffnen"), kopf + u'\n' + zeilen.join(u'\n'));
 }
 
 bool Datei::definitionWaehlen() {
@@ -108,17 +169,21 @@ bool Datei::definitionWaehlen() {
   ohneDefinition = false;
   Definition definition;
   const QStringList liste =
-      definition.beschreibungen(plugin->getFormatID(), definitionsVerzeichnis, QString());
+      definition.beschreibungen(neuesPlugin->getFormatID(), definitionsVerzeichnis, QString());
   if (liste.isEmpty()) {
     const int antwort = DialogSeam::choice(
         QMessageBox::Warning, this, tr("Warnung!"),
         tr("Keine Definitionsdatei gefunden!\nWollen sie mit Standard Bezeichnungen weitermachen?"),
         {tr("Ja"), tr("Nein")});
-    if (antwort == 0) {
-      ohneDefinition = true;
-      setSchritt(2);
-      einlesenStarten();
+    if (antwort != 0) {
+      // Declined: as if the opening had not been asked for.
+      oeffnenAbbrechen();
+      zurueckZumLogging(false);
+      return true;
     }
+    ohneDefinition = true;
+    setSchritt(2);
+    einlesenStarten();
     return true;
   }
   ui->listWidget_Definitionsdateien->clear();
@@ -142,10 +207,39 @@ void Datei::einlesenStarten() {
   ladeTimer->start();
 }
 
-void Datei::CleanAll() {
-  berichtAbbrechen();
+void Datei::oeffnenAbbrechen() {
   if (ladeTimer)
     ladeTimer->stop();
+  if (neuesPlugin) {
+    neuesPlugin->progressBar = nullptr;
+    ladeVerwaltung->releaseFormat(neuesPlugin);
+    neuesPlugin = nullptr;
+  }
+}
+
+void Datei::zurueckZumLogging(bool schliessenErbitten) {
+  if (plugin) {
+    setSchritt(3);
+    return;
+  }
+  setSchritt(0);
+  if (schliessenErbitten)
+    emit closeRequest();
+}
+
+void Datei::CleanAll() {
+  oeffnenAbbrechen();
+  loggingFreigeben();
+}
+
+void Datei::loggingFreigeben() {
+  // A report being written and the findings read the arrays freed below.
+  berichtAbbrechen();
+  befundeAbwarten(false);
+  befundeErgebnis.reset();
+  befundeSeite->leeren();
+  befundGewaehlt = -1;
+  befundeTitel();
   // The information channels go back to the displayable ones so that every
   // channel is destroyed exactly once below.
   lader.kanaele += lader.infoKanaele;
@@ -162,45 +256,48 @@ void Datei::CleanAll() {
   }
   panels->freigeben();
   informationen.clear();
+  hinweisLeiste->setzen({});
 }
 
 void Datei::konfigurationSpeichern() {
   if (!plugin)
     return;
   definitionsPfad = Definition::konfigurationSpeichern(definitionsPfad, tmpDefinition, lader.alleKanaele,
-                                                       plugin->getFormatID(), definitionsVerzeichnis);
+                                                       plugin->getFormatID(), definitionsVerzeichnis,
+                                                       ui->plainTextEdit_Druck_Text->toPlainText());
 }
 
 void Datei::exportieren() {
   if (lader.kanaele.isEmpty() || !plugin) {
-    DialogSeam::warning(this, tr("Dozuzivging exportieren"), tr("Es ist kein Dozuzivging geladen."));
+    DialogSeam::warning(this, tr("Logging exportieren"), tr("Es ist kein Logging geladen."));
     return;
   }
   Export exporter;
-  speicherPfad = exporter.exportiere(
+  const QString ordner = exporter.exportiere(
       Export::daten(lader.kanaele, lader.gruppen, plugin->getFormatID(), lader.anzahl(), lader.zeitstempel()),
       speicherPfad);
-  ansichtenSpeicherPfad();
+  if (ordner != speicherPfad)
+    onfileSavePathChanged(ordner);
 }
 
 void Datei::ertragDokumentieren() {
   if (lader.kanaele.isEmpty()) {
-    DialogSeam::warning(this, tr("Ertrag dokumentieren"), tr("Es ist kein Dozuzivging geladen!"));
+    DialogSeam::warning(this, tr("Ertrag dokumentieren"), tr("Es ist kein Logging geladen!"));
     return;
   }
   ErtragsDialog dialog(this);
   dialog.setFileText(dateiName);
   dialog.setDesignation(bezeichnungLogging);
+  dialog.setDruckText(druckText());
   dialog.setChannels(lader.kanaele);
   dialog.setSpeicherPfad(speicherPfad);
-  dialog.setDruckText(ui->plainTextEdit_Druck_Text->toPlainText());
   dialog.setZeitraum(lader.zeitraum);
   DialogSeam::exec(&dialog);
 }
 
 void Datei::betriebsanalyseZeigen() {
   if (lader.kanaele.isEmpty()) {
-    DialogSeam::warning(this, tr("Betriebsanalyse"), tr("Es ist kein Dozuzivging geladen!"));
+    DialogSeam::warning(this, tr("Betriebsanalyse"), tr("Es ist kein Logging geladen!"));
     return;
   }
   BetriebsanalyseDialog dialog(this);
@@ -213,10 +310,8 @@ void Datei::betriebsanalyseZeigen() {
       dialog.setHinweise(eintrag.mid(1));
   dialog.setZeitraum(lader.zeitraum);
   DialogSeam::exec(&dialog);
-  if (dialog.getSpeicherPfad() != speicherPfad) {
-    speicherPfad = dialog.getSpeicherPfad();
-    ansichtenSpeicherPfad();
-  }
+  if (dialog.getSpeicherPfad() != speicherPfad)
+    onfileSavePathChanged(dialog.getSpeicherPfad());
 }
 
 bool Datei::berichtLaeuft() const {
@@ -238,7 +333,7 @@ void Datei::serviceberichtSpeichern() {
   }
   const double *zeitachse = lader.alleKanaele.isEmpty() ? nullptr : lader.alleKanaele.first()->getZeitachse();
   if (lader.kanaele.isEmpty() || lader.zeitraum.tage.isEmpty() || !zeitachse) {
-    DialogSeam::warning(this, tr("Servicebericht"), tr("Es ist kein Dozuzivging geladen!"));
+    DialogSeam::warning(this, tr("Servicebericht"), tr("Es ist kein Logging geladen!"));
     return;
   }
   QDate erster = lader.zeitraum.tage.first().datum, letzter = erster;
@@ -247,11 +342,12 @@ void Datei::serviceberichtSpeichern() {
     letzter = qMax(letzter, t.datum);
   }
   const QString schluessel = ohneDefinition || tmpDefinition ? QString() : definitionsPfad;
-  BerichtsDialog dialog(erster, letzter, schluessel, ui->plainTextEdit_Druck_Text->toPlainText(), this);
+  BerichtsDialog dialog(erster, letzter, schluessel, druckText(), this);
   if (DialogSeam::exec(&dialog) != QDialog::Accepted)
     return;
   dialog.merken();
-  const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad);
+  const QString datei = pdfausgabe::dateiErfragen(
+      this, speicherPfad, pdfausgabe::dateiVorschlag(bezeichnungLogging, dialog.von(), dialog.bis()));
   if (datei.isEmpty())
     return;
 
@@ -336,10 +432,8 @@ void Datei::berichtFertig() {
     return;
   }
   const QString ordner = pdfausgabe::meldeSpeichern(this, lauf->datei, lauf->ok);
-  if (!ordner.isEmpty()) {
-    speicherPfad = ordner;
-    ansichtenSpeicherPfad();
-  }
+  if (!ordner.isEmpty())
+    onfileSavePathChanged(ordner);
 }
 
 int Datei::aktuellerTab() const {
@@ -348,6 +442,11 @@ int Datei::aktuellerTab() const {
 
 void Datei::retranslate() {
   ui->retranslateUi(this);
+  befundeSeite->retranslate();
+  if (befundeSeite->ergebnis().befunde.size() > 0 || befundeSeite->ergebnis().nichtGeprueft.size() > 0)
+    befundeBerechnen(); // the texts of the list are in the new language
+  befundeTitel();
+  rollenKnopf->setText(tr("Rollen der Kanäle..."));
   chart3D()->retranslate();
   setSchritt(schritt);
   pluginInformationenAnwenden();
@@ -362,7 +461,7 @@ void Datei::setSchritt(int n) {
     ui->LoggingEinlesen->hide();
     break;
   case 1:
-    ui->lineEdit_2->setText(tr("Auwählen der Konfiguration"));
+    ui->lineEdit_2->setText(tr("Auswählen der Konfiguration"));
     ui->tabWidget->hide();
     ui->LoggingEinlesen->show();
     ui->frame_Schritt2->show();
@@ -400,10 +499,9 @@ void Datei::on_listWidget_Definitionsdateien_itemDoubleClicked(QListWidgetItem *
 }
 
 void Datei::on_button_Abbrechen_Einlesen_clicked() {
-  if (ladeTimer)
-    ladeTimer->stop();
-  setSchritt(0);
-  emit closeRequest();
+  // Nothing changes: the logging shown before stays, else the page closes.
+  oeffnenAbbrechen();
+  zurueckZumLogging(true);
 }
 
 void Datei::on_listWidget_Definitionsdateien_itemSelectionChanged() {
@@ -415,14 +513,22 @@ void Datei::on_listWidget_Definitionsdateien_itemSelectionChanged() {
 
 void Datei::on_button_Remove_clicked() {
   QListWidgetItem *item = ui->listWidget_Definitionsdateien->currentItem();
-  if (item == nullptr || !plugin)
+  if (item == nullptr || !neuesPlugin)
+    return;
+  const QString titel = tr("Konfiguration entfernen");
+  if (DialogSeam::choice(QMessageBox::Question, this, titel,
+                         tr("Wollen Sie die Konfiguration \"%1\" endgültig löschen?").arg(item->text()),
+                         {tr("Löschen"), tr("Abbrechen")}, 1) != 0)
     return;
   Definition definition;
   const QStringList pfade =
-      definition.beschreibungen(plugin->getFormatID(), definitionsVerzeichnis, item->text());
-  if (!pfade.isEmpty() && !QFile::remove(pfade.first())) {
-    DialogSeam::warning(this, tr("Warnung!"),
-                        tr("Die Definitionsdatei konnte nicht gelöscht werden:\n%1").arg(pfade.first()));
+      definition.beschreibungen(neuesPlugin->getFormatID(), definitionsVerzeichnis, item->text());
+  QFile datei(pfade.value(0));
+  // The entry goes only with its file: one that stays would be back the next time.
+  if (!pfade.isEmpty() && !datei.remove()) {
+    DialogSeam::warning(this, titel,
+                        tr("Die Konfiguration \"%1\" konnte nicht gelöscht werden:\n%2\n%3")
+                            .arg(item->text(), QDir::toNativeSeparators(pfade.first()), datei.errorString()));
     return;
   }
   delete item;
@@ -437,9 +543,10 @@ void Datei::on_progressBar_2_valueChanged(int value) {
 void Datei::Datenladen() {
   if (ladeTimer)
     ladeTimer->stop();
-  if (schritt != 2 || !plugin)
+  if (schritt != 2 || !neuesPlugin)
     return;
-  definitionsPfad.clear();
+  QString neuerPfad;
+  bool neuTmp = false;
 
   if (!ohneDefinition) {
     QString beschreibung;
@@ -453,53 +560,71 @@ void Datei::Datenladen() {
     }
     Definition definition;
     const QStringList pfade =
-        definition.beschreibungen(plugin->getFormatID(), definitionsVerzeichnis, beschreibung);
-    definitionsPfad = pfade.value(0);
-    plugin->setDefPfad(definitionsPfad);
-    if (!definitionsPfad.isEmpty())
-      tmpDefinition = QFileInfo(definitionsPfad).completeBaseName() == QLatin1String("tmp");
+        definition.beschreibungen(neuesPlugin->getFormatID(), definitionsVerzeichnis, beschreibung);
+    neuerPfad = pfade.value(0);
+    neuesPlugin->setDefPfad(neuerPfad);
+    if (!neuerPfad.isEmpty())
+      neuTmp = QFileInfo(neuerPfad).completeBaseName() == QLatin1String("tmp");
   }
 
+  // The new logging is read beside the one shown, which it replaces only
+  // once it has been read.
+  Ladevorgang neu;
   ui->progressBar_2->setValue(0);
-  plugin->progressBar = ui->progressBar_2;
+  neuesPlugin->progressBar = ui->progressBar_2;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool gelesen = lader.lesen(plugin);
-  plugin->progressBar = nullptr;
+  const bool gelesen = neu.lesen(neuesPlugin);
+  neuesPlugin->progressBar = nullptr;
   if (!gelesen) {
     QApplication::restoreOverrideCursor();
-    einlesenFehlgeschlagen();
+    einlesenFehlgeschlagen(neu.fehler);
     return;
   }
 
-  lader.kanaeleErzeugen(definitionsPfad);
-  if (lader.definitionZuGross) {
+  neu.kanaeleErzeugen(neuerPfad);
+  if (neu.definitionZuGross) {
     QApplication::restoreOverrideCursor();
     DialogSeam::warning(this, tr("Fehler in der Definitionsdatei"),
                         tr("Die Definitionsdatei ist größer als %1 MB und wurde nicht gelesen:\n%2\n"
                            "Die Kanäle erhalten Standard Bezeichnungen.")
                             .arg(Definition::maxDateiGroesse / (1024 * 1024))
-                            .arg(definitionsPfad));
+                            .arg(neuerPfad));
     QApplication::setOverrideCursor(Qt::WaitCursor);
   }
 
-  if (lader.zuVieleGruppen()) {
+  bool gruppenBauen = false;
+  if (neu.zuVieleGruppen()) {
     QApplication::restoreOverrideCursor();
     const int antwort = DialogSeam::choice(
         QMessageBox::Warning, this, tr("Fehler in der Definitionsdatei"),
         tr("Die Kanäle konnten nicht gruppiert werden!\nWollen Sie ohne gruppierung fortfahren?"),
         {tr("Ja"), tr("Nein")});
     if (antwort == 0)
-      lader.gruppen.clear();
+      neu.gruppen.clear();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-  } else if (!lader.gruppen.isEmpty()) {
-    panels->gruppenAufbauen(lader.gruppen, lader.kanaele, [this] { Gruppe_gewaehlt(); });
+  } else {
+    gruppenBauen = !neu.gruppen.isEmpty();
   }
 
-  if (!lader.zeitachseBerechnen()) {
+  if (!neu.zeitachseBerechnen()) {
     QApplication::restoreOverrideCursor();
-    einlesenFehlgeschlagen();
+    einlesenFehlgeschlagen(neu.fehler);
     return;
   }
+
+  // Read: the new logging takes the place of the one shown.
+  loggingFreigeben();
+  std::swap(formatVerwaltung, ladeVerwaltung);
+  plugin = neuesPlugin;
+  neuesPlugin = nullptr;
+  lader.tauschen(neu);
+  definitionsPfad = neuerPfad;
+  tmpDefinition = neuTmp;
+  // The print text saved with the configuration comes back with it.
+  ui->plainTextEdit_Druck_Text->setPlainText(Definition::leseDruckText(definitionsPfad));
+  if (gruppenBauen)
+    panels->gruppenAufbauen(lader.gruppen, lader.kanaele, [this] { Gruppe_gewaehlt(); });
+
   lader.infoKanaeleTrennen();
   for (Element *e : std::as_const(lader.alleKanaele))
     e->erzeugeWidgets();
@@ -517,6 +642,12 @@ void Datei::Datenladen() {
 
   diagrammNeuesLogging();
   ansichtenSpeicherPfad();
+  // The chart tab comes first without asking the chart twice: with no
+  // channel visible it says so once and the selection stays in front.
+  {
+    const QSignalBlocker leise(ui->tabWidget);
+    ui->tabWidget->setCurrentIndex(0);
+  }
   setSchritt(3);
   if (diagrammKanaeleSetzen(lader.sichtbareKanaele())) {
     druckBildAktualisieren();
@@ -524,26 +655,27 @@ void Datei::Datenladen() {
   } else {
     ui->tabWidget->setCurrentIndex(3);
   }
-  ui->tabWidget->setCurrentIndex(0);
+  // In the background: the first chart does not wait for them.
+  befundeBerechnen();
 }
 
-void Datei::einlesenFehlgeschlagen() {
+void Datei::einlesenFehlgeschlagen(Ladevorgang::Fehler fehler) {
   QString grund;
-  if (lader.fehler == Ladevorgang::Fehler::ZuGross) {
+  if (fehler == Ladevorgang::Fehler::ZuGross) {
     grund = tr("Das Logging ist zu groß: für seine Daten reicht der Arbeitsspeicher nicht aus. "
                "Öffnen Sie weniger Dateien auf einmal.");
-  } else if (plugin) {
+  } else if (neuesPlugin) {
     // The plug-in says why it delivered nothing, when it knows.
-    for (const QStringList &eintrag : plugin->Informationen())
+    for (const QStringList &eintrag : neuesPlugin->Informationen())
       if (eintrag.size() >= 3 && eintrag[0] == QLatin1String(INFORMATION_LESEFEHLER))
         grund = eintrag[2];
   }
-  QString text = tr("Es ist beim einlesen des Dozuzivgings ein Fehler aufgetreten.");
+  QString text = tr("Beim Einlesen des Loggings ist ein Fehler aufgetreten.");
   if (!grund.isEmpty())
     text += QLatin1Char('\n') + grund;
+  oeffnenAbbrechen();
   DialogSeam::warning(this, tr("Fehler beim Einlesen"), text);
-  setSchritt(0);
-  emit closeRequest();
+  zurueckZumLogging(true);
 }
 
 void Datei::pluginInformationenAnwenden() {
@@ -572,18 +704,29 @@ void Datei::pluginInformationenAnwenden() {
   // latest values of their information channels.
   if (!reglerText)
     ui->textEdit_ReglerInfo->setPlainText(lader.reglerInfo.mid(2));
-  // How the logging was read (records or files left out) follows below.
-  for (const QStringList &eintrag : std::as_const(informationen))
+  // How the logging was read (records or files left out) follows below;
+  // the chart tab says in one line that there is something to read.
+  QStringList ausgelassen;
+  for (const QStringList &eintrag : std::as_const(informationen)) {
     if (eintrag.value(0) == QLatin1String(INFORMATION_HINWEISE))
       for (const QString &zeile : eintrag.mid(1))
         ui->textEdit_ReglerInfo->append(zeile);
+    else if (eintrag.value(0) == QLatin1String(INFORMATION_AUSGELASSEN))
+      ausgelassen = eintrag.mid(1);
+  }
+  hinweisLeiste->setzen(ausgelassen);
   ansichtenInfo();
 }
 
+QString Datei::druckText() const {
+  return ui->plainTextEdit_Dll_DruckText->toPlainText() + QLatin1Char('\n') +
+         ui->plainTextEdit_Druck_Text->toPlainText();
+}
+
 void Datei::druckBildAktualisieren() {
-  QString text = ui->plainTextEdit_Dll_DruckText->toPlainText() + QLatin1Char('\n') +
-                 ui->plainTextEdit_Druck_Text->toPlainText();
+  QString text = druckText();
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  diagramm()->setDruckText(text);
   const QStringList zeilen = text.split(QLatin1Char('\n'));
   ui->plainTextEdit_Help->setPlainText(zeilen.mid(0, 6).join(QLatin1Char('\n')));
   druckBild = ui->plainTextEdit_Help->grab();
@@ -666,6 +809,13 @@ void Datei::onAusgangCheckBoxChecked(bool) {}
 
 void Datei::onEingangCheckBoxChecked(bool) {}
 
+void Datei::setSpeicherPfad(const QString &pfad) {
+  if (pfad.isEmpty())
+    return;
+  speicherPfad = pfad;
+  ansichtenSpeicherPfad();
+}
+
 void Datei::onfileSavePathChanged(QString path) {
   speicherPfad = path;
   ansichtenSpeicherPfad();
@@ -688,8 +838,7 @@ bool Datei::diagrammKanaeleSetzen(const QVector<Element *> &kanaele) {
 
 void Datei::diagrammBildUndZeitraum() {
   diagramm()->setDruckBild(druckBild);
-  diagramm()->setDruckText(ui->plainTextEdit_Dll_DruckText->toPlainText() + u'\n' +
-                           ui->plainTextEdit_Druck_Text->toPlainText());
+  diagramm()->setDruckText(druckText());
   diagramm()->setDateiAngaben(dateiName, bezeichnungLogging);
   // Every channel shares the time axis of the first one.
   const Element *erster = lader.alleKanaele.value(0);
@@ -730,6 +879,7 @@ void Datei::chart3DKanaeleSetzen(bool zeichnen) {
   if (zeichnen)
     druckBildAktualisieren();
   chart3D()->setSpeicherPfad(speicherPfad);
+  chart3D()->setBezeichnung(bezeichnungLogging);
   chart3D()->setDruckBild(druckBild);
   // Record count and times are the logging's, whichever channel comes first.
   const Element *erster = lader.alleKanaele.value(0);
@@ -750,4 +900,113 @@ void Datei::ansichtenLeeren() {
   // Stops a running fill before the channels and arrays go.
   tabelle()->leeren();
   chart3D()->leeren();
+}
+
+// --- findings ---------------------------------------------------------------
+
+void Datei::befundeAbwarten(bool zeigen) {
+  if (!befundeThread)
+    return;
+  befundeThread->wait();
+  delete befundeThread;
+  befundeThread = nullptr;
+  if (zeigen)
+    befundeFertig();
+}
+
+void Datei::befundeFertig() {
+  if (!befundeErgebnis)
+    return;
+  befundeSeite->zeige(befundeEingabe, *befundeErgebnis);
+  befundeErgebnis.reset();
+  befundeTitel();
+  schattierungSetzen(-1);
+}
+
+void Datei::befundeTitel() {
+  ui->tabWidget->setTabText(ui->tabWidget->indexOf(befundeSeite), befundeSeite->titel());
+}
+
+void Datei::befundeBerechnen() {
+  befundeAbwarten(false);
+  const Element *erster = lader.kanaele.value(0);
+  if (!erster || lader.zeitraum.tage.isEmpty() || !erster->getZeitachse()) {
+    befundeSeite->leeren();
+    befundeTitel();
+    return;
+  }
+  befunde::Eingabe e;
+  befunde::kanaeleSetzen(&e, lader.kanaele);
+  e.zeitstempel = lader.zeitraum.zeitstempel;
+  e.zeitachse = erster->getZeitachse();
+  e.anzahl = lader.zeitraum.anzahl;
+  e.intervallSekunden = betriebsanalyse::intervallAus(e.zeitstempel, e.anzahl);
+  e.von = lader.zeitraum.tage.first().datum;
+  e.bis = lader.zeitraum.tage.last().datum;
+  for (const QStringList &eintrag : std::as_const(informationen))
+    if (eintrag.value(0) == QLatin1String(INFORMATION_HINWEISE))
+      e.hinweise = eintrag.mid(1);
+  e.grenzen = BefundeDialog::gespeicherte();
+  befundeSeite->rechnet();
+  befundGewaehlt = -1;
+  befundeTitel();
+  // The thread reads the document's arrays; CleanAll() waits for it before
+  // they go.
+  befundeEingabe = e;
+  auto ergebnis = std::make_shared<befunde::Ergebnis>();
+  befundeErgebnis = ergebnis;
+  QThread *thread = QThread::create([e, ergebnis] { *ergebnis = befunde::pruefe(e); });
+  befundeThread = thread;
+  connect(thread, &QThread::finished, this, [this, thread] {
+    if (thread != befundeThread)
+      return; // waited for meanwhile
+    befundeThread = nullptr;
+    thread->deleteLater();
+    befundeFertig();
+  });
+  thread->start(QThread::LowPriority);
+}
+
+void Datei::befundZeigen(int index) {
+  const befunde::Ergebnis &r = befundeSeite->ergebnis();
+  if (index < 0 || index >= r.befunde.size())
+    return;
+  const befunde::Befund &b = r.befunde[index];
+  // Its channels drawn.
+  bool neu = false;
+  for (int k : b.kanaele) {
+    Element *kanal = lader.kanaele.value(k);
+    if (kanal && !kanal->getAktiv()) {
+      kanal->setAktiv(true);
+      neu = true;
+    }
+  }
+  if (neu)
+    diagrammKanaeleSetzen(lader.sichtbareKanaele());
+  befundGewaehlt = index;
+  schattierungSetzen(index);
+  ui->tabWidget->setCurrentIndex(0);
+  diagramm()->zeigeFenster(b.von, b.bis);
+}
+
+void Datei::schattierungSetzen(int gewaehlt) {
+  const befunde::Ergebnis &r = befundeSeite->ergebnis();
+  QVector<QPair<double, double>> spannen;
+  auto dazu = [&](const befunde::Befund &b) {
+    spannen.append({chart::ChartTime::fromDateTime(b.von), chart::ChartTime::fromDateTime(b.bis) + 60});
+  };
+  if (befundeSeite->schattieren()) {
+    for (const befunde::Befund &b : r.befunde)
+      dazu(b);
+  } else if (gewaehlt >= 0 && gewaehlt < r.befunde.size()) {
+    dazu(r.befunde[gewaehlt]);
+  }
+  diagramm()->setSchattierungen(spannen);
+}
+
+void Datei::rollenBearbeiten() {
+  if (lader.kanaele.isEmpty())
+    return;
+  if (RollenDialog::bearbeiten(this, lader.kanaele))
+    befundeBerechnen();
 }

@@ -9,14 +9,19 @@
 #include <QWidget>
 #include <memory>
 
+#include "befunde.h"
 #include "ladevorgang.h"
 #include "orte.h"
 #include "zeitraum.h"
 
 class AuswahlPanels;
+class BefundeSeite;
+class QPushButton;
+class QThread;
 class Chart3D;
 class Diagramm;
 class DLLVerwaltung;
+class HinweisLeiste;
 class Dozuzivging;
 class Element;
 class QListWidgetItem;
@@ -44,7 +49,10 @@ public:
   ~Datei() override;
 
   // Opens the files as one logging; ["MEMOPLUG"] reads the data carrier
-  // through the plug-in with identifier 100. False when no plug-in accepts.
+  // through the plug-in with identifier 100. False when no plug-in accepts
+  // (the refused files are named with their reasons). A logging shown stays
+  // until the new one has been read; a refusal, a cancelled choice or a
+  // failed reading leave it as it was.
   bool oeffnen(const QStringList &dateien);
   // Releases everything of the current logging, the plug-in included. Safe to
   // call more than once; the form stays.
@@ -67,7 +75,7 @@ public:
   void berichtAbbrechen();
 
   // Index of the shown page: 0 Diagramm, 1 3D Diagramm, 2 Tabelle, 3 Auswahl,
-  // 4 Regler-Informationen.
+  // 4 Regler-Informationen, 5 Befunde.
   int aktuellerTab() const;
   // Applies the texts of a newly installed language.
   void retranslate();
@@ -82,6 +90,10 @@ public:
   QString getDefinitionsPfad() const { return definitionsPfad; }
   QString getDefinitionsVerzeichnis() const { return definitionsVerzeichnis; }
   QString getSpeicherPfad() const { return speicherPfad; }
+  // Where file questions start: the folder last saved to, kept by the
+  // window across loggings and sessions. Every save to another folder
+  // reports it with dirNameChanged.
+  void setSpeicherPfad(const QString &pfad);
   QString getReglerInfo() const { return lader.reglerInfo; }
   QString getDateiName() const { return dateiName; }
   QString getBezeichnungLogging() const { return bezeichnungLogging; }
@@ -94,6 +106,16 @@ public:
   QStringList getGruppen() const { return lader.gruppen; }
   // Visible channels: on and in a selected group, in channel order.
   QVector<Element *> sichtbareKanaele() const { return lader.sichtbareKanaele(); }
+
+  // The findings: computed in a thread of their own after loading and after
+  // a change of roles or limits; befundeAbwarten() waits for a running one
+  // and (with `zeigen`) shows its result at once.
+  BefundeSeite *befunde() const { return befundeSeite; }
+  void befundeAbwarten(bool zeigen = true);
+  // "Rollen der Kanäle" of the Auswahl tab.
+  void rollenBearbeiten();
+  // Shows the finding at `index` of the page's result in the chart.
+  void befundZeigen(int index);
 
 signals:
   void menue_waehlen(int);
@@ -124,10 +146,23 @@ private:
   void setSchritt(int n);
   bool definitionWaehlen();
   void einlesenStarten();
-  // Reports a failed reading and asks the window to close the page.
-  void einlesenFehlgeschlagen();
+  // Names the refused files with their reasons (path, code, reason triples);
+  // `dateien` without a reason get a general one.
+  void ablehnungMelden(const QStringList &dateien, const QStringList &abgelehnt);
+  // Gives back the plug-in of an opening that has not been read yet.
+  void oeffnenAbbrechen();
+  // After a failed or cancelled opening: the logging shown before comes back;
+  // without one the page is idle and, with `schliessenErbitten`, asks the
+  // window to close it.
+  void zurueckZumLogging(bool schliessenErbitten);
+  // Releases the logging shown (channels, arrays, views, its plug-in).
+  void loggingFreigeben();
+  // Reports a failed reading; the logging shown before stays.
+  void einlesenFehlgeschlagen(Ladevorgang::Fehler fehler);
   void pluginInformationenAnwenden();
   void druckBildAktualisieren();
+  // The plug-in's print text and the user's below it, as printed.
+  QString druckText() const;
 
   // Hand-off to the views. The 2-D chart, the table and the 3-D chart attach
   // here; without them the document behaves as if each accepted its channels.
@@ -146,6 +181,10 @@ private:
   void ansichtenSpeicherPfad();
   void ansichtenInfo();
   void ansichtenLeeren();
+  void befundeBerechnen();
+  void befundeFertig();
+  void befundeTitel();
+  void schattierungSetzen(int gewaehlt);
 
   Ui::Datei *ui;
 
@@ -161,8 +200,11 @@ private:
   QString speicherPfad;
   QList<QStringList> informationen;
   QTimer *ladeTimer = nullptr;
-  DLLVerwaltung *formatVerwaltung = nullptr;
-  Dozuzivging *plugin = nullptr;
+  DLLVerwaltung *formatVerwaltung = nullptr; // holds the plug-in of the logging shown
+  DLLVerwaltung *ladeVerwaltung = nullptr;   // holds the plug-in of an opening in progress
+  Dozuzivging *plugin = nullptr;             // the logging shown
+  Dozuzivging *neuesPlugin = nullptr;        // accepted the files of an opening not read yet
+  HinweisLeiste *hinweisLeiste = nullptr;
   QPixmap druckBild;
   Ladevorgang lader; // channels, arrays, time range, controller information
   std::unique_ptr<AuswahlPanels> panels;
@@ -170,6 +212,12 @@ private:
   struct BerichtsLauf;
   std::unique_ptr<BerichtsLauf> berichtsLauf;
   void berichtFertig();
+  BefundeSeite *befundeSeite = nullptr;
+  QPushButton *rollenKnopf = nullptr;
+  QThread *befundeThread = nullptr;
+  befunde::Eingabe befundeEingabe;                    // of the running or last computation
+  std::shared_ptr<befunde::Ergebnis> befundeErgebnis; // filled by the thread, shown when it ends
+  int befundGewaehlt = -1;
 };
 
 #endif // DATEI_H

@@ -39,7 +39,9 @@ public:
   virtual void setDefPfad(QString pfad) = 0;
   // 3. Asks the user for files and opens them through OpenFile(); the argument is unused.
   virtual bool OpenLog(int art) = 0;
-  // 4. Checks the given files and keeps those it can read; true when at least one was accepted.
+  // 4. Checks the given files and keeps those it can read; true when at least one was accepted. It
+  // shows nothing itself: the refused files with their reasons and the accepted ones in reading order
+  // are in Informationen() (INFORMATION_ABGELEHNT, INFORMATION_LESEREIHENFOLGE).
   virtual bool OpenFile(QStringList dateien) = 0;
   // 5. Identifier of the opened files' format; selects the matching definition files.
   virtual qint32 getFormatID() = 0;
@@ -48,7 +50,8 @@ public:
   virtual qint32 Optionen(QString befehl, int wert) = 0;
   // 7. Reads all accepted files into one time grid. Call once, after OpenFile() and setDefPfad().
   virtual LogDaten ReadLog() = 0;
-  // 8. Descriptive texts of the opened files; valid after ReadLog().
+  // 8. Descriptive texts of the opened files; valid after ReadLog() (the lists of OpenFile() already
+  // after OpenFile(); keys in informationen.h).
   virtual QList<QStringList> Informationen() = 0;
   // 9. Texts of the plug-in's entries in the program's file menu.
   virtual QStringList getMenueTexte_Datei() = 0;

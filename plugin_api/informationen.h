@@ -18,5 +18,34 @@ inline constexpr char LESEFEHLER_LEER[] = "leer";                // every file i
 inline constexpr char LESEFEHLER_KEINE_SAETZE[] = "keineSaetze"; // the files hold no record
 inline constexpr char LESEFEHLER_PRUEFSUMMEN[] = "pruefsummen";  // every record's check sum is wrong
 inline constexpr char LESEFEHLER_AUSSERHALB[] = "ausserhalb";    // no record lies inside the grid
+inline constexpr char LESEFEHLER_UNPLAUSIBEL[] = "unplausibel";  // the headers promise far more slots or
+                                                                 // channels than the records can fill
+
+// Valid after OpenFile() (and after ReadLog()): the files of the selection the
+// plug-in refused, three entries each: [path, one of the ABLEHNUNG_ codes
+// below, the reason in words for the user]. Present only when a file was
+// refused. The program names each refused file with its reason.
+inline constexpr char INFORMATION_ABGELEHNT[] = "Abgelehnt";
+inline constexpr char ABLEHNUNG_FEHLT[] = "fehlt";              // no such file, or not a regular file
+inline constexpr char ABLEHNUNG_KEIN_ZUGRIFF[] = "keinZugriff"; // no permission to read it
+inline constexpr char ABLEHNUNG_LEER[] = "leer";                // the file is empty
+inline constexpr char ABLEHNUNG_KEIN_LOGGING[] = "keinLogging"; // another suffix or no logging signature
+inline constexpr char ABLEHNUNG_KOPF[] = "kopf";                // the header is damaged or cut off
+inline constexpr char ABLEHNUNG_DATEINAME[] = "dateiname";      // no date in the name (old versions)
+inline constexpr char ABLEHNUNG_KEINE_SAETZE[] = "keineSaetze"; // a header without a single record
+inline constexpr char ABLEHNUNG_ANDERS[] = "anders"; // another controller, version, channel count or
+                                                     // interval than the first file
+inline constexpr char ABLEHNUNG_UNPLAUSIBEL[] = "unplausibel"; // more channels than a controller has, or
+                                                               // far more slots than the records fill
+
+// Valid after OpenFile(): the accepted files in the order they will be read,
+// one path per entry.
+inline constexpr char INFORMATION_LESEREIHENFOLGE[] = "Lesereihenfolge";
+
+// Present after a reading that left records out or met a file that ends in
+// the middle of a record: [1] the number of records left out, [2] the number
+// of files that end early, [3] the number of files not read. The lines for
+// the user are in INFORMATION_HINWEISE.
+inline constexpr char INFORMATION_AUSGELASSEN[] = "Ausgelassen";
 
 #endif // INFORMATIONEN_H

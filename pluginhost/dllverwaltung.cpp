@@ -1,6 +1,7 @@
 #include "dllverwaltung.h"
 
 #include "dozuzivging.h"
+#include "informationen.h"
 #include "orte.h"
 
 #include <QCoreApplication>
@@ -89,13 +90,47 @@ Dozuzivging *DLLVerwaltung::findFormat(int id) {
 }
 
 Dozuzivging *DLLVerwaltung::oeffnerFuer(const QStringList &dateien) {
+  return oeffnerFuer(dateien, nullptr);
+}
+
+namespace {
+
+// Adds the refused files of `plugin`'s information lists to `liste`, each
+// path once.
+void sammleAbgelehnte(Dozuzivging *plugin, QStringList *liste) {
+  for (const QStringList &eintrag : plugin->Informationen()) {
+    if (eintrag.value(0) != QLatin1String(INFORMATION_ABGELEHNT))
+      continue;
+    for (int i = 1; i + 2 < eintrag.size(); i += 3) {
+      bool bekannt = false;
+      for (int k = 0; k < liste->size() && !bekannt; k += 3)
+        bekannt = liste->at(k) == eintrag[i];
+      if (!bekannt)
+        *liste << eintrag[i] << eintrag[i + 1] << eintrag[i + 2];
+    }
+  }
+}
+
+} // namespace
+
+Dozuzivging *DLLVerwaltung::oeffnerFuer(const QStringList &dateien, QStringList *abgelehnt) {
+  if (abgelehnt)
+    abgelehnt->clear();
   if (!hasFormats())
     return nullptr;
+  QStringList alle;
   while (Dozuzivging *plugin = nextFormat()) {
-    if (plugin->OpenFile(dateien))
+    if (plugin->OpenFile(dateien)) {
+      if (abgelehnt)
+        sammleAbgelehnte(plugin, abgelehnt);
       return plugin;
+    }
+    if (abgelehnt)
+      sammleAbgelehnte(plugin, &alle);
     releaseFormat(plugin);
   }
+  if (abgelehnt)
+    *abgelehnt = alle;
   return nullptr;
 }
 

@@ -49,6 +49,11 @@ public:
   // accepts them; that one stays loaded and is returned. Null when none
   // accepts (or a plug-in is loaded already).
   Dozuzivging *oeffnerFuer(const QStringList &dateien);
+  // The same; `abgelehnt` receives the refused files the plug-ins name
+  // (path, code, reason: the entries of their INFORMATION_ABGELEHNT lists):
+  // the accepting plug-in's, or when none accepts every plug-in's, each file
+  // once, with the first reason given for it.
+  Dozuzivging *oeffnerFuer(const QStringList &dateien, QStringList *abgelehnt);
   // Rescans, then returns the full paths of all accepted plug-ins, in the
   // order they were first found.
   QStringList listFormats();

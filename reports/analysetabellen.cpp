@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "trennung.h"
+
 namespace analysetabellen {
 
 namespace {
@@ -31,9 +33,10 @@ QString ueberschrift(const QString &text) {
   return QStringLiteral("<h2 style=\"font-size:14pt;\">%1</h2>").arg(esc(text));
 }
 
+// A name too wide for its column breaks between syllables, with a hyphen.
 QString kanalName(const betriebsanalyse::Kanal &k) {
-  return k.einheit.isEmpty() ? esc(k.name)
-                             : esc(k.name + QStringLiteral(" [") + k.einheit + QLatin1Char(']'));
+  const QString name = trennung::trennbar(k.name);
+  return k.einheit.isEmpty() ? esc(name) : esc(name + QStringLiteral(" [") + k.einheit + QLatin1Char(']'));
 }
 
 QString tagText(const QDate &d) {

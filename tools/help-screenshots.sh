@@ -55,12 +55,21 @@ fenster() { # waits for a visible window whose title matches $1, prints its id
   done
   echo "no window '$1'" >&2; return 1
 }
+anderes_fenster() { # MAIN PATTERN: a visible window matching PATTERN other than MAIN (its title is "heliada" too)
+  for _ in $(seq 1 100); do
+    for w in $(xdotool search --onlyvisible --name "$2" 2>/dev/null || true); do
+      [ "$w" != "$1" ] && { echo "$w"; return 0; }
+    done
+    sleep 0.1
+  done
+  echo "no window '$2' beside the main window" >&2; return 1
+}
 starten() { # LANGUAGE [FILES...]: heliada in that language, prints the window id
   local sprache="$1"; shift
   printf '[General]\nLANGUAGE=%s\n' "$sprache" >"$XDG_CONFIG_HOME/Kalorix/Heliada.ini"
   "$build/heliada" "$@" >/dev/null 2>&1 &
   heliada_pid=$!
-  fenster '^veziravaru$'
+  fenster '^heliada$'
 }
 beenden() {
   kill "$heliada_pid" 2>/dev/null || true
@@ -101,12 +110,12 @@ for sprache in de en; do
   xdotool key Escape; sleep 0.3
   klick "$menue_optionen" 8 0.5
   klick $((menue_optionen + 20)) 30 1
-  dialog=$(fenster '^heliada$')
+  dialog=$(anderes_fenster "$id" '^heliada$')
   bild "$dialog" "$out/sprache.png"
   xdotool key Escape; sleep 0.5
   klick "$menue_hilfe" 8 0.5
   klick $((menue_hilfe + 30)) 54 1
-  dialog=$(fenster 'heliada$')
+  dialog=$(anderes_fenster "$id" 'heliada$')
   bild "$dialog" "$out/ueber.png"
   xdotool key Escape; sleep 0.5
   beenden

@@ -121,7 +121,9 @@ void BetriebsanalyseDialog::drucken() {
 }
 
 void BetriebsanalyseDialog::pdfSpeichern() {
-  const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad);
+  const QString vorschlag = pdfausgabe::dateiVorschlag(designation, zeitraum.tage.value(fromIndex).datum,
+                                                       zeitraum.tage.value(toIndex).datum);
+  const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad, vorschlag);
   if (datei.isEmpty())
     return;
   const QString inhalt = html;

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "charttime.h"
 #include "dialogseam.h"
 #include "element.h"
 #include "pdfausgabe.h"
@@ -244,7 +245,9 @@ void Chart3D::on_button_Diagramm3D_Drucken_clicked() {
   QPrintDialog dialog(&drucker, this);
   if (DialogSeam::exec(&dialog) != QDialog::Accepted)
     return;
-  const double f = drucker.physicalDpiX() / DruckDpi;
+  // The resolution the painter draws in. Qt's PDF and CUPS engines report
+  // a physical resolution of 1200 whatever the printer was set to.
+  const double f = drucker.logicalDpiX() / DruckDpi;
   double breite = std::round(f * chart3dbau::DruckBreite);
   double bildBreite = std::round(f * 1840);
   double bildY = std::round(f * 1200);
@@ -261,7 +264,11 @@ void Chart3D::on_button_Diagramm3D_PDF_clicked() {
   if (kanaele.isEmpty())
     return;
   const std::unique_ptr<chart::SurfaceChart> bild = druckChart();
-  const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad);
+  // The suggested name holds the days of the surface.
+  const QDate erster = daten.tagAchse.isEmpty() ? QDate() : chart::ChartTime::toDate(daten.tagAchse.first());
+  const QDate letzter = daten.tagAchse.isEmpty() ? QDate() : chart::ChartTime::toDate(daten.tagAchse.last());
+  const QString datei =
+      pdfausgabe::dateiErfragen(this, speicherPfad, pdfausgabe::dateiVorschlag(bezeichnung, erster, letzter));
   if (datei.isEmpty())
     return;
   const bool geschrieben = pdfausgabe::schreiben(

@@ -39,6 +39,8 @@ public:
   void setKanaele(const QVector<Element *> &kanaele, const Zeitraum &zeitraum, const double *zeitachse);
   void setDruckBild(const QPixmap &bild) { druckBild = bild; }
   void setSpeicherPfad(const QString &pfad) { speicherPfad = pfad; }
+  // The logging's description, for the file name the PDF save suggests.
+  void setBezeichnung(const QString &text) { bezeichnung = text; }
   // Draws the chart after the coalescing delay.
   void zeichnen() { bauAnfordern(); }
   // Forgets the logging: channels, surface, image and print picture.
@@ -95,6 +97,7 @@ private:
   bool veraltet = false; // a build was due while the tab was hidden
   int baue = 0;
   QString speicherPfad;
+  QString bezeichnung;
   QPixmap druckBild;
 };
 

@@ -182,6 +182,7 @@ void Diagramm::neuesLogging() {
   keineDaten = true;
   zeitfenster = DiagrammFenster();
   zusammenfassungen.leeren();
+  schattierungen.clear();
   kanaele.clear();
   gezeichnet.clear();
   zeitraum = Zeitraum();
@@ -207,6 +208,25 @@ void Diagramm::zeigeDatenpunkt(const QDateTime &zeit) {
       qMin(int(DiagrammFenster::StartBereich), ui->comboBox_XAchse->count() - 1));
   listeFuellen = false;
   zoomKnoepfe();
+  bauAnfordern();
+}
+
+void Diagramm::zeigeFenster(const QDateTime &von, const QDateTime &bis) {
+  if (!zeitfenster.hatLogging() || !von.isValid() || !bis.isValid())
+    return;
+  const double a = chart::ChartTime::fromDateTime(von), b = chart::ChartTime::fromDateTime(bis) + 60;
+  const double rand = qMax(600.0, (b - a) / 3);
+  const double ursprung = zeitfenster.t0() - double(zeitfenster.start);
+  zeitfenster.spanne =
+      qBound<qint64>(DiagrammFenster::MinSpanne, qint64(b - a + 2 * rand), zeitfenster.gesamt);
+  zeitfenster.start = qBound<qint64>(0, qint64(a - rand - ursprung), zeitfenster.gesamt - zeitfenster.spanne);
+  zeitfenster.yZuruecksetzen();
+  zoomKnoepfe();
+  bauAnfordern();
+}
+
+void Diagramm::setSchattierungen(const QVector<QPair<double, double>> &spannen) {
+  schattierungen = spannen;
   bauAnfordern();
 }
 
@@ -405,8 +425,17 @@ diagrammbau::Eingabe Diagramm::fensterEingabe() {
   if (zeitfenster.markerAn)
     e.markerZeit = chart::ChartTime::fromDateTime(zeitfenster.markerZeit);
   e.yManuell = zeitfenster.yFuerBau(&e.yMin, &e.yMax);
+  e.schattierungen = schattierungen;
   e.zusammenfassungen = &zusammenfassungen;
+  e.rohdaten = rohdaten;
   return e;
+}
+
+void Diagramm::setRohdaten(bool an) {
+  if (rohdaten == an)
+    return;
+  rohdaten = an;
+  bauAnfordern();
 }
 
 void Diagramm::bauenSofort() {
@@ -474,6 +503,13 @@ diagrammdruck::Charts Diagramm::druckCharts() {
   return diagrammdruck::baue(fensterEingabe(), bezeichnungLogging);
 }
 
+QString Diagramm::pdfVorschlag() const {
+  // The window's last day is the day of its last moment.
+  const double t0 = zeitfenster.t0(), t1 = zeitfenster.t1();
+  return pdfausgabe::dateiVorschlag(bezeichnungLogging, chart::ChartTime::toDate(t0),
+                                    chart::ChartTime::toDate(qMax(t0, t1 - 1)));
+}
+
 void Diagramm::speichernMelden(const QString &datei, bool geschrieben) {
   const QString verzeichnis = pdfausgabe::meldeSpeichern(this, datei, geschrieben);
   if (verzeichnis.isEmpty())
@@ -498,7 +534,7 @@ void Diagramm::onDiagrammPDF() {
   if (!druckbereit())
     return;
   const diagrammdruck::Charts charts = druckCharts();
-  const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad);
+  const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad, pdfVorschlag());
   if (datei.isEmpty())
     return;
   speichernMelden(datei, diagrammdruck::schreibePdf(datei, charts, druckBild.toImage()));
@@ -511,7 +547,10 @@ bool Diagramm::tabellenSaetze(diagrammbau::Satzbereich *saetze) {
   // axis.
   *saetze = diagrammbau::satzbereich(zeitachse, zeitraum.anzahl, zeitfenster.t0(), zeitfenster.t1());
   if (saetze->anzahl > tabellendokument::MaxSaetze) {
-    DialogSeam::information(this, tr("Fehler"), tr("Zuviele Daten ausgewählt."));
+    DialogSeam::information(this, tr("Fehler"),
+                            tr("Zu viele Daten ausgewählt: Die Tabelle nimmt höchstens %1 Datensätze auf. "
+                               "Wählen Sie ein kürzeres Zeitfenster.")
+                                .arg(tabellendokument::MaxSaetze));
     return false;
   }
   return true;
@@ -554,7 +593,7 @@ void Diagramm::onTabellePDF() {
   diagrammbau::Satzbereich saetze;
   if (!tabellenSaetze(&saetze))
     return;
-  const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad);
+  const QString datei = pdfausgabe::dateiErfragen(this, speicherPfad, pdfVorschlag());
   if (datei.isEmpty())
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);

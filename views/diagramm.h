@@ -45,6 +45,11 @@ public:
   void neuesLogging();
   // A time handed over from the value table: its day, with a red marker.
   void zeigeDatenpunkt(const QDateTime &zeit);
+  // Shows the span [von, bis] with a margin of a third of its length on
+  // both sides (at least a few minutes), inside the logging.
+  void zeigeFenster(const QDateTime &von, const QDateTime &bis);
+  // Spans (chart time) shaded in both charts, also when printed; empty: none.
+  void setSchattierungen(const QVector<QPair<double, double>> &spannen);
   void setSpeicherPfad(const QString &pfad) { speicherPfad = pfad; }
   void setDruckBild(const QPixmap &bild) { druckBild = bild; }
   // The print text of the logging page, in the value table's header.
@@ -53,6 +58,11 @@ public:
   // printout.
   void setDateiAngaben(const QString &dateiName, const QString &bezeichnungLogging);
   void retranslate();
+
+  // Windows over diagrammbau::LangesFensterTage days show every record (the
+  // envelope) instead of the days; screen and printout alike. Rebuilds.
+  void setRohdaten(bool an);
+  bool getRohdaten() const { return rohdaten; }
 
   // Builds at once instead of after the coalescing delay (benchmarks,
   // printing).
@@ -120,6 +130,8 @@ private:
   diagrammdruck::Charts druckCharts();
   bool tabellenSaetze(diagrammbau::Satzbereich *saetze);
   tabellendokument::Angaben tabellenAngaben(const diagrammbau::Satzbereich &saetze) const;
+  // The file name the PDF saves suggest: the description and the window's days.
+  QString pdfVorschlag() const;
   void speichernMelden(const QString &datei, bool geschrieben);
 
   Ui::Diagramm *ui;
@@ -133,6 +145,7 @@ private:
   const double *zeitachse = nullptr;
   int ausgaenge = 0;
   bool wertTexte = false;
+  bool rohdaten = false;
   bool keineDaten = true;
   bool ausstehend = false;
   bool listeFuellen = false;   // the lists are being filled: their signals are no choice
@@ -143,6 +156,7 @@ private:
   QString druckText;
   QString dateiName;
   QString bezeichnungLogging;
+  QVector<QPair<double, double>> schattierungen;
 };
 
 #endif // DIAGRAMM_H

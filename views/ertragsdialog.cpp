@@ -16,6 +16,7 @@
 #include "ertrag.h"
 #include "pdfausgabe.h"
 #include "pdfdialog.h"
+#include "trennung.h"
 #include "ui_ertragsdialog.h"
 
 ErtragsDialog::ErtragsDialog(QWidget *parent) : QDialog(parent), ui(new Ui::ErtragsDialog) {
@@ -28,7 +29,7 @@ ErtragsDialog::ErtragsDialog(QWidget *parent) : QDialog(parent), ui(new Ui::Ertr
 }
 
 void ErtragsDialog::setDruckText(const QString &text) {
-  druckText = text;
+  druckText = text.trimmed();
   buildReport();
 }
 
@@ -121,7 +122,7 @@ void ErtragsDialog::on_comboBox_2_currentIndexChanged(int index) {
   buildReport();
 }
 
-void ErtragsDialog::on_pushButton_Abbrechen_clicked() {
+void ErtragsDialog::on_pushButton_Schliessen_clicked() {
   close();
 }
 
@@ -216,7 +217,7 @@ void ErtragsDialog::buildReport() {
                      "style=\"border-collapse:collapse;\">");
   html += QStringLiteral("<thead><tr>") + kopfZelle.arg(tr("Datum"));
   for (const QString &name : tabelle.namen)
-    html += kopfZelle.arg(name.toHtmlEscaped() +
+    html += kopfZelle.arg(trennung::trennbar(name).toHtmlEscaped() +
                           QStringLiteral("<sup>%1</sup>").arg(tabelle.namen.indexOf(name) + 1));
   html += QStringLiteral("</tr></thead>");
   // Monthly subtotals from two months on.

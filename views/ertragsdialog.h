@@ -41,7 +41,7 @@ private slots:
   void on_pushButton_Drucken_clicked();
   void on_comboBox_currentIndexChanged(int index);
   void on_comboBox_2_currentIndexChanged(int index);
-  void on_pushButton_Abbrechen_clicked();
+  void on_pushButton_Schliessen_clicked();
   void pdfSpeichern();
 
 private:

@@ -2,6 +2,7 @@
 #include "ui_liveview.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <cmath>
 
 #include "dozuzivging.h"
@@ -110,17 +111,14 @@ QString LiveView::statusText(const Element *kanal, int satz) {
       return QString::number(qint64(ganz));
     return QString::number(ganz, 'f', 0);
   }
-  for (const WertText &w : kanal->getWertTexte())
-    if (w.wert == *v)
-      return w.text;
-  return QString();
+  return kanal->wertText(*v);
 }
 
 QString LiveView::bilanzText(const Element *kanal, int satz) {
   const double *v = wertBei(kanal, satz);
   if (!v)
     return tr("n.V.");
-  return QStringLiteral("%1 %2").arg(QString::number(*v, 'g', 6), kanal->getEinheit());
+  return QStringLiteral("%1 %2").arg(QLocale().toString(*v, 'g', 6), kanal->getEinheit());
 }
 
 QLabel *LiveView::statusName(int i) const {

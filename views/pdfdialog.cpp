@@ -7,10 +7,10 @@
 
 namespace pdfausgabe {
 
-QString dateiErfragen(QWidget *parent, const QString &verzeichnis) {
+QString dateiErfragen(QWidget *parent, const QString &verzeichnis, const QString &vorschlag) {
   QString datei =
-      DialogSeam::saveFileName(parent, QCoreApplication::translate("Diagramm", "Pdf speichern"), verzeichnis,
-                               QCoreApplication::translate("Diagramm", "Pdf (*.pdf)"));
+      DialogSeam::saveFileName(parent, QCoreApplication::translate("Diagramm", "PDF speichern"), verzeichnis,
+                               QCoreApplication::translate("Diagramm", "PDF-Dateien (*.pdf)"), vorschlag);
   if (!datei.isEmpty() && QFileInfo(datei).suffix().isEmpty())
     datei += QStringLiteral(".pdf");
   return datei;

@@ -10,9 +10,11 @@ class QWidget;
 
 namespace pdfausgabe {
 
-// The save dialog "Pdf speichern" with the filter "Pdf (*.pdf)", starting in
-// `verzeichnis`. A name without suffix gets ".pdf". Empty when cancelled.
-QString dateiErfragen(QWidget *parent, const QString &verzeichnis);
+// The save dialog "PDF speichern" with the filter "PDF-Dateien (*.pdf)",
+// starting in `verzeichnis` with the name `vorschlag` (see
+// pdfausgabe::dateiVorschlag). A name without suffix gets ".pdf". Empty when
+// cancelled.
+QString dateiErfragen(QWidget *parent, const QString &verzeichnis, const QString &vorschlag = QString());
 
 // Reports a save: on success an information box titled with the file name
 // ("<datei> wurde erfolgreich gespeichert.") and the file's directory is

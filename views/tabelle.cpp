@@ -42,14 +42,15 @@ QString ganzzahlText(double wert) {
   return QString::number(r == 0 ? 0.0 : r, 'f', 0);
 }
 
+// A status shows its value text; a reading without one shows its number, as
+// the channel's other numbers are written.
 QString zellText(const Spalte &s, double wert) {
   if (wert == KEIN_WERT)
     return QCoreApplication::translate("Tabelle", "Wert n.V.");
   if (!s.texte.isEmpty()) {
-    for (const WertText &t : s.texte)
-      if (t.wert == wert)
-        return t.text;
-    return QString();
+    const QString text = s.element->wertText(wert);
+    if (!text.isEmpty())
+      return text;
   }
   return s.ganzzahl ? ganzzahlText(wert) : Export::formatiereWert(wert);
 }
@@ -258,11 +259,10 @@ bool Tabelle::fuellen(const Auftrag &a, const QPointer<Tabelle> &selbst) {
     Spalte s;
     s.element = e;
     s.werte = e->getRohwerte();
-    // A data point shows what was recorded: value texts as their numbers,
-    // and only information channels as whole numbers.
-    if (!a.datenpunkt)
-      s.texte = e->getWertTexte();
-    s.ganzzahl = a.datenpunkt ? e->getTyp() == 3 : (e->getTyp() == 3 || e->getTyp() == 4);
+    // The same cells whichever way the day was reached, by the day list or
+    // from a data point of the chart.
+    s.texte = e->getWertTexte();
+    s.ganzzahl = e->getTyp() == 3 || e->getTyp() == 4;
     spalten.append(s);
   }
 

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTranslator>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -17,7 +18,10 @@
 
 #include <sys/stat.h>
 
+#include "befundebefehl.h"
 #include "betriebsanalyse.h"
+#include "bild.h"
+#include "chartformat.h"
 #include "charttime.h"
 #include "definition.h"
 #include "diagrammbau.h"
@@ -32,7 +36,6 @@
 #include "informationen.h"
 #include "ladevorgang.h"
 #include "orte.h"
-#include "qx230core.h"
 #include "servicebericht.h"
 #include "tabellendokument.h"
 
@@ -78,6 +81,19 @@ const char *const Hilfe =
     "      With --table the PDF of the window's values instead (\"Tabellarische\n"
     "      Werte\": a row per record with a value, a column per channel that is\n"
     "      on), for at most 14400 records.\n"
+    "  findings [-d DEFFILE] [--from dd.MM.yy] [--to dd.MM.yy] [--json] [--rule-option NAME=VALUE ...] "
+    "FILE...\n"
+    "      Checks the period for faults of a solar-thermal installation (sensors,\n"
+    "      solar loop, store, reheating, heat meter, data gaps) and prints one\n"
+    "      tab-separated line per finding after a header: severity (Hinweis,\n"
+    "      Warnung, Fehler), rule, channels, from, to (yyyy-MM-dd hh:mm), figure\n"
+    "      (NAME=VALUE with a dot, no units: temperatures in degrees Celsius or\n"
+    "      kelvin, durations in minutes or hours, energy in kWh) and what it may\n"
+    "      mean; then a line \"nicht geprüft\" per rule whose channel roles are\n"
+    "      missing. With --json an object with the arrays \"findings\" and\n"
+    "      \"not_checked\". Channels are found by their role (definition file key\n"
+    "      ROLLE, else proposed from names and units). Exit status 0 with or\n"
+    "      without findings.\n"
     "  report [-d DEFFILE] [--from DAY] [--to DAY] [--picture FILE] [--contents LIST]\n"
     "      [--charts week|month|auto] [--installation TEXT] [--technician TEXT]\n"
     "      -o OUT.pdf FILE...\n"
@@ -97,7 +113,7 @@ const char *const Hilfe =
     "  -o OUT       output file of export, png, pdf and report (\"-\": standard output); never\n"
     "               one of the inputs, the definition file, the picture or anything\n"
     "               but a regular file\n"
-    "  --from, --to yield, stats: first and last day dd.MM.yy of the period (default:\n"
+    "  --from, --to yield, stats, findings: first and last day dd.MM.yy of the period (default:\n"
     "               the whole logging; one side given: from the logging's first or to\n"
     "               its last day)\n"
     "  --from, --to report: first and last day, dd.MM.yy or dd.MM.yyyy (default:\n"
@@ -114,11 +130,18 @@ const char *const Hilfe =
     "               \"1 Monat\", \"2 Monate\", \"6 Monate\", \"1 Jahr\", \"2 Jahre\"\n"
     "               A window longer than the logging shows the whole logging; one that\n"
     "               would reach past its end starts earlier, as in the program.\n"
+    "  --json       findings: JSON instead of tab-separated lines\n"
+    "  --rule-option NAME=VALUE  findings: a rule's limit other than its default\n"
+    "               (repeatable), e.g. stagnation=130 or gap_minutes=120; an\n"
+    "               unknown name lists the known ones\n"
     "  --size WxH   png: image size in pixels, 400x300 to 8000x8000 (default 1200x700)\n"
+    "  --language de|en  png, pdf, report: the language of the charts' titles, dates\n"
+    "               and numbers (default de)\n"
     "  --table      pdf: the window's values as a table instead of the charts\n"
     "  --picture FILE  pdf: an image printed below the charts where the program\n"
     "               prints the logging page's print text (default: none);\n"
-    "               report: an image on the cover page\n"
+    "               report: an image on the summary page. A regular file (or a link\n"
+    "               to one) of at most 64 MiB in a format Qt reads (PNG, JPEG, ...)\n"
     "  --contents LIST  report: the sections, comma-separated, of summary,\n"
     "               findings, yield, operation, coverage, charts, inputs (default: all)\n"
     "  --charts week|month|auto  report: one chart page per week, per month, or per\n"
@@ -165,7 +188,10 @@ struct Aufruf {
   QString kurzzyklus;
   QString inhalte, takt, anlage, techniker;
   bool anlageGesetzt = false;
+  QString sprache;
   QStringList dateien;
+  QStringList regelOptionen;
+  bool json = false;
   bool tabelle = false;
   bool hilfe = false;
 };
@@ -226,6 +252,16 @@ QString parse(const QStringList &args, Aufruf *a) {
     } else if (arg == QLatin1String("--technician")) {
       if (!wert(&a->techniker))
         return QStringLiteral("--technician needs a text");
+    } else if (arg == QLatin1String("--json")) {
+      a->json = true;
+    } else if (arg == QLatin1String("--rule-option")) {
+      QString zuweisung;
+      if (!wert(&zuweisung))
+        return QStringLiteral("--rule-option needs NAME=VALUE");
+      a->regelOptionen.append(zuweisung);
+    } else if (arg == QLatin1String("--language")) {
+      if (!wert(&a->sprache))
+        return QStringLiteral("--language needs a language code (de, en)");
     } else if (arg == QLatin1String("--table")) {
       a->tabelle = true;
     } else if (arg == QLatin1String("--picture")) {
@@ -241,10 +277,12 @@ QString parse(const QStringList &args, Aufruf *a) {
     }
   }
   if (a->befehl.isEmpty())
-    return QStringLiteral("no command given (export, yield, stats, accept, info, png, pdf, report; --help)");
-  static const QStringList befehle{QStringLiteral("export"), QStringLiteral("yield"), QStringLiteral("stats"),
-                                   QStringLiteral("accept"), QStringLiteral("info"),  QStringLiteral("png"),
-                                   QStringLiteral("pdf"),    QStringLiteral("report")};
+    return QStringLiteral(
+        "no command given (export, yield, stats, accept, info, png, pdf, report, findings; --help)");
+  static const QStringList befehle{
+      QStringLiteral("export"), QStringLiteral("yield"),  QStringLiteral("stats"),
+      QStringLiteral("accept"), QStringLiteral("info"),   QStringLiteral("png"),
+      QStringLiteral("pdf"),    QStringLiteral("report"), QStringLiteral("findings")};
   if (!befehle.contains(a->befehl))
     return QStringLiteral("unknown command %1").arg(a->befehl);
   if (a->dateien.isEmpty())
@@ -269,6 +307,10 @@ QString parse(const QStringList &args, Aufruf *a) {
   }
   if (!png && !a->groesse.isEmpty())
     return QStringLiteral("--size belongs to png");
+  if (!png && !pdf && !bericht && !a->sprache.isEmpty())
+    return QStringLiteral("--language belongs to png, pdf and report");
+  if (!a->sprache.isEmpty() && a->sprache != QLatin1String("de") && a->sprache != QLatin1String("en"))
+    return QStringLiteral("--language knows de and en: %1").arg(a->sprache);
   if (!pdf && a->tabelle)
     return QStringLiteral("--table belongs to pdf");
   if (!pdf && !bericht && !a->bild.isEmpty())
@@ -290,6 +332,10 @@ QString parse(const QStringList &args, Aufruf *a) {
   if (!a->takt.isEmpty() &&
       !QStringList{QStringLiteral("week"), QStringLiteral("month"), QStringLiteral("auto")}.contains(a->takt))
     return QStringLiteral("--charts needs week, month or auto, not %1").arg(a->takt);
+  if (a->befehl != QLatin1String("findings") && (a->json || !a->regelOptionen.isEmpty()))
+    return QStringLiteral("--json and --rule-option belong to findings");
+  if (a->befehl == QLatin1String("findings"))
+    return befundeOptionenPruefen(a->regelOptionen);
   return QString();
 }
 
@@ -379,8 +425,10 @@ public:
     Orte::umlenken(programm);
   }
 
+  // The refused files are in `abgelehnt` (path, code, reason), whether or not
+  // a plug-in accepted.
   bool oeffnen(const QStringList &dateien) {
-    plugin = verwaltung.oeffnerFuer(dateien);
+    plugin = verwaltung.oeffnerFuer(dateien, &abgelehnt);
     return plugin != nullptr;
   }
 
@@ -401,6 +449,7 @@ public:
   const Orte programm; // the directories before this run redirected its definitions
   DLLVerwaltung verwaltung;
   Dozuzivging *plugin = nullptr;
+  QStringList abgelehnt;
   Ladevorgang lader;
 };
 
@@ -440,43 +489,57 @@ QString keineDateiText(const QStringList &dateien) {
       .arg(dateien.join(QStringLiteral(", ")));
 }
 
-// The reader core answers for the logging plug-in (identifier 110) only.
-constexpr qint32 LoggingPlugin = 110;
-
-// Which of the given logging files the reader takes, in reading order, and
-// which it refuses: the answer of the reader core that the plug-in uses.
-void leseAuswahl(const QStringList &dateien, QStringList *angenommen, QStringList *abgelehnt) {
-  const qx230::DateiAuswahl auswahl = qx230::pruefeDateien(dateien, true);
-  *angenommen = auswahl.dateien;
-  *abgelehnt = auswahl.abgelehnt;
+// A refusal reason of the plug-in in the words of this tool.
+QString ablehnungsText(const QString &code, const QString &grund) {
+  static const QList<QPair<const char *, const char *>> texte = {
+      {ABLEHNUNG_FEHLT, "no such file, or not a regular file"},
+      {ABLEHNUNG_KEIN_ZUGRIFF, "no permission to read it"},
+      {ABLEHNUNG_LEER, "the file is empty"},
+      {ABLEHNUNG_KEIN_LOGGING, "not a logging file"},
+      {ABLEHNUNG_KOPF, "the header is damaged"},
+      {ABLEHNUNG_DATEINAME, "no date in the file name"},
+      {ABLEHNUNG_KEINE_SAETZE, "the file holds no record"},
+      {ABLEHNUNG_ANDERS, "another controller, version, channel count or interval than the first file"},
+      {ABLEHNUNG_UNPLAUSIBEL, "the header is implausible: far more channels or slots than its records fill"},
+  };
+  for (const auto &t : texte)
+    if (code == QLatin1String(t.first))
+      return QString::fromLatin1(t.second);
+  return grund.isEmpty() ? QStringLiteral("refused by the plug-in") : grund;
 }
 
-void meldeAbgelehnte(const QStringList &dateien, Dozuzivging *plugin, QTextStream &fehler) {
-  QStringList angenommen, abgelehnt;
-  if (plugin->ID() != LoggingPlugin)
+// "refused: FILE: REASON" for every file the plug-ins refused, in the
+// order they were given; files no plug-in named are refused without reason.
+void meldeAbgelehnte(const Sitzung &sitzung, const QStringList &dateien, QTextStream &fehler) {
+  QStringList genannt;
+  for (int i = 0; i + 2 < sitzung.abgelehnt.size(); i += 3) {
+    genannt << sitzung.abgelehnt[i];
+    fehler << "refused: " << sitzung.abgelehnt[i] << ": "
+           << ablehnungsText(sitzung.abgelehnt[i + 1], sitzung.abgelehnt[i + 2]) << '\n';
+  }
+  if (sitzung.plugin)
     return;
-  leseAuswahl(dateien, &angenommen, &abgelehnt);
-  for (const QString &pfad : std::as_const(abgelehnt))
-    fehler << "refused: " << pfad << '\n';
+  for (const QString &pfad : dateien)
+    if (!genannt.contains(pfad))
+      fehler << "refused: " << pfad << ": no format plug-in reads it\n";
 }
 
 int befehlAccept(const Aufruf &a, QTextStream &aus, QTextStream &fehler) {
   Sitzung sitzung;
   if (!sitzung.oeffnen(a.dateien)) {
+    meldeAbgelehnte(sitzung, a.dateien, fehler);
     fehler << keineDateiText(a.dateien) << '\n';
     return 1;
   }
-  QStringList angenommen, abgelehnt;
-  if (sitzung.plugin->ID() == LoggingPlugin) {
-    leseAuswahl(a.dateien, &angenommen, &abgelehnt);
-  } else {
-    // Another plug-in: only its verdict on the whole list is known.
-    angenommen = a.dateien;
-  }
+  // The plug-in names the accepted files in reading order; one that does not
+  // accepted the list as given.
+  QStringList angenommen = a.dateien;
+  for (const QStringList &eintrag : sitzung.plugin->Informationen())
+    if (eintrag.value(0) == QLatin1String(INFORMATION_LESEREIHENFOLGE))
+      angenommen = eintrag.mid(1);
   for (const QString &pfad : std::as_const(angenommen))
     aus << pfad << '\n';
-  for (const QString &pfad : std::as_const(abgelehnt))
-    fehler << "refused: " << pfad << '\n';
+  meldeAbgelehnte(sitzung, a.dateien, fehler);
   return 0;
 }
 
@@ -501,6 +564,9 @@ QString leseFehlerText(const Ladevorgang &lader, Dozuzivging *plugin) {
     return QStringLiteral("no channel could be read: the files hold no record");
   if (code == QLatin1String(LESEFEHLER_PRUEFSUMMEN))
     return QStringLiteral("no channel could be read: every record has a wrong check sum");
+  if (code == QLatin1String(LESEFEHLER_UNPLAUSIBEL))
+    return QStringLiteral("no channel could be read: the headers promise far more slots or channels than "
+                          "the records can fill (damaged files)");
   if (code == QLatin1String(LESEFEHLER_AUSSERHALB))
     return QStringLiteral("no channel could be read: no record lies inside the files' time grid");
   return QStringLiteral("no channel could be read");
@@ -652,7 +718,7 @@ int befehlPdf(const Aufruf &a, const FensterWahl &wahl, const QImage &bild, cons
     const diagrammbau::Satzbereich saetze = diagrammbau::satzbereich(e.zeitachse, e.anzahl, e.t0, e.t1);
     if (saetze.anzahl > tabellendokument::MaxSaetze) {
       fehler << "heliada-cli: the window holds " << saetze.anzahl << " records, the table takes at most "
-             << tabellendokument::MaxSaetze << " (\"Zuviele Daten ausgewählt.\")\n";
+             << tabellendokument::MaxSaetze << " (\"Zu viele Daten ausgewählt\")\n";
       return 1;
     }
     tabellendokument::Angaben angaben;
@@ -663,8 +729,8 @@ int befehlPdf(const Aufruf &a, const FensterWahl &wahl, const QImage &bild, cons
     angaben.anzahl = saetze.anzahl;
     angaben.dateiName = informationsListe(plugin, "Datei").value(0);
     angaben.bezeichnung = informationsListe(plugin, "Bezeichnung").value(0);
+    angaben.druckText = informationsListe(plugin, "DruckText").value(0); // as the program prints it
     angaben.heute = QDate::currentDate();
-    angaben.druckText = informationsListe(plugin, "DruckText").value(0);
     schreibe = [angaben](const QString &pfad) { return tabellendokument::schreibePdf(pfad, angaben); };
   } else {
     // With the line summaries the chart tab keeps, as it draws long windows.
@@ -832,10 +898,24 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
       return 2;
     }
   }
+  if (a.sprache == QLatin1String("en")) {
+    // The charts' texts, dates and numbers in English.
+    auto *uebersetzung = new QTranslator(QCoreApplication::instance());
+    if (!uebersetzung->load(QStringLiteral("%1/heliada_en.qm").arg(Orte::programm().sprachen))) {
+      fehler << "heliada-cli: the English translation is missing in " << Orte::programm().sprachen << '\n';
+      return 1;
+    }
+    QCoreApplication::installTranslator(uebersetzung);
+    chart::ChartFormat::setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+  }
   QImage bild;
-  if (!a.bild.isEmpty() && (bild = QImage(a.bild)).isNull()) {
-    fehler << "heliada-cli: cannot read the picture: " << a.bild << '\n';
-    return 1;
+  if (!a.bild.isEmpty()) {
+    QString grund;
+    bild = leseBild(a.bild, &grund);
+    if (bild.isNull()) {
+      fehler << "heliada-cli: cannot read the picture: " << a.bild << " (" << grund << ")\n";
+      return 1;
+    }
   }
   QDate von, bis;
   // The report takes four-digit years too, as png and pdf do.
@@ -873,16 +953,14 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
 
   Sitzung sitzung;
   if (!sitzung.oeffnen(a.dateien)) {
+    meldeAbgelehnte(sitzung, a.dateien, fehler);
     fehler << keineDateiText(a.dateien) << '\n';
     return 1;
   }
-  meldeAbgelehnte(a.dateien, sitzung.plugin, fehler);
+  meldeAbgelehnte(sitzung, a.dateien, fehler);
   const QString defPfad = sitzung.definitionsPfad(a.defDatei);
   sitzung.plugin->setDefPfad(defPfad);
   Ladevorgang &lader = sitzung.lader;
-  // Channels without a definition get random colours; the same inputs must
-  // give the same output.
-  lader.farbSaat = 1;
   if (!lader.laden(sitzung.plugin, defPfad)) {
     fehler << "heliada-cli: " << leseFehlerText(lader, sitzung.plugin) << '\n';
     return 1;
@@ -927,9 +1005,14 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
   if (bericht)
     return befehlBericht(a, von, bis, kurzzyklus, bild, defPfad, lader, sitzung.plugin, aus, fehler);
 
-  if (a.befehl == QLatin1String("yield") || a.befehl == QLatin1String("stats")) {
+  if (a.befehl == QLatin1String("yield") || a.befehl == QLatin1String("stats") ||
+      a.befehl == QLatin1String("findings")) {
     const Zeitraum &zr = lader.zeitraum;
     periodeFuellen(&von, &bis, zr);
+    if (a.befehl == QLatin1String("findings"))
+      return befundeBefehl(BefundeOptionen{a.json, a.regelOptionen, von, bis}, lader.kanaele, zr,
+                           lader.kanaele.isEmpty() ? nullptr : lader.kanaele.first()->getZeitachse(),
+                           hinweise, aus, fehler);
     if (a.befehl == QLatin1String("stats")) {
       betriebsanalyse::Eingabe e;
       e.kanaele = betriebsanalyse::kanaeleAus(lader.kanaele);

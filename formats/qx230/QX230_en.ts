@@ -20,18 +20,6 @@
         <translation>Open 2507 logging...</translation>
     </message>
     <message>
-        <source>Diese Datei konnte nicht geöffnet werden.
-</source>
-        <translation>This file could not be opened.
-</translation>
-    </message>
-    <message>
-        <source>Diese Dateien konnten nicht geöffnet werden.
-</source>
-        <translation>These files could not be opened.
-</translation>
-    </message>
-    <message>
         <source>%1 außerhalb des Zeitrasters</source>
         <translation>%1 outside the time grid</translation>
     </message>
@@ -76,8 +64,88 @@
         <translation>The files hold no records.</translation>
     </message>
     <message>
-        <source>Achtung</source>
-        <translation>Attention</translation>
+        <source>Dateien, die mitten in einem Datensatz enden: %1 (der Rest ist nicht gelesen)</source>
+        <translation>Files that end in the middle of a record: %1 (the rest is not read)</translation>
+    </message>
+    <message>
+        <source>Die Dateiköpfe versprechen weit mehr Zeitschritte oder Kanäle, als die Datensätze füllen können: die Dateien sind beschädigt.</source>
+        <translation>The file headers promise far more time steps or channels than the records can fill: the files are damaged.</translation>
+    </message>
+    <message>
+        <source>andere Version (%1) als die erste Datei (%2)</source>
+        <translation>another version (%1) than the first file (%2)</translation>
+    </message>
+    <message>
+        <source>von einem anderen Regler als die erste Datei</source>
+        <translation>from another controller than the first file</translation>
+    </message>
+    <message>
+        <source>andere Kanalanzahl (%1) als die erste Datei (%2)</source>
+        <translation>another channel count (%1) than the first file (%2)</translation>
+    </message>
+    <message>
+        <source>anderes Intervall (%1 s) als die erste Datei (%2 s)</source>
+        <translation>another interval (%1 s) than the first file (%2 s)</translation>
+    </message>
+    <message>
+        <source>keine Logging-Datei (Endung nicht „.dlf“)</source>
+        <translation>not a logging file (the suffix is not “.dlf”)</translation>
+    </message>
+    <message>
+        <source>die Datei ist nicht vorhanden</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung, die Datei zu lesen</source>
+        <translation>no permission to read the file</translation>
+    </message>
+    <message>
+        <source>die Datei lässt sich nicht öffnen</source>
+        <translation>the file cannot be opened</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>keine Logging-Datei (der Dateianfang passt nicht)</source>
+        <translation>not a logging file (the start of the file does not match)</translation>
+    </message>
+    <message>
+        <source>Dateikopf beschädigt (unbekannte Version %1)</source>
+        <translation>file header damaged (unknown version %1)</translation>
+    </message>
+    <message>
+        <source>Dateikopf beschädigt (die Datei endet im Kopf)</source>
+        <translation>file header damaged (the file ends inside its header)</translation>
+    </message>
+    <message>
+        <source>Dateikopf beschädigt (Intervall 0)</source>
+        <translation>file header damaged (interval 0)</translation>
+    </message>
+    <message>
+        <source>Dateikopf beschädigt (ungültige Zeitschrittlänge)</source>
+        <translation>file header damaged (invalid time step length)</translation>
+    </message>
+    <message>
+        <source>kein Datum im Dateinamen (erwartet wie „S230602.dlf“)</source>
+        <translation>no date in the file name (expected like “S230602.dlf”)</translation>
+    </message>
+    <message>
+        <source>Dateikopf beschädigt (%1 Kanäle, ein Regler zeichnet höchstens %2 auf)</source>
+        <translation>file header damaged (%1 channels; a controller records at most %2)</translation>
+    </message>
+    <message>
+        <source>die Datei enthält keine Datensätze</source>
+        <translation>the file holds no records</translation>
+    </message>
+    <message>
+        <source>Dateikopf unplausibel (%1 Tage in Schritten von %2 s für %3 Datensätze)</source>
+        <translation>file header implausible (%1 days in steps of %2 s for %3 records)</translation>
     </message>
 </context>
 <context>

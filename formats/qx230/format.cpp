@@ -36,9 +36,10 @@ bool Format::OpenLog(int art) {
 }
 
 bool Format::OpenFile(QStringList dateiListe) {
+  // The refused files and their reasons are not shown here: the program
+  // asks for them through Informationen() and names them in one message.
   const DateiAuswahl auswahl = pruefeDateien(dateiListe, true);
-  if (!auswahl.meldung.isEmpty())
-    DialogSeam::information(nullptr, ablehnungsTitel(), auswahl.meldung, QMessageBox::Ok);
+  ablehnungen = ablehnungsListe(auswahl.gruende);
   dateien = auswahl.dateien;
   formatID = auswahl.formatID;
   schreibeStandardDefinition(definitionsVerzeichnis(), {}, formatID, 0);
@@ -102,6 +103,10 @@ QList<QStringList> Format::Informationen() {
                                             reglerSoftware, dateien, QDate::currentDate(), ausgelassen);
   if (!lesefehler.isEmpty())
     listen << lesefehler;
+  if (!ablehnungen.isEmpty())
+    listen << ablehnungen;
+  if (!dateien.isEmpty())
+    listen << QStringList{QString::fromLatin1(INFORMATION_LESEREIHENFOLGE)} + dateien;
   return listen;
 }
 

@@ -56,6 +56,7 @@ private:
   int anzahlKanaele = 0;
   Auslassungen ausgelassen; // what the last ReadLog() left out
   QStringList lesefehler;   // why the last ReadLog() delivered no channel; empty when it did
+  QStringList ablehnungen;  // the refused files of the last OpenFile() as INFORMATION_ABGELEHNT
 };
 
 } // namespace qx230

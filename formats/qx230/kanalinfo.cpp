@@ -1,6 +1,7 @@
 // The channel information block of version-300 files, the scaling taken from
 // a definition file, and the default definition file "tmp.bin".
 
+#include "definitionstext.h"
 #include "qx230core.h"
 
 #include "definitionsdatei.h"
@@ -150,7 +151,7 @@ void leseSkalierung(const QString &defPfad, QVector<KanalInfo> &kanaele) {
   if (bytes.size() > MAX_DEFINITIONSDATEI_BYTES)
     return;
   // Lines end at a line feed, a carriage return or both, as the program reads them.
-  const QString text = QString::fromLocal8Bit(bytes);
+  const QString text = definitionsText(bytes);
   QStringList schluessel;
   QStringList werte;
   for (const QString &z : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {

@@ -367,8 +367,19 @@ Raster bemesseRaster(const Sammlung &s, LokalZeit &lokal) {
 
   // Slots as the headers and file names give them.
   if (neu) {
-    for (const Datei &d : s.dateien)
+    qint64 tage = 0;
+    for (const Datei &d : s.dateien) {
       r.slotAnzahl += qint64(d.kopf.tage) * 86400 / d.kopf.intervall;
+      tage += d.kopf.tage;
+    }
+    // The files' days end at local midnight: a day with a clock change has
+    // 23 or 25 hours of slots, and the grid must not reach into the day after.
+    const QDate erster = s.dateien.first().datum();
+    if (erster.isValid() && tage > 0) {
+      const qint64 sekunden = lokal.epoch(erster.addDays(tage), 0) - lokal.epoch(erster, 0);
+      if (sekunden > 0)
+        r.slotAnzahl = (sekunden + s.ref.intervall - 1) / s.ref.intervall;
+    }
   } else {
     const QDate namensDatum = datumAusDateiname(s.ref.pfad);
     qint64 tage = 0;
@@ -649,6 +660,13 @@ LeseErgebnis lese(const QStringList &dateiListe, const QString &defPfad,
   const bool mitSaetzen = std::any_of(sammlung.dateien.cbegin(), sammlung.dateien.cend(),
                                       [](const Datei &d) { return d.letzterTag.isValid(); });
   const Raster raster = bemesseRaster(sammlung, lokal);
+  qint64 saetze = 0;
+  for (const Datei &d : sammlung.dateien)
+    saetze += d.saetze;
+  if (!rasterPlausibel(raster.slotAnzahl, n, saetze)) {
+    e.unplausibel = true;
+    return ohneRaster(e);
+  }
   if (!rasterPasst(raster.slotAnzahl, mitSaetzen ? n : 0)) {
     e.zuGross = true;
     return ohneRaster(e);
@@ -677,6 +695,11 @@ LeseErgebnis lese(const QStringList &dateiListe, const QString &defPfad,
   e.gespeicherteSaetze = dekodierer.gespeichert;
   dekodierer.ausgelassen.dateienAbgelehnt += e.ausgelassen.dateienAbgelehnt;
   e.ausgelassen = dekodierer.ausgelassen;
+  for (const Datei &d : sammlung.dateien) {
+    const qint64 rest = d.kopf.dateiGroesse - d.kopf.datenOffset;
+    if (rest > 0 && rest % d.kopf.satzLaenge != 0)
+      ++e.ausgelassen.abgeschnitten;
+  }
 
   fuelleZeiten(felder.zeiten, anzahl, raster.basis, raster.schritt);
 
@@ -715,6 +738,13 @@ QStringList leseReihenfolge(const QStringList &pfade) {
   for (const Datei &d : std::as_const(dateien))
     reihenfolge << d.kopf.pfad;
   return reihenfolge + andere;
+}
+
+bool rasterPlausibel(qint64 slotAnzahl, quint32 kanaele, qint64 saetze) {
+  if (kanaele > MAX_KANAELE)
+    return false;
+  const qint64 bytes = slotAnzahl * bytesProSlot(kanaele) + qint64(kanaele) * PROGRAMM_BYTES_PRO_KANAL;
+  return bytes <= PLAUSIBLE_BYTES || slotAnzahl <= qMax<qint64>(saetze, 1) * MAX_SLOTS_PRO_SATZ;
 }
 
 bool rasterPasst(qint64 slotAnzahl, quint32 kanaele) {

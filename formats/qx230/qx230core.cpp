@@ -178,47 +178,147 @@ quint16 checkSumLE(const uchar *daten, quint32 anzahlBytes) {
   return quint16(~summe);
 }
 
+namespace {
+
+Ablehnung abgelehnt(const QString &pfad, const char *code, const QString &grund) {
+  return {pfad, QString::fromLatin1(code), grund};
+}
+
+// The first of version, controller, channel count and time step in which
+// `kopf` differs from `erster`; empty when it fits.
+QString unterschied(const DateiKopf &kopf, const DateiKopf &erster) {
+  if (kopf.version != erster.version)
+    return QCoreApplication::translate("QX230", "andere Version (%1) als die erste Datei (%2)")
+        .arg(kopf.version)
+        .arg(erster.version);
+  if (kopf.kennung1 != erster.kennung1 || kopf.kennung2 != erster.kennung2)
+    return QCoreApplication::translate("QX230", "von einem anderen Regler als die erste Datei");
+  if (kopf.anzahlKanaele != erster.anzahlKanaele)
+    return QCoreApplication::translate("QX230", "andere Kanalanzahl (%1) als die erste Datei (%2)")
+        .arg(kopf.anzahlKanaele)
+        .arg(erster.anzahlKanaele);
+  if (zeitschritt(kopf) != zeitschritt(erster) ||
+      !(kopf.slotBits == erster.slotBits || (kopf.slotBits != 0 && erster.slotBits != 0)))
+    return QCoreApplication::translate("QX230", "anderes Intervall (%1 s) als die erste Datei (%2 s)")
+        .arg(zeitschritt(kopf))
+        .arg(zeitschritt(erster));
+  return QString();
+}
+
+} // namespace
+
+Ablehnung pruefeDatei(const QString &pfad, DateiKopf *kopf) {
+  if (!hatLoggingEndung(pfad))
+    return abgelehnt(pfad, ABLEHNUNG_KEIN_LOGGING,
+                     QCoreApplication::translate("QX230", "keine Logging-Datei (Endung nicht „.dlf“)"));
+  const QFileInfo info(pfad);
+  if (!info.exists())
+    return abgelehnt(pfad, ABLEHNUNG_FEHLT,
+                     QCoreApplication::translate("QX230", "die Datei ist nicht vorhanden"));
+  if (!info.isFile())
+    return abgelehnt(pfad, ABLEHNUNG_FEHLT, QCoreApplication::translate("QX230", "keine gewöhnliche Datei"));
+  if (!info.isReadable())
+    return abgelehnt(pfad, ABLEHNUNG_KEIN_ZUGRIFF,
+                     QCoreApplication::translate("QX230", "keine Berechtigung, die Datei zu lesen"));
+  QFile datei(pfad);
+  if (!oeffneRegulaereDatei(datei))
+    return abgelehnt(pfad, ABLEHNUNG_KEIN_ZUGRIFF,
+                     QCoreApplication::translate("QX230", "die Datei lässt sich nicht öffnen"));
+  if (datei.size() == 0)
+    return abgelehnt(pfad, ABLEHNUNG_LEER, QCoreApplication::translate("QX230", "die Datei ist leer"));
+  QByteArray anfang = datei.read(4096);
+  DateiKopf k;
+  k.pfad = pfad;
+  if (!parseKopf(anfang, datei.size(), &k))
+    return abgelehnt(
+        pfad, ABLEHNUNG_KEIN_LOGGING,
+        QCoreApplication::translate("QX230", "keine Logging-Datei (der Dateianfang passt nicht)"));
+  if (k.version == 300 && KOPF_LAENGE + k.infoLaenge > anfang.size() && anfang.size() == 4096) {
+    anfang += datei.read(KOPF_LAENGE + k.infoLaenge - anfang.size());
+    parseKopf(anfang, datei.size(), &k);
+  }
+  switch (k.version) {
+  case 0:
+  case 1:
+  case 101:
+  case 200:
+  case 300:
+    break;
+  default:
+    return abgelehnt(
+        pfad, ABLEHNUNG_KOPF,
+        QCoreApplication::translate("QX230", "Dateikopf beschädigt (unbekannte Version %1)").arg(k.version));
+  }
+  if (k.dateiGroesse < k.datenOffset)
+    return abgelehnt(pfad, ABLEHNUNG_KOPF,
+                     QCoreApplication::translate("QX230", "Dateikopf beschädigt (die Datei endet im Kopf)"));
+  if (k.version == 300 && k.intervall == 0)
+    return abgelehnt(pfad, ABLEHNUNG_KOPF,
+                     QCoreApplication::translate("QX230", "Dateikopf beschädigt (Intervall 0)"));
+  if (k.version != 300 && slotLaenge(k.slotBits) == 0)
+    return abgelehnt(
+        pfad, ABLEHNUNG_KOPF,
+        QCoreApplication::translate("QX230", "Dateikopf beschädigt (ungültige Zeitschrittlänge)"));
+  if (k.version != 300 && !datumAusDateiname(pfad).isValid())
+    return abgelehnt(
+        pfad, ABLEHNUNG_DATEINAME,
+        QCoreApplication::translate("QX230", "kein Datum im Dateinamen (erwartet wie „S230602.dlf“)"));
+  if (k.anzahlKanaele > MAX_KANAELE)
+    return abgelehnt(pfad, ABLEHNUNG_UNPLAUSIBEL,
+                     QCoreApplication::translate(
+                         "QX230", "Dateikopf beschädigt (%1 Kanäle, ein Regler zeichnet höchstens %2 auf)")
+                         .arg(k.anzahlKanaele)
+                         .arg(MAX_KANAELE));
+  const qint64 saetze = k.dateiGroesse >= k.datenOffset ? (k.dateiGroesse - k.datenOffset) / k.satzLaenge : 0;
+  if (k.version == 300 && saetze > 0 &&
+      !rasterPlausibel(qint64(k.tage) * 86400 / k.intervall, k.anzahlKanaele, saetze))
+    return abgelehnt(pfad, ABLEHNUNG_UNPLAUSIBEL,
+                     QCoreApplication::translate(
+                         "QX230", "Dateikopf unplausibel (%1 Tage in Schritten von %2 s für %3 Datensätze)")
+                         .arg(k.tage)
+                         .arg(k.intervall)
+                         .arg(saetze));
+  if (k.dateiGroesse < k.datenOffset + qint64(k.satzLaenge))
+    return abgelehnt(pfad, ABLEHNUNG_KEINE_SAETZE,
+                     QCoreApplication::translate("QX230", "die Datei enthält keine Datensätze"));
+  *kopf = k;
+  return {pfad, QString(), QString()};
+}
+
 DateiAuswahl pruefeDateien(const QStringList &pfade, bool sortieren) {
   DateiAuswahl auswahl;
   DateiKopf erster;
   for (const QString &pfad : pfade) {
     DateiKopf kopf;
-    if (!leseKopf(pfad, &kopf)) {
+    Ablehnung ergebnis = pruefeDatei(pfad, &kopf);
+    if (ergebnis.code.isEmpty() && !auswahl.dateien.isEmpty()) {
+      const QString anders = unterschied(kopf, erster);
+      if (!anders.isEmpty())
+        ergebnis = abgelehnt(pfad, ABLEHNUNG_ANDERS, anders);
+    }
+    if (!ergebnis.code.isEmpty()) {
       auswahl.abgelehnt << pfad;
+      auswahl.gruende << ergebnis;
       continue;
     }
     if (auswahl.dateien.isEmpty()) {
       erster = kopf;
       auswahl.formatID = kopf.formatID;
-      auswahl.dateien << pfad;
-      continue;
     }
-    const bool passt = kopf.version == erster.version && kopf.kennung1 == erster.kennung1 &&
-                       kopf.kennung2 == erster.kennung2 && kopf.anzahlKanaele == erster.anzahlKanaele &&
-                       (kopf.slotBits == erster.slotBits || (kopf.slotBits != 0 && erster.slotBits != 0)) &&
-                       zeitschritt(kopf) == zeitschritt(erster);
-    if (passt)
-      auswahl.dateien << pfad;
-    else
-      auswahl.abgelehnt << pfad;
+    auswahl.dateien << pfad;
   }
   if (sortieren)
     auswahl.dateien = leseReihenfolge(auswahl.dateien);
-
-  // Refused files of other extensions may belong to another plug-in: not named.
-  QStringList namen;
-  for (const QString &pfad : std::as_const(auswahl.abgelehnt)) {
-    const QFileInfo info(pfad);
-    if (info.suffix().contains(QLatin1String("dlf")))
-      namen << info.fileName();
-  }
-  if (namen.size() == 1)
-    auswahl.meldung =
-        QCoreApplication::translate("QX230", "Diese Datei konnte nicht geöffnet werden.\n") + namen.first();
-  else if (namen.size() > 1)
-    auswahl.meldung = QCoreApplication::translate("QX230", "Diese Dateien konnten nicht geöffnet werden.\n") +
-                      namen.join(QStringLiteral(", "));
   return auswahl;
+}
+
+QStringList ablehnungsListe(const QVector<Ablehnung> &gruende) {
+  if (gruende.isEmpty())
+    return {};
+  QStringList liste{QString::fromLatin1(INFORMATION_ABGELEHNT)};
+  for (const Ablehnung &a : gruende)
+    liste << a.pfad << a.code << a.grund;
+  return liste;
 }
 
 QString reglerKennungText(const DateiKopf &kopf) {
@@ -267,6 +367,11 @@ QStringList auslassungsTexte(const Auslassungen &ausgelassen) {
   if (!saetze.isEmpty())
     zeilen << QCoreApplication::translate("QX230", "Ausgelassene Datensätze: ") +
                   saetze.join(QStringLiteral(", "));
+  if (ausgelassen.abgeschnitten > 0)
+    zeilen << QCoreApplication::translate("QX230",
+                                          "Dateien, die mitten in einem Datensatz enden: %1 (der Rest "
+                                          "ist nicht gelesen)")
+                  .arg(deutsch.toString(ausgelassen.abgeschnitten));
   if (ausgelassen.dateienAbgelehnt > 0)
     zeilen << QCoreApplication::translate(
                   "QX230",
@@ -281,6 +386,11 @@ QStringList lesefehler(const LeseErgebnis &e) {
   auto fehler = [](const char *code, const QString &text) {
     return QStringList{QString::fromLatin1(INFORMATION_LESEFEHLER), QString::fromLatin1(code), text};
   };
+  if (e.unplausibel)
+    return fehler(LESEFEHLER_UNPLAUSIBEL,
+                  QCoreApplication::translate(
+                      "QX230", "Die Dateiköpfe versprechen weit mehr Zeitschritte oder Kanäle, als die "
+                               "Datensätze füllen können: die Dateien sind beschädigt."));
   if (e.zuGross)
     return fehler(LESEFEHLER_ZU_GROSS,
                   QCoreApplication::translate(
@@ -324,8 +434,12 @@ QList<QStringList> informationen(const QString &versionText, const QString &soft
     listen << QStringList{QStringLiteral("DruckText"), datum + QLatin1Char('\t') + offen};
   }
   listen << QStringList{QStringLiteral("Datei"), offen};
-  if (!ausgelassen.keine())
+  if (!ausgelassen.keine()) {
     listen << QStringList{hinweisSchluessel()} + auslassungsTexte(ausgelassen);
+    listen << QStringList{QString::fromLatin1(INFORMATION_AUSGELASSEN), QString::number(ausgelassen.saetze()),
+                          QString::number(ausgelassen.abgeschnitten),
+                          QString::number(ausgelassen.dateienAbgelehnt)};
+  }
   return listen;
 }
 

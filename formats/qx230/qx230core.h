@@ -57,6 +57,22 @@ constexpr qint64 MAX_RASTER_BYTES = qint64(2) << 30;
 // True when a grid of `slotAnzahl` slots with value arrays for `kanaele` channels
 // stays within both limits.
 bool rasterPasst(qint64 slotAnzahl, quint32 kanaele);
+// No controller logs more channels than this; a header that says more is
+// damaged (its grid would cost the program memory per channel for nothing).
+constexpr quint32 MAX_KANAELE = 1000;
+// What the program spends per channel besides its values: the channel
+// element, its rows and check boxes on the selection page, its texts.
+constexpr qint64 PROGRAMM_BYTES_PRO_KANAL = qint64(64) << 10;
+// Grids up to this size are taken whatever the records; larger ones only
+// when the records fill at least one slot in MAX_SLOTS_PRO_SATZ.
+constexpr qint64 PLAUSIBLE_BYTES = qint64(256) << 20;
+constexpr qint64 MAX_SLOTS_PRO_SATZ = 64;
+// True when a grid of `slotAnzahl` slots and `kanaele` channels is plausible
+// for files that hold `saetze` records: the channel count within
+// MAX_KANAELE, and the grid with the program's per-channel cost either small
+// or not far beyond what the records can fill. A damaged header of a few bytes
+// must not cost gigabytes.
+bool rasterPlausibel(qint64 slotAnzahl, quint32 kanaele, qint64 saetze);
 
 // The header of one logging file as the reader keeps it.
 struct DateiKopf {
@@ -143,23 +159,35 @@ quint32 slotLaenge(quint32 slotBytes);
 // in it.
 quint32 zeitschritt(const DateiKopf &kopf);
 
+// Why a file was refused: one of the ABLEHNUNG_ codes of informationen.h
+// and the reason in words for the user.
+struct Ablehnung {
+  QString pfad;
+  QString code;
+  QString grund;
+};
+
 // Result of checking a list of files.
 struct DateiAuswahl {
   QStringList dateien;                  // accepted paths (sorted when asked)
   qint32 formatID = STANDARD_FORMAT_ID; // of the first accepted file
   QStringList abgelehnt;                // every refused path, in the given order
-  QString meldung;                      // message text naming the refused ".dlf" files; empty = no message
+  QVector<Ablehnung> gruende;           // the same with the reason of each
 };
 
-// Accepts the files that belong to the first readable one: same version,
-// kennung1, kennung2, channel count and time step (zeitschritt()), and slot
-// bits equal or both non-zero.
+// Checks one file on its own: suffix, a regular and readable file, not
+// empty, signature, header and at least one record. On success the code is
+// empty and `kopf` is filled.
+Ablehnung pruefeDatei(const QString &pfad, DateiKopf *kopf);
+
+// Accepts the files that pass pruefeDatei() and belong to the first of them:
+// same version, kennung1, kennung2, channel count and time step
+// (zeitschritt()), and slot bits equal or both non-zero.
 DateiAuswahl pruefeDateien(const QStringList &pfade, bool sortieren);
 
-// Title of the refusal message.
-inline QString ablehnungsTitel() {
-  return QCoreApplication::translate("QX230", "Achtung");
-}
+// The refused files as the information list INFORMATION_ABGELEHNT (empty
+// when none was refused).
+QStringList ablehnungsListe(const QVector<Ablehnung> &gruende);
 
 // Identification texts of a long header.
 QString reglerKennungText(const DateiKopf &kopf);
@@ -217,10 +245,10 @@ struct Auslassungen {
   quint64 ueberschrieben = 0;    // records replaced by a later record of the same slot
   quint32 dateienAbgelehnt = 0;  // files of the list not read: no regular logging file (any more),
                                  // or another version, channel count or time step than the first file
+  quint32 abgeschnitten = 0;     // files that end in the middle of a record (the rest is not read)
 
-  bool keine() const {
-    return ausserhalbRaster == 0 && falschePruefsumme == 0 && ueberschrieben == 0 && dateienAbgelehnt == 0;
-  }
+  quint64 saetze() const { return ausserhalbRaster + falschePruefsumme + ueberschrieben; }
+  bool keine() const { return saetze() == 0 && dateienAbgelehnt == 0 && abgeschnitten == 0; }
 };
 
 // The counts as German lines for users (records on one line, files on
@@ -235,7 +263,8 @@ inline QString hinweisSchluessel() {
 
 // The information lists of an opened logging (see Format::Informationen()).
 // When anything was left out, a last list follows: hinweisSchluessel(), then
-// the lines of auslassungsTexte().
+// the lines of auslassungsTexte(), and the list INFORMATION_AUSGELASSEN with
+// the counts.
 QList<QStringList> informationen(const QString &versionText, const QString &softwareText,
                                  const QString &reglerKennung, const QString &reglerSoftware,
                                  const QStringList &dateien, const QDate &heute,
@@ -263,6 +292,7 @@ struct LeseErgebnis {
       false; // version 300 with an information block: the default definition gets the channels
   bool zuGross =
       false; // the grid exceeded MAX_SLOTS or MAX_RASTER_BYTES (or memory ran out) and was not read
+  bool unplausibel = false;       // the grid was far beyond the records (rasterPlausibel()) and was not read
   quint64 gespeicherteSaetze = 0; // records stored into the grid (also those a later one replaced)
   Auslassungen ausgelassen;       // what was left out; only files are counted when zuGross
   QStringList dateien;            // the files read, in reading order (see leseReihenfolge())

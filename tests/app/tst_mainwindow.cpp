@@ -17,6 +17,7 @@
 #include "versionsdialog.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -99,20 +100,22 @@ private slots:
   void openDialogPassesTheChosenFiles();
   void dropOpensAtMost32Files();
   void dropWithoutFilesRestoresTheView();
+  void theSaveFolderCarriesOverToTheNextLogging();
   void commandLine_data();
   void commandLine();
   void dataCarrierGoesToPlugin100();
-  void failedOpenShowsTheInvitation();
+  void failedOpenKeepsTheLogging();
   void dragEnterAndLeaveKeepsTheLogging();
   void optionalCommand_data();
   void optionalCommand();
   void settingsAreRead_data();
   void settingsAreRead();
+  void startLanguage_data();
+  void startLanguage();
   void closingWritesTheSettings();
   void languageSwitchRetranslates();
   void pluginTranslationOnlyForItsLanguage();
   void cancelledLanguageDialogKeepsTheLanguage();
-  void languageWithoutTranslationShowsGerman();
   void helpPage_data();
   void helpPage();
   void f1TwiceStartsOneViewer();
@@ -174,10 +177,10 @@ void MainWindowTest::menusFollowThePlugins_data() {
   QTest::addColumn<QStringList>("menus");
   const QStringList plain{"Datei", "Optionen", "Hilfe"};
   QTest::newRow("pattern of two plug-ins listed once")
-      << QStringList{"QXGood.so", "QXMemo.so"} << "Logging Datei (*.tst *.mem )" << true
+      << QStringList{"QXGood.so", "QXMemo.so"} << "Logging-Dateien (*.tst *.mem)" << true
       << QStringList{"Datei", "Optionen", "Extras", "Speicher", "Wartung", "Hilfe"};
   QTest::newRow("identifier 110 gives Extras only")
-      << QStringList{"QXGood.so"} << "Logging Datei (*.tst )" << false
+      << QStringList{"QXGood.so"} << "Logging-Dateien (*.tst)" << false
       << QStringList{"Datei", "Optionen", "Extras", "Hilfe"};
   QTest::newRow("no plug-in") << QStringList{} << QString() << false << plain;
   QTest::newRow("only unusable plug-ins")
@@ -196,7 +199,7 @@ void MainWindowTest::menusFollowThePlugins() {
   QCOMPARE(w->ui->actionLogging_ffnen->isVisible(), !filter.isEmpty());
   QCOMPARE(w->ui->actionMemoPluglesen->isVisible(), memoPlug);
   QCOMPARE(menuTitles(w->ui->menuBar), menus);
-  QCOMPARE(w->windowTitle(), QString("veziravaru"));
+  QCOMPARE(w->windowTitle(), QString("heliada"));
   QVERIFY(!w->ui->actionExportieren->isEnabled()); // nothing open yet
 }
 
@@ -209,7 +212,7 @@ void MainWindowTest::openDialogPassesTheChosenFiles() {
   const QVariantMap request = responder->requests.first();
   QCOMPARE(request["kind"].toString(), QString("openFiles")); // a plug-in takes several files
   QCOMPARE(request["title"].toString(), QString("Logging öffnen..."));
-  QCOMPARE(request["filter"].toString(), QString("Logging Datei (*.tst *.mem )"));
+  QCOMPARE(request["filter"].toString(), QString("Logging-Dateien (*.tst *.mem)"));
   QCOMPARE(readRecord().value(0), QStringList({"OpenFile", "/daten/logs/a.tst", "/daten/logs/b.tst"}));
   QCOMPARE(w->openPath, QString("/daten/logs"));
   QCOMPARE(viewState(*w), 3);
@@ -258,11 +261,25 @@ void MainWindowTest::dropWithoutFilesRestoresTheView() {
   QCOMPARE(readRecord().size(), 1);
 }
 
+// File questions start in the folder last saved to, also for the next
+// logging opened (and, through the settings, in the next session).
+void MainWindowTest::theSaveFolderCarriesOverToTheNextLogging() {
+  auto w = makeWindow();
+  QTemporaryDir ordner;
+  w->savePath = ordner.path();
+  QVERIFY(w->openLogging({"/x/a.tst"}));
+  QCOMPARE(w->datei->getSpeicherPfad(), ordner.path());
+  w->datei->onfileSavePathChanged(QDir::tempPath()); // a save into another folder
+  QCOMPARE(w->savePath, QDir::tempPath());
+  QVERIFY(w->openLogging({"/x/b.tst"}));
+  QCOMPARE(w->datei->getSpeicherPfad(), QDir::tempPath());
+}
+
 void MainWindowTest::commandLine_data() {
   QTest::addColumn<QStringList>("arguments");
   QTest::addColumn<bool>("opened");
   QTest::newRow("program name only") << QStringList{"/opt/heliada/heliada"} << false;
-  QTest::newRow("one file: program path goes first")
+  QTest::newRow("one file: the program path is left out")
       << QStringList{"/opt/heliada/heliada", "/daten/a.tst"} << true;
 }
 
@@ -271,7 +288,7 @@ void MainWindowTest::commandLine() {
   QFETCH(bool, opened);
   auto w = makeWindow();
   w->openCommandLine(arguments);
-  QCOMPARE(readRecord().value(0), opened ? QStringList{"OpenFile"} + arguments : QStringList());
+  QCOMPARE(readRecord().value(0), opened ? QStringList{"OpenFile"} + arguments.mid(1) : QStringList());
   QCOMPARE(w->ui->tabWidget_Dateien->count(), opened ? 1 : 0);
   QCOMPARE(w->findChildren<Datei *>().size(), opened ? 1 : 0);
 }
@@ -283,25 +300,30 @@ void MainWindowTest::dataCarrierGoesToPlugin100() {
   QCOMPARE(viewState(*w), 3);
 }
 
-// A failed open replaces the open logging by the invitation page and says
-// why; the old and the failed document are gone.
-void MainWindowTest::failedOpenShowsTheInvitation() {
+// A failed open keeps the open logging and says why; without a logging the
+// invitation page stays.
+void MainWindowTest::failedOpenKeepsTheLogging() {
   auto w = makeWindow();
-  QVERIFY(w->openLogging({"/x/a.tst"}));
-  QPointer<Datei> first = w->datei;
-  QVERIFY(first);
-
   QVERIFY(!w->openLogging({"/x/a.unbekannt"}));
   QCOMPARE(viewState(*w), 0);
-  QCOMPARE(w->ui->tabWidget_Dateien->count(), 0);
   QVERIFY(!w->ui->KeinLogging->isHidden());
   QVERIFY(!w->ui->actionExportieren->isEnabled());
   QCOMPARE(responder->requests.last()["title"].toString(), QString("Logging öffnen"));
-  QCOMPARE(responder->requests.last()["text"].toString(),
-           QString("Die Dateien konnte nicht geladen werden."));
+  QCOMPARE(
+      responder->requests.last()["text"].toString(),
+      QString(
+          "Diese Datei konnte nicht geöffnet werden:\na.unbekannt: kein Format-Plug-in liest diese Datei"));
+
+  QVERIFY(w->openLogging({"/x/a.tst"}));
+  QPointer<Datei> first = w->datei;
+  QVERIFY(first);
+  QVERIFY(!w->openLogging({"/x/b.unbekannt"}));
   flushDeletes();
-  QVERIFY(!first);
-  QVERIFY(w->findChildren<Datei *>().isEmpty());
+  QVERIFY(first);
+  QVERIFY(w->datei == first);
+  QCOMPARE(viewState(*w), 3);
+  QCOMPARE(w->ui->tabWidget_Dateien->count(), 1);
+  QVERIFY(w->ui->actionExportieren->isEnabled());
   QVERIFY(!w->openLogging({}));
 }
 
@@ -360,28 +382,25 @@ void MainWindowTest::settingsAreRead_data() {
   QTest::addColumn<QVariantMap>("stored");
   QTest::addColumn<bool>("saveTaken");
   QTest::addColumn<bool>("openTaken");
-  QTest::addColumn<QString>("language"); // empty: from the locale
-  QTest::addColumn<bool>("desktop");     // the desktop folder exists
+  QTest::addColumn<bool>("desktop"); // the desktop folder exists
   const QString existing = QDir::tempPath();
   const QString vanished = QDir::tempPath() + "/heliada-gibt-es-nicht";
-  QTest::newRow("missing keys") << QVariantMap{} << false << false << QString() << true;
-  QTest::newRow("missing keys, no desktop folder") << QVariantMap{} << false << false << QString() << false;
-  QTest::newRow("existing directories and language")
-      << QVariantMap{{"FILESAVEPATH", existing}, {"FILEOPENPATH", existing}, {"LANGUAGE", "en"}} << true
-      << true << "en" << true;
-  QTest::newRow("empty values") << QVariantMap{{"FILESAVEPATH", ""}, {"FILEOPENPATH", ""}, {"LANGUAGE", ""}}
-                                << false << false << QString() << true;
-  QTest::newRow("vanished directories") << QVariantMap{{"FILESAVEPATH", vanished}, {"FILEOPENPATH", vanished}}
-                                        << false << false << QString() << true;
+  QTest::newRow("missing keys") << QVariantMap{} << false << false << true;
+  QTest::newRow("missing keys, no desktop folder") << QVariantMap{} << false << false << false;
+  QTest::newRow("existing directories")
+      << QVariantMap{{"FILESAVEPATH", existing}, {"FILEOPENPATH", existing}} << true << true << true;
+  QTest::newRow("empty values") << QVariantMap{{"FILESAVEPATH", ""}, {"FILEOPENPATH", ""}} << false << false
+                                << true;
+  QTest::newRow("vanished directories")
+      << QVariantMap{{"FILESAVEPATH", vanished}, {"FILEOPENPATH", vanished}} << false << false << true;
   QTest::newRow("open path only read with a save path")
-      << QVariantMap{{"FILEOPENPATH", existing}, {"LANGUAGE", "fr"}} << false << false << "fr" << true;
+      << QVariantMap{{"FILEOPENPATH", existing}} << false << false << true;
 }
 
 void MainWindowTest::settingsAreRead() {
   QFETCH(QVariantMap, stored);
   QFETCH(bool, saveTaken);
   QFETCH(bool, openTaken);
-  QFETCH(QString, language);
   QFETCH(bool, desktop);
   const QString desktopDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
   if (!desktop)
@@ -396,7 +415,74 @@ void MainWindowTest::settingsAreRead() {
   MainWindow w;
   QCOMPARE(w.savePath, saveTaken ? QDir::tempPath() : fallback);
   QCOMPARE(w.openPath, openTaken ? QDir::tempPath() : fallback);
-  QCOMPARE(w.language, language.isEmpty() ? QLocale().name().left(2) : language);
+}
+
+// The language at the start: the stored one, else the locale's, as long as
+// the program has a translation for it; German otherwise, also for the C and
+// POSIX locales. Qt's own dialogs speak it from the start, and the language
+// dialog opens with it checked.
+void MainWindowTest::startLanguage_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("stored"); // empty: no setting
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QList<bool>>("checked"); // Deutsch, English
+  const QList<bool> deutsch{true, false}, english{false, true};
+  QTest::newRow("the C locale starts in German") << "C"
+                                                 << ""
+                                                 << "de" << deutsch;
+  QTest::newRow("the POSIX locale starts in German") << "POSIX"
+                                                     << ""
+                                                     << "de" << deutsch;
+  QTest::newRow("a German locale starts in German") << "de_AT"
+                                                    << ""
+                                                    << "de" << deutsch;
+  QTest::newRow("an English locale starts in English") << "en_GB"
+                                                       << ""
+                                                       << "en" << english;
+  QTest::newRow("a locale without translation starts in German") << "fr_FR"
+                                                                 << ""
+                                                                 << "de" << deutsch;
+  QTest::newRow("the stored language wins over the locale") << "de_DE"
+                                                            << "en"
+                                                            << "en" << english;
+  QTest::newRow("a stored language without translation gives German") << "en_GB"
+                                                                      << "fr"
+                                                                      << "de" << deutsch;
+  QTest::newRow("a stored C of earlier versions gives German") << "en_GB"
+                                                               << "C"
+                                                               << "de" << deutsch;
+}
+
+void MainWindowTest::startLanguage() {
+  QFETCH(QString, locale);
+  QFETCH(QString, stored);
+  QFETCH(QString, language);
+  QFETCH(QList<bool>, checked);
+  QVERIFY(installTranslations({"heliada_de.qm", "heliada_en.qm", "QXMemo_en.qm"}));
+  if (!stored.isEmpty())
+    userSettings().setValue("LANGUAGE", stored);
+  const QLocale before;
+  QLocale::setDefault(QLocale(locale));
+  auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+  auto w = makeWindow();
+  QCOMPARE(w->language, language);
+  QCOMPARE(menuTitles(w->ui->menuBar).first(), QString(language == "en" ? "File" : "Datei"));
+
+  const QString qtTexts = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm";
+  if (QFileInfo::exists(qtTexts))
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+             QString(language == "de" ? "Abbrechen" : "Cancel"));
+
+  QList<bool> shown;
+  responder->push([&shown](const QVariantMap &request) {
+    auto *dialog = qobject_cast<LanguageChooser *>(request.value("object").value<QObject *>());
+    for (QRadioButton *choice : dialog->findChildren<QRadioButton *>())
+      shown << choice->isChecked();
+    return chooseLanguage("", "Button_Abbrechen")(request);
+  });
+  w->ui->actionSprache->trigger();
+  QCOMPARE(shown, checked);
+  QCOMPARE(w->language, language);
 }
 
 void MainWindowTest::closingWritesTheSettings() {
@@ -431,8 +517,8 @@ void MainWindowTest::languageSwitchRetranslates() {
   QCOMPARE(w->optionalMenus[0]->actions()[0]->text(), QString("Read out"));
   QCOMPARE(documentTab(w.get(), 0), QString("Chart"));
   QCOMPARE(documentTab(w.get(), 3), QString("Selection"));
-  QCOMPARE(w->fileFilter, QString("Logging file (*.tst *.mem )"));
-  QCOMPARE(w->windowTitle(), QString("veziravaru"));
+  QCOMPARE(w->fileFilter, QString("Logging files (*.tst *.mem)"));
+  QCOMPARE(w->windowTitle(), QString("heliada"));
 
   responder->push(chooseLanguage("Deutsch", "Button_Ok"));
   w->ui->actionSprache->trigger();
@@ -441,8 +527,8 @@ void MainWindowTest::languageSwitchRetranslates() {
   QCOMPARE(w->optionalMenus[0]->actions()[0]->text(), QString("Auslesen"));
   QCOMPARE(documentTab(w.get(), 0), QString("Diagramm"));
   QCOMPARE(documentTab(w.get(), 3), QString("Auswahl"));
-  QCOMPARE(w->fileFilter, QString("Logging Datei (*.tst *.mem )"));
-  QCOMPARE(w->windowTitle(), QString("veziravaru"));
+  QCOMPARE(w->fileFilter, QString("Logging-Dateien (*.tst *.mem)"));
+  QCOMPARE(w->windowTitle(), QString("heliada"));
 }
 
 // Going from English to French, where the plug-in has no translation, takes
@@ -484,34 +570,15 @@ void MainWindowTest::cancelledLanguageDialogKeepsTheLanguage() {
            QStringList({"File", "Options", "Extras", "Memory", "Service", "Help"}));
 }
 
-// A settings file may name a language that has no translation (any more):
-// the German source texts show, and the dialog opens with nothing checked.
-void MainWindowTest::languageWithoutTranslationShowsGerman() {
-  QVERIFY(installTranslations({"heliada_de.qm", "heliada_en.qm", "QXMemo_en.qm"}));
-  userSettings().setValue("LANGUAGE", "fr");
-  auto w = makeWindow();
-  QCOMPARE(w->language, QString("fr"));
-  QCOMPARE(menuTitles(w->ui->menuBar),
-           QStringList({"Datei", "Optionen", "Extras", "Speicher", "Wartung", "Hilfe"}));
-  QList<bool> checked;
-  responder->push([&checked](const QVariantMap &request) {
-    auto *dialog = qobject_cast<LanguageChooser *>(request.value("object").value<QObject *>());
-    for (QRadioButton *choice : dialog->findChildren<QRadioButton *>())
-      checked << choice->isChecked();
-    return chooseLanguage("English", "Button_Ok")(request);
-  });
-  w->ui->actionSprache->trigger();
-  QCOMPARE(checked, QList<bool>({false, false}));
-  QCOMPARE(w->language, QString("en"));
-  QCOMPARE(menuTitles(w->ui->menuBar).first(), QString("File"));
-}
-
 void MainWindowTest::helpPage_data() {
   QTest::addColumn<QString>("language");
   QTest::addColumn<int>("tab"); // -1: no logging shown, -2: logging closed by the document
   QTest::addColumn<QString>("page");
-  QTest::newRow("other language, nothing open") << "en" << -1 << "video_tutorial.html";
-  QTest::newRow("other language, logging open") << "en" << 0 << "video_tutorial.html";
+  QTest::newRow("English, nothing open") << "en" << -1 << "menue.html";
+  QTest::newRow("English Diagramm") << "en" << 0 << "diagramm.html";
+  QTest::newRow("English 3D Diagramm") << "en" << 1 << "Diagramm3D.html";
+  QTest::newRow("English Tabelle") << "en" << 2 << "tabelle2.html";
+  QTest::newRow("English Auswahl") << "en" << 3 << "kanaelekonfigurieren.html";
   QTest::newRow("nothing open") << "de" << -1 << "menue.html";
   QTest::newRow("document closed itself") << "de" << -2 << "menue.html";
   QTest::newRow("Diagramm") << "de" << 0 << "diagramm.html";
@@ -583,8 +650,8 @@ void MainWindowTest::aboutShowsThePluginVersions() {
     return QVariantMap{{"result", int(QDialog::Accepted)}};
   });
   w->ui->action_ber_Dozuziv->trigger();
-  QCOMPARE(size, QSize(265, 300));
-  QVERIFY2(text.contains("heliada pro 1.02\nQXGood.so 1.02\nQXMemo.so 01.2\n"), qPrintable(text));
+  QCOMPARE(size, QSize(300, 330));
+  QVERIFY2(text.contains("\nFormat-Plug-in QXGood 1.02\nFormat-Plug-in QXMemo 01.2\n"), qPrintable(text));
 }
 
 // Start and exit remove the program's data directory "Kalorix" with its

@@ -1,10 +1,11 @@
-// The about dialog: the program line, one line per plug-in with its version
-// cut short, the maker lines, and Alt+O switching to the long version
-// numbers and back.
+// The about dialog: the program line, the build date, one line per plug-in
+// with its name and its version cut short, the maker lines, the close
+// button, and Alt+O switching to the long version numbers and back.
 
 #include "versionsdialog.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 
@@ -26,19 +27,25 @@ private slots:
   void text_data();
   void text();
   void altOSwitchesTheVersionLength();
-  void cutAfterTheFileName_data();
-  void cutAfterTheFileName();
+  void closeButtonClosesTheDialog();
+  void nameAndVersionOfAPlugin_data();
+  void nameAndVersionOfAPlugin();
 };
+
+static QString built() {
+  const QDate day = VersionsDialog::bauDatum();
+  return day.isValid() ? "Erstellt am " + day.toString("dd.MM.yyyy") : QString("<no build date>");
+}
 
 void VersionsDialogTest::text_data() {
   QTest::addColumn<QStringList>("plugins");
   QTest::addColumn<QStringList>("lines");
-  QTest::newRow("no plug-in: logo, program, maker")
-      << QStringList{} << QStringList{"heliada pro 1.02", "© Kalorix", "Alle Rechte vorbehalten"};
-  QTest::newRow("two plug-ins in the given order")
+  QTest::newRow("no plug-in: logo, program, build date, maker")
+      << QStringList{} << QStringList{"heliada pro 1.02", built(), "© Kalorix", "Alle Rechte vorbehalten"};
+  QTest::newRow("two plug-ins in the given order, by name")
       << QStringList{"QX230.so 1.02.00.3348", "QX231.so 01.2"}
-      << QStringList{"heliada pro 1.02", "QX230.so 1.02", "QX231.so 01.2", "© Kalorix",
-                     "Alle Rechte vorbehalten"};
+      << QStringList{"heliada pro 1.02",          built(),     "Format-Plug-in QX230 1.02",
+                     "Format-Plug-in QX231 01.2", "© Kalorix", "Alle Rechte vorbehalten"};
 }
 
 void VersionsDialogTest::text() {
@@ -56,8 +63,10 @@ void VersionsDialogTest::altOSwitchesTheVersionLength() {
   dialog.setPluginTexts({"QX230.so 1.02.00.3348"});
   dialog.show();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
-  const QStringList kurz{"heliada pro 1.02", "QX230.so 1.02", "© Kalorix", "Alle Rechte vorbehalten"};
-  const QStringList lang{"heliada pro 1.02.00", "QX230.so 1.02.00", "© Kalorix", "Alle Rechte vorbehalten"};
+  const QStringList kurz{"heliada pro 1.02", built(), "Format-Plug-in QX230 1.02", "© Kalorix",
+                         "Alle Rechte vorbehalten"};
+  const QStringList lang{"heliada pro 1.02.00", built(), "Format-Plug-in QX230 1.02.00", "© Kalorix",
+                         "Alle Rechte vorbehalten"};
   QCOMPARE(lines(dialog), kurz);
   QTest::keyClick(&dialog, Qt::Key_O, Qt::AltModifier);
   QCOMPARE(lines(dialog), lang);
@@ -65,28 +74,42 @@ void VersionsDialogTest::altOSwitchesTheVersionLength() {
   QCOMPARE(lines(dialog), kurz);
 }
 
-void VersionsDialogTest::cutAfterTheFileName_data() {
+void VersionsDialogTest::closeButtonClosesTheDialog() {
+  VersionsDialog dialog;
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  auto *button = dialog.findChild<QPushButton *>("pushButton_Schliessen");
+  QVERIFY(button);
+  QCOMPARE(button->text(), QString("Schließen"));
+  QVERIFY(button->isVisible());
+  QVERIFY(dialog.rect().contains(QRect(button->mapTo(&dialog, QPoint(0, 0)), button->size())));
+  button->click();
+  QVERIFY(!dialog.isVisible());
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void VersionsDialogTest::nameAndVersionOfAPlugin_data() {
   QTest::addColumn<QString>("line");
   QTest::addColumn<QString>("kurz");
   QTest::addColumn<QString>("lang");
   QTest::newRow("three-letter extension") << "QX230.dll 1.02.00.12345"
-                                          << "QX230.dll 1.02"
-                                          << "QX230.dll 1.02.00";
+                                          << "QX230 1.02"
+                                          << "QX230 1.02.00";
   QTest::newRow("two-letter extension") << "QX230.so 1.02.00.12345"
-                                        << "QX230.so 1.02"
-                                        << "QX230.so 1.02.00";
+                                        << "QX230 1.02"
+                                        << "QX230 1.02.00";
   QTest::newRow("short version stays whole") << "QXMemo.so 01.2"
-                                             << "QXMemo.so 01.2"
-                                             << "QXMemo.so 01.2";
-  QTest::newRow("no blank: after the extension") << "QX230.dll"
-                                                 << "QX230.dll"
-                                                 << "QX230.dll";
+                                             << "QXMemo 01.2"
+                                             << "QXMemo 01.2";
+  QTest::newRow("no version: the name") << "QX230.dll"
+                                        << "QX230"
+                                        << "QX230";
   QTest::newRow("empty line") << ""
                               << ""
                               << "";
 }
 
-void VersionsDialogTest::cutAfterTheFileName() {
+void VersionsDialogTest::nameAndVersionOfAPlugin() {
   QFETCH(QString, line);
   QFETCH(QString, kurz);
   QFETCH(QString, lang);

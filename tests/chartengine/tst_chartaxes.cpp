@@ -10,6 +10,13 @@
 using namespace chart;
 
 namespace {
+// A label without its markup, lines joined by a blank.
+QString plain(const QString &markup) {
+  QString s = markup;
+  s.replace(QStringLiteral("<*br*>"), QStringLiteral(" "));
+  s.remove(QRegularExpression(QStringLiteral("<\\*[^*]*\\*>")));
+  return s;
+}
 const QString DayBold = QStringLiteral("<*font=bold*>{value|hh:nn<*br*>mmm dd}");
 const QString MonthBold = QStringLiteral("<*font=bold*>{value|mmm dd<*br*>yyyy}");
 } // namespace
@@ -28,6 +35,13 @@ private slots:
   void labelLanguage_data();
   void labelLanguage();
   void timeNumber();
+  void localeDateLabels_data();
+  void localeDateLabels();
+  void tickStepFollowsTheRecords_data();
+  void tickStepFollowsTheRecords();
+  void lineColorsAreDistinct_data();
+  void lineColorsAreDistinct();
+  void axesOfTheirOwnKeepTheirRanges();
 };
 
 void TestChartAxes::dateLabels_data() {
@@ -219,6 +233,144 @@ void TestChartAxes::timeNumber() {
   QCOMPARE(gap.time(), QTime(3, 30));
   QCOMPARE(ChartTime::toDate(-1), QDate(1969, 12, 31));
   QCOMPARE(ChartTime::addMonths(ChartTime::fromParts(2023, 12, 31, 12), 2), ChartTime::fromParts(2024, 2, 1));
+}
+
+void TestChartAxes::localeDateLabels_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<double>("t0");
+  QTest::addColumn<double>("span");
+  QTest::addColumn<QString>("first");      // the first label
+  QTest::addColumn<QString>("others");     // a pattern every other label but the promoted ones matches
+  QTest::addColumn<QString>("promotedAt"); // a later label with a second line
+  const QLocale de(QLocale::German, QLocale::Germany), en(QLocale::English, QLocale::UnitedStates);
+  const double juni21 = ChartTime::fromParts(2023, 6, 21);
+  const double juni1 = ChartTime::fromParts(2023, 6, 1);
+  const double jahr = ChartTime::fromParts(2023, 1, 1);
+  QTest::newRow("German day: times, the date once below each day's first tick")
+      << de << juni21 << 86400.0 << QStringLiteral("00:00 21.06.") << QStringLiteral("^\\d\\d:\\d\\d$")
+      << QStringLiteral("00:00 22.06.");
+  QTest::newRow("English day: the month's name before the day")
+      << en << juni21 << 86400.0 << QStringLiteral("00:00 Jun 21") << QStringLiteral("^\\d\\d:\\d\\d$")
+      << QStringLiteral("00:00 Jun 22");
+  QTest::newRow("German month: days without 00:00, the month once")
+      << de << juni1 << 30 * 86400.0 << QStringLiteral("01.06. Juni 2023")
+      << QStringLiteral("^\\d\\d\\.\\d\\d\\.$") << QStringLiteral("01.07. Juli 2023");
+  QTest::newRow("English month: days without 00:00, the month once")
+      << en << juni1 << 30 * 86400.0 << QStringLiteral("Jun 1 June 2023")
+      << QStringLiteral("^[A-Z][a-z]{2} \\d\\d?$") << QStringLiteral("Jul 1 July 2023");
+  QTest::newRow("German year: months with their year")
+      << de << jahr << 365 * 86400.0 << QStringLiteral("Januar 2023") << QStringLiteral("^[A-Z][a-zä]+ 2023$")
+      << QStringLiteral("Januar 2024");
+  QTest::newRow("English year: months with their year")
+      << en << jahr << 365 * 86400.0 << QStringLiteral("January 2023") << QStringLiteral("^[A-Z][a-z]+ 2023$")
+      << QStringLiteral("January 2024");
+}
+
+void TestChartAxes::localeDateLabels() {
+  QFETCH(QLocale, locale);
+  QFETCH(double, t0);
+  QFETCH(double, span);
+  QFETCH(QString, first);
+  QFETCH(QString, others);
+  QFETCH(QString, promotedAt);
+  Axis axis;
+  axis.setDateScale(t0, t0 + span);
+  axis.setLocaleLabels(locale, 60);
+  axis.layout(0, 0, 900);
+  const QList<Axis::Tick> &ticks = axis.ticks();
+  QVERIFY(ticks.size() >= 4);
+  QCOMPARE(plain(ticks.first().label), first);
+  QCOMPARE(plain(ticks.last().label), promotedAt);
+  const QRegularExpression muster(others);
+  for (int i = 1; i < ticks.size() - 1; ++i)
+    QVERIFY2(muster.match(plain(ticks[i].label)).hasMatch(), qPrintable(plain(ticks[i].label)));
+}
+
+void TestChartAxes::tickStepFollowsTheRecords_data() {
+  QTest::addColumn<double>("span");
+  QTest::addColumn<double>("records"); // seconds between records, 0: not given
+  QTest::addColumn<double>("smallest");
+  QTest::addColumn<double>("largest");
+  QTest::newRow("five minutes of one-minute records: every minute") << 300.0 << 60.0 << 60.0 << 60.0;
+  QTest::newRow("five minutes without a record interval: finer steps") << 300.0 << 0.0 << 1.0 << 30.0;
+  QTest::newRow("an hour of ten-minute records: every ten minutes") << 3600.0 << 600.0 << 600.0 << 600.0;
+}
+
+void TestChartAxes::tickStepFollowsTheRecords() {
+  QFETCH(double, span);
+  QFETCH(double, records);
+  QFETCH(double, smallest);
+  QFETCH(double, largest);
+  const double t0 = ChartTime::fromParts(2023, 6, 21, 12);
+  Axis axis;
+  axis.setDateScale(t0, t0 + span);
+  axis.setLocaleLabels(QLocale(QLocale::German, QLocale::Germany), records);
+  axis.layout(0, 0, 900);
+  const QList<Axis::Tick> &ticks = axis.ticks();
+  QVERIFY(ticks.size() >= 2);
+  const double step = ticks[1].value - ticks[0].value;
+  QVERIFY2(step >= smallest && step <= largest, qPrintable(QString::number(step)));
+}
+
+void TestChartAxes::lineColorsAreDistinct_data() {
+  QTest::addColumn<int>("count");
+  QTest::addColumn<QList<unsigned>>("taken");
+  QTest::newRow("the whole list") << int(ChartColor::safeLineColors().size()) << QList<unsigned>{};
+  QTest::newRow("more lines than the list holds") << 60 << QList<unsigned>{};
+  QTest::newRow("colours in use are left out") << 10 << QList<unsigned>{0x0072b2, 0xe69f00, 0x123456};
+}
+
+void TestChartAxes::lineColorsAreDistinct() {
+  QFETCH(int, count);
+  QFETCH(QList<unsigned>, taken);
+  const QList<unsigned> colors = ChartColor::distinctLineColors(count, taken);
+  QCOMPARE(colors.size(), count);
+  for (int i = 0; i < colors.size(); ++i) {
+    QVERIFY(colors[i] != 0xff0000u);
+    QVERIFY(!taken.contains(colors[i]));
+    QCOMPARE(colors.count(colors[i]), 1);
+  }
+  // The list itself: distinct, no red, no white-ish colour a line would
+  // vanish in.
+  const QList<unsigned> &safe = ChartColor::safeLineColors();
+  for (unsigned c : safe) {
+    QCOMPARE(safe.count(c), 1);
+    QVERIFY(c != 0xff0000u);
+    QVERIFY2(QColor::fromRgb(c).lightness() < 215, qPrintable(QString::number(c, 16)));
+  }
+}
+
+void TestChartAxes::axesOfTheirOwnKeepTheirRanges() {
+  // Two data sets a hundredfold apart: each axis spans its own only, the
+  // zone axis in its rows.
+  XYChart c(800, 400);
+  c.setAntialias(false);
+  c.setPlotArea(60, 10, 600, 300);
+  Layer &l = c.addLineLayer();
+  l.addDataSet(QVector<double>{10, 20, 30});
+  l.addDataSet(QVector<double>{1000, 2000, 3000}).setYAxis(1);
+  l.addDataSet(QVector<double>{0.1, 0.2, 0.3}, 0x00ff00).setYAxis(2);
+  Axis &rechts = c.addYAxis();
+  rechts.setSide(true);
+  Axis &band = c.addYAxis();
+  c.yAxis().setZone(0, 200);
+  rechts.setZone(0, 200);
+  band.setZone(220, 80);
+  c.layout();
+  QVERIFY(c.yAxis().maxValue() >= 30 && c.yAxis().maxValue() < 100);
+  QVERIFY(rechts.maxValue() >= 3000 && rechts.maxValue() < 10000);
+  QVERIFY(band.maxValue() >= 0.3 && band.maxValue() < 1);
+  // The zone's line lies in the zone's rows, 230 to 309.
+  QImage bild = c.makeImage();
+  int oben = bild.height(), unten = -1;
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 61; x < 660; ++x)
+      if ((bild.pixel(x, y) & 0xffffffu) == 0x00ff00u) {
+        oben = qMin(oben, y);
+        unten = qMax(unten, y);
+      }
+  QVERIFY2(oben >= 230 && unten <= 309 && unten > oben,
+           qPrintable(QStringLiteral("%1..%2").arg(oben).arg(unten)));
 }
 
 QTEST_MAIN(TestChartAxes)

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
@@ -13,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <unistd.h>
 
 #include "datei.h"
 #include "diagramm.h"
@@ -231,14 +235,14 @@ private slots:
     QTest::addColumn<QString>("zone");
     QTest::addColumn<QStringList>("zeitraum"); // --from/--to arguments
     QTest::addColumn<int>("ersterTag");        // first day of the table (0-based)
-    // The grid counts 86400 / interval slots per day of the files in elapsed
-    // seconds, so across the spring change it runs one hour into the next
-    // date, which appears as a day without readings.
+    // The grid ends with the files' last day also across a clock change: no
+    // day without readings follows (the spring change once ran an hour into
+    // the next date, which appeared as a day of 0 kWh and a full outage).
     QTest::addColumn<bool>("leererFolgetag");
     QTest::newRow("an end before the start is exchanged")
         << QDate(2023, 6, 1) << "UTC" << QStringList{"--from", "03.06.23", "--to", "02.06.23"} << 1 << false;
     QTest::newRow("spring clock change")
-        << QDate(2023, 3, 25) << "Europe/Berlin" << QStringList{} << 0 << true;
+        << QDate(2023, 3, 25) << "Europe/Berlin" << QStringList{} << 0 << false;
     QTest::newRow("autumn clock change")
         << QDate(2023, 10, 28) << "Europe/Berlin" << QStringList{} << 0 << false;
   }
@@ -302,6 +306,16 @@ private slots:
     const Lauf l = cli(QStringList{"yield"} + zeitraum + r.files, zone);
     QCOMPARE(l.status, 0);
     QCOMPARE(l.aus, erwartet);
+    if (zeitraum.isEmpty()) {
+      // The operating analysis covers the same days, each against its own slots.
+      const QString danach = letzterTag.addDays(1).toString(QStringLiteral("dd.MM.yy"));
+      const Lauf stats = cli(QStringList{"stats"} + r.files, zone);
+      QCOMPARE(stats.status, 0);
+      QVERIFY2(!stats.aus.contains(danach), qPrintable(stats.aus));
+      const Lauf info = cli(QStringList{"info"} + r.files, zone);
+      QVERIFY2(info.aus.contains(QStringLiteral("last: %1 23:").arg(letzterTag.toString("dd.MM.yyyy"))),
+               qPrintable(info.aus));
+    }
   }
 
   void acceptListsInReadingOrder() {
@@ -315,7 +329,73 @@ private slots:
     const Lauf l = cli(QStringList{"accept"} + rueckwaerts + QStringList{fremd});
     QCOMPARE(l.status, 0);
     QCOMPARE(l.aus, dateien300.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    QCOMPARE(l.fehler, QStringLiteral("refused: %1\n").arg(fremd));
+    QCOMPARE(l.fehler, QStringLiteral("refused: %1: not a logging file\n").arg(fremd));
+  }
+
+  // accept and info name every refused file with its reason, from the
+  // plug-in's answer; the good file beside it is read.
+  void refusedFilesNameTheirReason_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("grund");
+    dlfbau::Kopf k;
+    k.kanaele = 3;
+    const QByteArray satz = dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1)), {1, 2, 3}, true);
+    dlfbau::Kopf version = k;
+    version.version = 9;
+    dlfbau::Kopf breit = k;
+    breit.kanaele = 4;
+    QTest::newRow("an invoice renamed to .dlf")
+        << "rechnung.dlf" << QByteArray("Rechnung 4711\nSumme 12,00 EUR\n") << "not a logging file";
+    QTest::newRow("an empty file") << "leer.dlf" << QByteArray() << "the file is empty";
+    QTest::newRow("a file nobody may read")
+        << "gesperrt.dlf" << dlfbau::kopf(k) + satz << "no permission to read it";
+    QTest::newRow("a header without records") << "kopf.dlf" << dlfbau::kopf(k) << "the file holds no record";
+    QTest::newRow("a damaged header")
+        << "version.dlf" << dlfbau::kopf(version) + satz << "the header is damaged";
+    dlfbau::Kopf lang = k;
+    lang.intervall = 1;
+    lang.tage = 255;
+    QTest::newRow("a header promising 255 one-second days for one record")
+        << "lang.dlf" << dlfbau::kopf(lang) + satz
+        << "the header is implausible: far more channels or slots than its records fill";
+    QTest::newRow("another channel count than the first file")
+        << "breit.dlf"
+        << dlfbau::kopf(breit) + dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1)), {1, 2, 3, 4}, true)
+        << "another controller, version, channel count or interval than the first file";
+  }
+  void refusedFilesNameTheirReason() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, grund);
+    if (name == QLatin1String("gesperrt.dlf") && ::geteuid() == 0)
+      QSKIP("root may read every file");
+    const QString ordner = tmp.path() + QStringLiteral("/abgelehnt-") + name;
+    QVERIFY(QDir().mkpath(ordner));
+    dlfbau::Kopf k;
+    k.kanaele = 3;
+    const QString gut = ordner + QStringLiteral("/S230601.dlf");
+    QVERIFY(dlfbau::schreibe(gut, dlfbau::kopf(k) +
+                                      dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1)), {1, 2, 3}, true)));
+    const QString schlecht = ordner + QLatin1Char('/') + name;
+    QVERIFY(dlfbau::schreibe(schlecht, inhalt));
+    if (name == QLatin1String("gesperrt.dlf"))
+      QVERIFY(QFile::setPermissions(schlecht, QFileDevice::WriteOwner));
+    const QString zeile = QStringLiteral("refused: %1: %2\n").arg(schlecht, grund);
+
+    const Lauf accept = cli({"accept", gut, schlecht});
+    QCOMPARE(accept.status, 0);
+    QCOMPARE(accept.aus, gut + QLatin1Char('\n'));
+    QCOMPARE(accept.fehler, zeile);
+    const Lauf info = cli({"info", gut, schlecht});
+    QCOMPARE(info.status, 0);
+    QVERIFY2(info.fehler.startsWith(zeile), qPrintable(info.fehler));
+    if (name != QLatin1String("breit.dlf")) {
+      const Lauf allein = cli({"info", schlecht});
+      QCOMPARE(allein.status, 1);
+      QCOMPARE(allein.fehler,
+               zeile + QStringLiteral("heliada-cli: no file accepted (refused: %1)\n").arg(schlecht));
+    }
   }
 
   void info() {
@@ -418,8 +498,12 @@ private slots:
     const Lauf l = cli(args);
     QCOMPARE(l.status, status);
     QCOMPARE(l.aus, QString());
-    QCOMPARE(l.fehler.count(QLatin1Char('\n')), 1);
-    QVERIFY2(l.fehler.startsWith(meldung), qPrintable(l.fehler));
+    // one line, after the refused files with their reasons
+    const QStringList zeilen = l.fehler.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(!zeilen.isEmpty());
+    QVERIFY2(zeilen.last().startsWith(meldung), qPrintable(l.fehler));
+    for (const QString &z : zeilen.mid(0, zeilen.size() - 1))
+      QVERIFY2(z.startsWith(QStringLiteral("refused: ")), qPrintable(l.fehler));
   }
 
   void unwritableOutput() {
@@ -671,16 +755,9 @@ private slots:
   void readFailuresNameTheirCause_data() {
     QTest::addColumn<QString>("fall");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("a grid too large for the reader's limits") << "gross"
-                                                              << "heliada-cli: the logging is too large";
     QTest::newRow("every check sum wrong")
         << "summen"
         << "heliada-cli: no channel could be read: every record has a wrong check sum";
-    QTest::newRow("a file of a header only")
-        << "kopf"
-        << "heliada-cli: no channel could be read: the files hold no record";
-    QTest::newRow("an empty file") << "leer"
-                                   << "heliada-cli: no channel could be read: the files are empty";
   }
 
   void readFailuresNameTheirCause() {
@@ -693,26 +770,12 @@ private slots:
     k.kanaele = 3;
     k.intervall = 3600;
     const QVector<qint16> werte{100, 200, 300};
-    if (fall == QLatin1String("gross")) {
-      // Five tiny files that ask for 255 days of one-second slots each.
-      k.intervall = 1;
-      k.tage = 255;
-      for (int t = 0; t < 5; ++t) {
-        const QDate tag(2023, 6, 1 + t);
-        dateien << ordner + QStringLiteral("/S%1.dlf").arg(tag.toString(QStringLiteral("yyMMdd")));
-        QVERIFY(dlfbau::schreibe(dateien.last(),
-                                 dlfbau::kopf(k) + dlfbau::satz(dlfbau::stempel(tag), werte, true)));
-      }
-    } else {
-      dateien << ordner + QStringLiteral("/S230601.dlf");
-      QByteArray bytes;
-      if (fall == QLatin1String("summen"))
-        bytes = dlfbau::kopf(k) + dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1), 1), werte, true, true) +
-                dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1), 2), werte, true, true);
-      else if (fall == QLatin1String("kopf"))
-        bytes = dlfbau::kopf(k);
-      QVERIFY(dlfbau::schreibe(dateien.last(), bytes));
-    }
+    dateien << ordner + QStringLiteral("/S230601.dlf");
+    QByteArray bytes;
+    if (fall == QLatin1String("summen"))
+      bytes = dlfbau::kopf(k) + dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1), 1), werte, true, true) +
+              dlfbau::satz(dlfbau::stempel(QDate(2023, 6, 1), 2), werte, true, true);
+    QVERIFY(dlfbau::schreibe(dateien.last(), bytes));
     for (const QString &befehl : {QStringLiteral("info"), QStringLiteral("yield")}) {
       const Lauf l = cli(QStringList{befehl} + dateien);
       QCOMPARE(l.status, 1);
@@ -748,7 +811,9 @@ private slots:
     QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {fifo}), 0);
     const Lauf l = cli({QStringLiteral("accept"), fifo});
     QCOMPARE(l.status, 1);
-    QVERIFY2(l.fehler.startsWith(QStringLiteral("heliada-cli: no file accepted")), qPrintable(l.fehler));
+    QCOMPARE(l.fehler, QStringLiteral("refused: %1: no such file, or not a regular file\n"
+                                      "heliada-cli: no file accepted (refused: %1)\n")
+                           .arg(fifo));
   }
 
   // Records the reader leaves out are counted: info lists them, stats in a
@@ -1008,6 +1073,71 @@ private slots:
     QCOMPARE(lies(erzeugt.files.first()), eingabe);
   }
 
+  // A picture is read only from a regular file, and at once: a FIFO (or a
+  // link to one) that no one writes would block the tool for ever.
+  void aPictureMustBeARegularFile_data() {
+    QTest::addColumn<QString>("befehl");
+    QTest::addColumn<QString>("bild");
+    QTest::newRow("pdf with a FIFO") << "pdf"
+                                     << "fifo";
+    QTest::newRow("pdf with a link to a FIFO") << "pdf"
+                                               << "link";
+    QTest::newRow("report with a FIFO") << "report"
+                                        << "fifo";
+    QTest::newRow("report with a folder") << "report"
+                                          << "ordner";
+  }
+
+  void aPictureMustBeARegularFile() {
+    QFETCH(QString, befehl);
+    QFETCH(QString, bild);
+    const QString ordner = tmp.path() + QStringLiteral("/bild-fifo");
+    const QString fifo = ordner + QStringLiteral("/bild.png");
+    const QString link = ordner + QStringLiteral("/link.png");
+    if (!QFileInfo::exists(fifo)) {
+      QVERIFY(QDir().mkpath(ordner));
+      QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {fifo}), 0);
+      QVERIFY(QFile::link(fifo, link));
+    }
+    const QString pfad = bild == QLatin1String("fifo") ? fifo : bild == QLatin1String("link") ? link : ordner;
+    const Lauf l = cli(QStringList{befehl, "--picture", pfad, "-o", tmp.path() + QStringLiteral("/nie.pdf")} +
+                       dateien300);
+    QCOMPARE(l.status, 1);
+    QCOMPARE(l.fehler,
+             QStringLiteral("heliada-cli: cannot read the picture: %1 (not a regular file)\n").arg(pfad));
+    QVERIFY(!QFileInfo::exists(tmp.path() + QStringLiteral("/nie.pdf")));
+  }
+
+  // Under a file size limit of 8 KiB (its signal ignored, as on a full disk)
+  // no PDF can be written whole: the tool fails and the older file stays.
+  void aPdfThatCannotBeWrittenWholeKeepsTheOldFile_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("the chart") << QStringList{"pdf"};
+    QTest::newRow("the table") << QStringList{"pdf", "--table", "--span", "7200"};
+    QTest::newRow("the report") << QStringList{"report"};
+  }
+
+  void aPdfThatCannotBeWrittenWholeKeepsTheOldFile() {
+    QFETCH(QStringList, args);
+    const QString alt = tmp.path() + QStringLiteral("/begrenzt.pdf");
+    QFile::remove(alt);
+    {
+      QFile f(alt);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("altes PDF");
+    }
+    QProcess p;
+    p.start(QStringLiteral("sh"),
+            QStringList{"-c", "trap '' XFSZ; ulimit -f 8; exec \"$0\" \"$@\"", cliPfad()} + args +
+                QStringList{"-o", alt} + dateien300);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             QStringLiteral("heliada-cli: cannot write %1\n").arg(alt));
+    QCOMPARE(lies(alt), QByteArray("altes PDF"));
+  }
+
   void pdfToStandardOutput() {
     const QStringList dateien = schreibeBildLogging(tmp.path() + QStringLiteral("/bild"));
     const QString datei = tmp.path() + QStringLiteral("/standard.pdf");
@@ -1096,6 +1226,30 @@ private slots:
     QCOMPARE(QString::fromUtf8(bilder.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).size(), 2);
   }
 
+  // A channel name of thousands of characters from a definition file is cut
+  // when applied: the report keeps its cover and tables, info shows the cut
+  // name.
+  void aVeryLongChannelNameIsCut() {
+    const QString def = tmp.path() + QStringLiteral("/lang.txt");
+    QFile f(def);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    const QByteArray name(6000, 'x');
+    f.write("DateiVersion\t1.01\r\nDateiZuordnung\t1\r\nDateiBeschreibung\tLang\r\n\r\n"
+            "KANAL\r\n\tID\t0\r\n\tBEZEICHNUNG\t" +
+            name + "\r\n\tEINHEIT\t" + name + "\r\n\tAKTIV\tJA\r\n/KANAL\r\n");
+    f.close();
+    const Lauf info = cli(QStringList{"info", "-d", def} + dateien300);
+    QCOMPARE(info.status, 0);
+    QVERIFY2(info.aus.contains(QStringLiteral("\n0\t%1\t%1\t").arg(QString(200, QLatin1Char('x')))),
+             qPrintable(info.aus.left(400)));
+    const QString pdf = tmp.path() + QStringLiteral("/lang.pdf");
+    const Lauf l = cli(QStringList{"report", "-d", def, "-o", pdf} + dateien300);
+    QCOMPARE(l.status, 0);
+    const int seiten = pdfinfo(pdf, QStringLiteral("Pages")).toInt();
+    QVERIFY2(seiten >= 3 + 2, qPrintable(QString::number(seiten))); // cover, tables, three days of charts
+    QVERIFY(pdftext(pdf, 1, 1).contains(QStringLiteral("Servicebericht")));
+  }
+
   // A report goes nowhere but to a regular file, and an older file stays
   // when it cannot be written.
   void reportFailures_data() {
@@ -1121,6 +1275,44 @@ private slots:
     QCOMPARE(l.status, status);
     QVERIFY2(l.fehler.startsWith(meldung), qPrintable(l.fehler));
     QCOMPARE(lies(dateien300.first()), eingabe);
+  }
+
+  // findings: a pump forced on at night is found, in both forms, the same
+  // twice; exit 0 also without findings; wrong options are usage errors.
+  void findingsOfAFaultyNight() {
+    dlfgen::Options o = v300;
+    o.start = QDate(2023, 2, 9);
+    o.interval = 60;
+    QString grund;
+    o.faults << dlfgen::parseFault(QStringLiteral("pump_on@2023-02-10 00:00+3"), &grund);
+    const dlfgen::Result r = dlfgen::write(o, tmp.path() + QStringLiteral("/fehler"));
+    QVERIFY(r.ok);
+    const Lauf l = cli(QStringList{"findings"} + r.files);
+    QCOMPARE(l.status, 0);
+    QCOMPARE(cli(QStringList{"findings"} + r.files).aus, l.aus);
+    const QStringList zeilen = l.aus.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(zeilen.first(), QStringLiteral("severity\trule\tchannels\tfrom\tto\tfigure\ttext"));
+    QVERIFY2(l.aus.contains(QStringLiteral("Warnung\tpump_night\tSolarpumpe, Kollektor, Speicher unten\t"
+                                           "2023-02-10 00:00\t2023-02-10 02:59\t")),
+             qPrintable(l.aus));
+    const Lauf json = cli(QStringList{"findings", "--json", "--rule-option", "night_minutes=240"} + r.files);
+    QCOMPARE(json.status, 0);
+    const QJsonObject o2 = QJsonDocument::fromJson(json.aus.toUtf8()).object();
+    QVERIFY(o2.value("findings").isArray() && o2.value("not_checked").isArray());
+    for (const QJsonValue &b : o2.value("findings").toArray())
+      QVERIFY(b.toObject().value("rule").toString() != QLatin1String("pump_night"));
+    // A period without the fault finds nothing of it and still succeeds.
+    const Lauf ruhig = cli(QStringList{"findings", "--from", "11.02.23"} + r.files);
+    QCOMPARE(ruhig.status, 0);
+    QVERIFY(!ruhig.aus.contains(QStringLiteral("pump_night")));
+    for (const QStringList &falsch :
+         {QStringList{"--rule-option", "gibtsnicht=1"}, QStringList{"--rule-option", "stagnation=viel"},
+          QStringList{"--rule-option"}}) {
+      const Lauf f = cli(QStringList{"findings"} + falsch + r.files);
+      QCOMPARE(f.status, 2);
+      QVERIFY(f.fehler.contains(QStringLiteral("rule-option")));
+    }
+    QCOMPARE(cli(QStringList{"stats", "--json"} + r.files).status, 2);
   }
 
   void help() {

@@ -56,7 +56,9 @@ void TestDlfgenRundlauf::roundTrip_data() {
   o.gapRate = 1.0;
   o.badSumRate = 0.05;
   QTest::newRow("version 300 with outages and wrong check sums") << o << 3 * 1440;
-  QTest::newRow("version 300 across the skipped hour") << options(300, QDate(2023, 3, 25), 3, 60) << 3 * 1440;
+  // The grid ends with the third day: the skipped hour has no slots.
+  QTest::newRow("version 300 across the skipped hour")
+      << options(300, QDate(2023, 3, 25), 3, 60) << 3 * 1440 - 60;
   // The repeated hour makes the last day's records run an hour past the
   // grid of three times 1440 slots; the grid must reach the last record.
   QTest::newRow("version 300 across the repeated hour")
@@ -88,7 +90,7 @@ void TestDlfgenRundlauf::roundTrip() {
 
   const qx230::DateiAuswahl auswahl = qx230::pruefeDateien(written.files, true);
   QCOMPARE(auswahl.dateien, written.files);
-  QVERIFY(auswahl.meldung.isEmpty());
+  QVERIFY(auswahl.gruende.isEmpty());
   qx230::LeseErgebnis e = qx230::leseLogging(auswahl.dateien, written.definitionFile);
   const auto release = qScopeGuard([&e] { qx230::gibFrei(e); });
 

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QtTest>
 
+#include "chartstyle.h"
 #include "definition.h"
 #include "element.h"
 #include "golden.h"
@@ -15,8 +16,7 @@
 
 namespace {
 
-QByteArray crlf(const char *text) {
-  QByteArray b(text);
+QByteArray crlf(QByteArray b) {
   b.replace("\n", "\r\n");
   return b;
 }
@@ -218,6 +218,21 @@ void TestDefinition::anwenden_data() {
       << crlf("KANAL\n\tID\t0\n\tBEZEICHNUNG\tKol\tlek\x01tor\n\tEINHEIT\tk\x7fWh\nAktiveFunktion\n1=A\tn\n"
               "/AktiveFunktion\n/KANAL\n")
       << 1 << QStringList{"Kol lek tor|aus|aus|1|1|k Wh||1=A n"};
+  QTest::newRow("UTF-8 umlauts are read as UTF-8") << crlf("KANAL\n\tID\t0\n\tBEZEICHNUNG\tS\xc3\xbc"
+                                                           "d \xc3\xa4\n\tEINHEIT\t\xc2\xb0"
+                                                           "C\n/KANAL\n")
+                                                   << 1 << QStringList{"Süd ä|aus|aus|1|1|°C||"};
+  QTest::newRow("8-bit umlauts of older files are read as Windows-1252")
+      << crlf("KANAL\n\tID\t0\n\tBEZEICHNUNG\tS\xfc"
+              "d \xe4 \x80\n\tEINHEIT\t\xb0"
+              "C\n/KANAL\n")
+      << 1 << QStringList{"Süd ä €|aus|aus|1|1|°C||"};
+  QTest::newRow("names and units are cut to 200 characters")
+      << crlf("KANAL\n\tID\t0\n\tBEZEICHNUNG\t" + QByteArray(6000, 'n') + "\n\tEINHEIT\t" +
+              QByteArray(300, 'e') + "\n/KANAL\n")
+      << 1
+      << QStringList{QString(200, QLatin1Char('n')) + "|aus|aus|1|1|" + QString(200, QLatin1Char('e')) +
+                     "||"};
   QTest::newRow("no file") << QByteArray() << 2
                            << QStringList{"Kanal 0|an|ein|1|1|||", "Kanal 1|an|ein|1|1|||"};
 }
@@ -256,6 +271,11 @@ void TestDefinition::farben() {
   QVERIFY(zufall.isValid());
   QCOMPARE(zufall.alpha(), 255);
   QVERIFY(zufall.red() < 255 && zufall.green() < 255 && zufall.blue() < 255);
+  // The file's colours are the user's; the one given by default is a line
+  // colour for colour-blind readers that no FARBE line took.
+  QVERIFY(k[0]->getFarbeGewaehlt() && k[2]->getFarbeGewaehlt());
+  QVERIFY(!k[3]->getFarbeGewaehlt());
+  QCOMPARE(unsigned(k[3]->getRgbWert()), chart::ChartColor::safeLineColors().first());
 }
 
 void TestDefinition::beschreibungDialog_data() {
@@ -271,8 +291,11 @@ void TestDefinition::beschreibungDialog_data() {
   const QString andere = QStringLiteral("Beschreibung eingeben");
 
   QTest::newRow("plain entry") << QVariantList{text("Anlage")} << "Anlage" << QStringList{eingabe};
-  QTest::newRow("blanks become underscores")
-      << QVariantList{text("Meine neue Anlage")} << "Meine_neue_Anlage" << QStringList{eingabe};
+  QTest::newRow("blanks stay in the description")
+      << QVariantList{text(" Meine neue Anlage ")} << "Meine neue Anlage" << QStringList{eingabe};
+  QTest::newRow("an underscore stays in the description")
+      << QVariantList{text("Anlage_2")} << "Anlage_2" << QStringList{eingabe};
+  QTest::newRow("only blanks is no entry") << QVariantList{text("  ")} << "" << QStringList{eingabe};
   QTest::newRow("cancelled") << QVariantList{QVariantMap{{"ok", false}}} << "" << QStringList{eingabe};
   QTest::newRow("empty entry") << QVariantList{text("")} << "" << QStringList{eingabe};
   QTest::newRow("Standard refused, then cancel")
@@ -426,6 +449,14 @@ void TestDefinition::speichern_data() {
   QTest::newRow("no file applied: new file")
       << "" << false << QVariantList{text("Erste Anlage")} << "Erste_Anlage.bin"
       << "" << QStringList{"Geben Sie eine kurze Beschreibung ein."};
+  QTest::newRow("a folder separator in the description makes no folder")
+      << "" << false << QVariantList{text("Haus/Garten")} << "Haus_Garten.bin"
+      << "" << QStringList{"Geben Sie eine kurze Beschreibung ein."};
+  QTest::newRow("a leading dot does not hide the file")
+      << "anlage.bin" << false << QVariantList{wahl(1), text(".Anlage"), QVariantMap{}} << "_Anlage.bin"
+      << ""
+      << QStringList{"Wollen Sie die aktuelle Konfiguration überschreiben?",
+                     "Geben Sie eine kurze Beschreibung ein.", ok};
 }
 
 void TestDefinition::speichern() {
@@ -465,6 +496,13 @@ void TestDefinition::speichern() {
     vergleicheMitGolden(pfad, golden);
   if (!quelle.isEmpty() && ziel != quelle)
     QCOMPARE(lies(quellPfad), inhalt); // the source stays as it was
+  // A new file is offered under the description as it was typed.
+  QString beschreibung;
+  for (const QVariant &a : antworten)
+    if (beschreibung.isEmpty())
+      beschreibung = a.toMap().value("value").toString();
+  if (ziel != quelle && !beschreibung.isEmpty())
+    QVERIFY(Definition().beschreibungen(12, dir->path(), QString()).contains(beschreibung));
 }
 
 void TestDefinition::speichernFehler() {

@@ -19,6 +19,8 @@ private slots:
   void farbwahl();
   void ohneFarbeSchwarz();
   void widgetsUeberlebenIhrPanelNicht();
+  void valueTextsTakeDecimalsFromTheDivisor_data();
+  void valueTextsTakeDecimalsFromTheDivisor();
 
 private:
   // Three checkable group buttons, owned by the test.
@@ -166,6 +168,8 @@ void TestElement::farbwahl() {
   QCOMPARE(r.requests[0]["title"].toString(), QStringLiteral("Farbe wählen"));
   QCOMPARE(r.requests[0]["initial"].value<QColor>(), QColor(10, 20, 200));
   QCOMPARE(e.getRgbWert(), rgb);
+  // A colour the user picked is the user's (the chart keeps it).
+  QCOMPARE(e.getFarbeGewaehlt(), antwort.isValid());
   for (int i = 0; i < e.anzahlWidgetSaetze(); ++i)
     QCOMPARE(e.farbButton(i)->styleSheet(), styleSheet);
 }
@@ -211,6 +215,37 @@ void TestElement::widgetsUeberlebenIhrPanelNicht() {
     QVERIFY(e.getAktiv());
   }
   QCOMPARE(werte[2], 3.0);
+}
+
+void TestElement::valueTextsTakeDecimalsFromTheDivisor_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<double>("divisor");
+  QTest::addColumn<QString>("unit");
+  QTest::addColumn<double>("value");
+  QTest::addColumn<QString>("text");
+  const QLocale de(QLocale::German, QLocale::Germany), en(QLocale::English, QLocale::UnitedStates);
+  QTest::newRow("divisor 10 gives one decimal with the German comma")
+      << de << 10.0 << "°C" << 45.25 << "45,3 °C";
+  QTest::newRow("divisor 10 gives one decimal with the English point")
+      << en << 10.0 << "°C" << 45.25 << "45.3 °C";
+  QTest::newRow("divisor 1 gives whole numbers") << de << 1.0 << "%" << 99.6 << "100 %";
+  QTest::newRow("divisor 100 gives two decimals") << de << 100.0 << "bar" << 1.5 << "1,50 bar";
+  QTest::newRow("no group separators in large numbers") << de << 1.0 << "kWh" << 42771.0 << "42771 kWh";
+  QTest::newRow("a value rounding to zero has no sign") << de << 10.0 << "°C" << -0.04 << "0,0 °C";
+  QTest::newRow("without a unit the number alone") << en << 1.0 << "" << 3.0 << "3";
+  QTest::newRow("a missing value gives no text") << de << 10.0 << "°C" << 1.7e308 << "";
+}
+
+void TestElement::valueTextsTakeDecimalsFromTheDivisor() {
+  QFETCH(QLocale, locale);
+  QFETCH(double, divisor);
+  QFETCH(QString, unit);
+  QFETCH(double, value);
+  QFETCH(QString, text);
+  Element e;
+  e.setTeiler(divisor);
+  e.setEinheit(unit);
+  QCOMPARE(e.alsText(value, locale), text);
 }
 
 QTEST_MAIN(TestElement)

@@ -133,6 +133,16 @@ private slots:
   void hotSpotTitlesFollowTheViewersFormat();
   void summariesChangeNoPixel();
   void yRangeOfAZoomRectangleIsKeptExactly();
+  void inputsGetAnAxisPerUnit_data();
+  void inputsGetAnAxisPerUnit();
+  void daysOfAChannel_data();
+  void daysOfAChannel();
+  void longWindowsAreDrawnPerDay_data();
+  void longWindowsAreDrawnPerDay();
+  void drawnColoursAreDistinct_data();
+  void drawnColoursAreDistinct();
+  void shortenedLegendNamesKeepTheirFullText();
+  void valueLabelsFollowTheLocale();
 };
 
 void TestDiagrammbau::searchFindsWhatAPlainScanFinds_data() {
@@ -186,15 +196,17 @@ void TestDiagrammbau::outputsLieInBandsOfTheirOwn_data() {
   QTest::addColumn<QList<double>>("teiler"); // one per output, in the channels' order
   QTest::addColumn<QList<double>>("starts"); // where the bands start, from band 0 up
   QTest::addColumn<double>("axisTop");
-  QTest::addColumn<QStringList>("topTexts"); // text at each band's 100, from band 0 up
+  QTest::addColumn<QStringList>("topTexts");  // text at each band's 100, from band 0 up
+  QTest::addColumn<QStringList>("zeroTexts"); // and at its 0: decimals from the divisor
   QTest::newRow("three outputs start at 0, 127 and 254, the axis runs to 383")
       << QList<double>{1, 1, 1} << QList<double>{0, 127, 254} << 383.0
-      << QStringList{"100 %", "100 %", "100 %"};
-  QTest::newRow("four outputs lie 136 apart; tenths reach 10")
+      << QStringList{"100 %", "100 %", "100 %"} << QStringList{"0 %", "0 %", "0 %"};
+  QTest::newRow("four outputs lie 136 apart; tenths reach 10 with one decimal")
       << QList<double>{1, 10, 1, 1} << QList<double>{0, 136, 272, 408} << 546.0
-      << QStringList{"100 %", "100 %", "10 %", "100 %"};
-  QTest::newRow("one output") << QList<double>{1} << QList<double>{0} << 111.0 << QStringList{"100 %"};
-  QTest::newRow("no output") << QList<double>{} << QList<double>{} << 2.0 << QStringList{};
+      << QStringList{"100 %", "100 %", "10,0 %", "100 %"} << QStringList{"0 %", "0 %", "0,0 %", "0 %"};
+  QTest::newRow("one output") << QList<double>{1} << QList<double>{0} << 111.0 << QStringList{"100 %"}
+                              << QStringList{"0 %"};
+  QTest::newRow("no output") << QList<double>{} << QList<double>{} << 2.0 << QStringList{} << QStringList{};
 }
 
 void TestDiagrammbau::outputsLieInBandsOfTheirOwn() {
@@ -202,6 +214,7 @@ void TestDiagrammbau::outputsLieInBandsOfTheirOwn() {
   QFETCH(QList<double>, starts);
   QFETCH(double, axisTop);
   QFETCH(QStringList, topTexts);
+  QFETCH(QStringList, zeroTexts);
   Logging l = Logging::ab(QDateTime(QDate(2023, 6, 14), QTime(0, 0)), 1440);
   l.kanal(
       QStringLiteral("Kollektor"), true, 0xff6a00, [](int i) { return 20 + i % 50; }, 1, 1,
@@ -253,7 +266,7 @@ void TestDiagrammbau::outputsLieInBandsOfTheirOwn() {
   }
   QCOMPARE(linien.size(), 2 * starts.size());
   for (int i = 0; i < starts.size(); ++i) {
-    QCOMPARE(linien.value(starts[i]), QStringLiteral("0 %"));
+    QCOMPARE(linien.value(starts[i]), zeroTexts[i]);
     QCOMPARE(linien.value(starts[i] + 100), topTexts[i]);
   }
 }
@@ -479,7 +492,9 @@ void TestDiagrammbau::summariesChangeNoPixel() {
           [](int i) { return i % 7919 == 0 ? KeinWert : 40 + 30 * std::sin(i / 500.0) + (i * 7 % 13); });
   l.kanal(QStringLiteral("Pumpe"), false, 0x0000ff, [](int i) { return (i / 97) % 3 ? 100 : 0; });
   // A window that starts and ends between records and blocks.
+  // Every record, not the days: the summaries serve the envelope.
   Eingabe e = l.eingabe(tag(2023, 1, 3) + 1234, tag(2023, 2, 20) + 777);
+  e.rohdaten = true;
   Ergebnis ohne = baue(e);
   const QImage erwartet = bild(ohne, QSize(1200, 700));
   Zusammenfassungen z;
@@ -518,6 +533,242 @@ void TestDiagrammbau::yRangeOfAZoomRectangleIsKeptExactly() {
   const Ergebnis fest = baue(e);
   QCOMPARE(fest.yMin, 12.3);
   QCOMPARE(fest.yMax, 47.9);
+}
+
+void TestDiagrammbau::inputsGetAnAxisPerUnit_data() {
+  QTest::addColumn<QStringList>("units"); // of the inputs, in the channels' order
+  QTest::addColumn<QStringList>("axes");  // the units of the axes, left, right, bands
+  QTest::addColumn<QString>("leftTitle");
+  QTest::newRow("one unit keeps one axis on the left")
+      << QStringList{"°C", "°C", "°C"} << QStringList{"°C"} << QStringLiteral("Eingänge [°C]");
+  QTest::newRow("a second unit takes the right axis")
+      << QStringList{"W", "°C", "°C"} << QStringList{"°C", "W"} << QStringLiteral("Eingänge [°C]");
+  QTest::newRow("a third unit gets a band of its own")
+      << QStringList{"°C", "W", "l/h", "W"} << QStringList{"W", "°C", "l/h"}
+      << QStringLiteral("Eingänge [W]");
+  QTest::newRow("equal counts keep the channels' order")
+      << QStringList{"l/h", "°C"} << QStringList{"l/h", "°C"} << QStringLiteral("Eingänge [l/h]");
+}
+
+void TestDiagrammbau::inputsGetAnAxisPerUnit() {
+  QFETCH(QStringList, units);
+  QFETCH(QStringList, axes);
+  QFETCH(QString, leftTitle);
+  Logging l = Logging::ab(QDateTime(QDate(2023, 6, 14), QTime(0, 0)), 1440);
+  // Values far apart by unit: a line on a foreign axis would stretch it.
+  const QHash<QString, double> hoehe{{"°C", 60}, {"W", 2500}, {"l/h", 400}};
+  for (int i = 0; i < units.size(); ++i) {
+    const double h = hoehe.value(units[i]) + i;
+    l.kanal(
+        QStringLiteral("Kanal %1").arg(i), true, 0x102030 * unsigned(i + 1),
+        [h](int k) { return h * (k % 100) / 100.0; }, 1, 1, units[i]);
+  }
+  l.kanal(QStringLiteral("Pumpe"), false, 0x0000ff, [](int k) { return k % 2 ? 100 : 0; });
+  Ergebnis r = baue(l.eingabe(tag(2023, 6, 14), tag(2023, 6, 15)));
+  QCOMPARE(r.einheiten, axes);
+  QCOMPARE(einheitenDerEingaenge(l.alle()), axes);
+  QCOMPARE(r.oben->yAxisCount(), int(axes.size()));
+  QCOMPARE(r.oben->yAxis().title(), leftTitle);
+  QVERIFY(!r.oben->yAxis().rightSide());
+  if (axes.size() > 1)
+    QVERIFY(r.oben->yAxis(1).rightSide());
+  for (int a = 2; a < axes.size(); ++a)
+    QVERIFY2(r.oben->yAxis(a).zoneHeight() > 0 && r.oben->yAxis(a).zoneTop() > 0, "a band below");
+  // Every line against the axis of its own unit, which its values fit.
+  chart::Layer &linien = r.oben->layer(0);
+  QCOMPARE(linien.dataSetCount(), int(units.size()));
+  for (int k = 0; k < linien.dataSetCount(); ++k) {
+    const chart::DataSet &satz = linien.dataSet(k);
+    const int kanal = satz.name().section(QLatin1Char(' '), 1, 1).toInt();
+    QCOMPARE(r.einheiten.value(satz.yAxisIndex()), units[kanal]);
+    const chart::Axis &achse = r.oben->yAxis(satz.yAxisIndex());
+    const double h = hoehe.value(units[kanal]) + kanal;
+    QVERIFY2(achse.maxValue() >= h * 0.99 && achse.maxValue() <= h * 2,
+             qPrintable(QStringLiteral("%1: axis up to %2").arg(satz.name()).arg(achse.maxValue())));
+  }
+  // The lower chart's plot keeps the width of the upper one.
+  QCOMPARE(r.geoUnten.plotBreite, r.geoOben.plotBreite);
+}
+
+void TestDiagrammbau::daysOfAChannel_data() {
+  QTest::addColumn<int>("channel"); // 0: input, 1: output
+  QTest::addColumn<QDate>("day");
+  QTest::addColumn<bool>("hasValues");
+  QTest::addColumn<double>("minimum");
+  QTest::addColumn<double>("mean");
+  QTest::addColumn<double>("maximum");
+  QTest::addColumn<double>("hoursOn"); // above 0: all day for that input
+  // Ten-minute records from 1 March; the input runs 0..143 within each
+  // day plus ten times the day's number, the output is on from 06:00 to
+  // 12:00 on the second day only, and the fourth day has no readings.
+  QTest::newRow("an input's day gives its minimum, mean and maximum")
+      << 0 << QDate(2023, 3, 3) << true << 20.0 << 91.5 << 163.0 << 24.0;
+  QTest::newRow("an output's day gives its hours on")
+      << 1 << QDate(2023, 3, 2) << true << 0.0 << 25.0 << 100.0 << 6.0;
+  QTest::newRow("an output that stays off has no hours")
+      << 1 << QDate(2023, 3, 3) << true << 0.0 << 0.0 << 0.0 << 0.0;
+  QTest::newRow("a day without readings has no values")
+      << 0 << QDate(2023, 3, 4) << false << 0.0 << 0.0 << 0.0 << 0.0;
+}
+
+void TestDiagrammbau::daysOfAChannel() {
+  QFETCH(int, channel);
+  QFETCH(QDate, day);
+  QFETCH(bool, hasValues);
+  QFETCH(double, minimum);
+  QFETCH(double, mean);
+  QFETCH(double, maximum);
+  QFETCH(double, hoursOn);
+  Logging l = Logging::ab(QDateTime(QDate(2023, 3, 1), QTime(0, 0)), 6 * 144, 600);
+  l.kanal(QStringLiteral("Speicher"), true, 0xff0000,
+          [](int i) { return i / 144 == 3 ? KeinWert : double(i % 144 + 10 * (i / 144)); });
+  l.kanal(QStringLiteral("Pumpe"), false, 0x0000ff,
+          [](int i) { return i / 144 == 1 && i % 144 >= 36 && i % 144 < 72 ? 100.0 : 0.0; });
+  const double mittag = chart::ChartTime::fromDateTime(day, QTime(12, 0));
+  const Tag t = tageswert(l.alle()[channel], l.zeit.constData(), int(l.zeit.size()), mittag);
+  QCOMPARE(t.anfang, chart::ChartTime::fromDateTime(day));
+  QCOMPARE(t.hatWerte, hasValues);
+  QCOMPARE(t.minimum, minimum);
+  QCOMPARE(t.mittel, mean);
+  QCOMPARE(t.maximum, maximum);
+  QCOMPARE(t.stundenAn, hoursOn);
+  // The days of a window hold the same.
+  const QVector<Tag> tage = tageswerte(l.alle()[channel]->getRohwerte(), l.zeit.constData(),
+                                       int(l.zeit.size()), tag(2023, 3, 1), tag(2023, 3, 6));
+  QCOMPARE(tage.size(), 6);
+  const Tag &gleich = tage[int(QDate(2023, 3, 1).daysTo(day))];
+  QCOMPARE(gleich.mittel, t.mittel);
+  QCOMPARE(gleich.stundenAn, t.stundenAn);
+}
+
+void TestDiagrammbau::longWindowsAreDrawnPerDay_data() {
+  QTest::addColumn<int>("days");
+  QTest::addColumn<bool>("raw");
+  QTest::addColumn<bool>("perDay");
+  QTest::newRow("twenty days still show every record") << 20 << false << false;
+  QTest::newRow("thirty days show the days") << 30 << false << true;
+  QTest::newRow("the raw switch shows every record of thirty days") << 30 << true << false;
+}
+
+void TestDiagrammbau::longWindowsAreDrawnPerDay() {
+  QFETCH(int, days);
+  QFETCH(bool, raw);
+  QFETCH(bool, perDay);
+  Logging l = Logging::ab(QDateTime(QDate(2023, 3, 1), QTime(0, 0)), 30 * 144, 600);
+  l.kanal(
+      QStringLiteral("Speicher"), true, 0xcc00cc, [](int i) { return double(i % 144); }, 1, 1,
+      QStringLiteral("°C"));
+  l.kanal(QStringLiteral("Pumpe"), false, 0x0000ff, [](int i) { return i % 144 < 36 ? 100.0 : 0.0; });
+  Eingabe e = l.eingabe(tag(2023, 3, 1), tag(2023, 3, 1) + days * 86400.0);
+  e.rohdaten = raw;
+  Ergebnis r = baue(e);
+  QCOMPARE(r.tageswerte, perDay);
+  chart::Layer &unten = r.unten->layer(0);
+  QCOMPARE(unten.kind(), perDay ? chart::Layer::Kind::Bar : chart::Layer::Kind::StepLine);
+  if (!perDay) {
+    QCOMPARE(r.oben->layerCount(), 1);
+    return;
+  }
+  // A band under the line of daily means; the output's bars reach six of
+  // the band's 24 hours.
+  QCOMPARE(r.oben->layerCount(), 2);
+  QCOMPARE(r.oben->layer(0).kind(), chart::Layer::Kind::Band);
+  const chart::DataSet &flaeche = r.oben->layer(0).dataSet(0);
+  const chart::DataSet &mittel = r.oben->layer(1).dataSet(0);
+  QCOMPARE(flaeche.count(), days);
+  QCOMPARE(flaeche.values()[4], 0.0);
+  QCOMPARE(flaeche.highValues()[4], 143.0);
+  QCOMPARE(mittel.values()[4], 71.5);
+  QCOMPARE(unten.dataSet(0).values()[4], 6.0);
+  QCOMPARE(unten.dataSet(0).values()[4] * unten.dataSet(0).scale(), 25.0);
+  // The picture: the band in a light shade of the line's colour.
+  QImage b = bild(r, QSize(1200, 700));
+  const QRgb hell = b.pixel(r.geoOben.plotLinks + r.geoOben.plotBreite / 2,
+                            r.geoOben.plotOben + r.geoOben.plotHoehe * 3 / 4);
+  QVERIFY2(qRed(hell) > 0xcc && qBlue(hell) > 0xcc && qGreen(hell) < 0xf8,
+           qPrintable(QString::number(hell, 16)));
+}
+
+void TestDiagrammbau::drawnColoursAreDistinct_data() {
+  QTest::addColumn<QList<unsigned>>("colours");
+  QTest::addColumn<QList<bool>>("chosen");
+  QTest::addColumn<QList<unsigned>>("drawn"); // 0: any free line colour
+  QTest::newRow("a colour the user chose is kept, even red")
+      << QList<unsigned>{0xff0000, 0x00ff00} << QList<bool>{true, true}
+      << QList<unsigned>{0xff0000, 0x00ff00};
+  QTest::newRow("a default colour like the cross-hair's red is replaced")
+      << QList<unsigned>{0xff0000, 0x00ff00} << QList<bool>{false, true} << QList<unsigned>{0, 0x00ff00};
+  QTest::newRow("a default colour some channel has already is replaced")
+      << QList<unsigned>{0x0072b2, 0x0072b2, 0x0072b2} << QList<bool>{true, false, false}
+      << QList<unsigned>{0x0072b2, 0, 0};
+}
+
+void TestDiagrammbau::drawnColoursAreDistinct() {
+  QFETCH(QList<unsigned>, colours);
+  QFETCH(QList<bool>, chosen);
+  QFETCH(QList<unsigned>, drawn);
+  Logging l = Logging::ab(QDateTime(QDate(2023, 6, 14), QTime(0, 0)), 10);
+  for (int i = 0; i < colours.size(); ++i)
+    l.kanal(QStringLiteral("Kanal %1").arg(i), true, colours[i], [](int) {
+       return 1.0;
+     })->setFarbeGewaehlt(chosen[i]);
+  const QVector<unsigned> farben = zeichenFarben(l.alle());
+  QCOMPARE(farben.size(), colours.size());
+  for (int i = 0; i < farben.size(); ++i) {
+    if (drawn[i] != 0) {
+      QCOMPARE(farben[i], drawn[i]);
+      continue;
+    }
+    QVERIFY(chart::ChartColor::safeLineColors().contains(farben[i]));
+    QCOMPARE(farben.count(farben[i]), 1);
+  }
+}
+
+void TestDiagrammbau::shortenedLegendNamesKeepTheirFullText() {
+  Logging l = Logging::ab(QDateTime(QDate(2023, 6, 14), QTime(0, 0)), 100);
+  const QString lang = QStringLiteral("Temperatur des Speichers oben beim Wärmetauscher der Solaranlage");
+  l.kanal(
+      lang, true, 0xff0000, [](int i) { return i; }, 1, 1, QStringLiteral("°C"));
+  l.kanal(
+      QStringLiteral("Vorlauf"), true, 0x00ff00, [](int i) { return i; }, 1, 1, QStringLiteral("°C"));
+  Ergebnis r = baue(l.eingabe(tag(2023, 6, 14), tag(2023, 6, 15)));
+  QCOMPARE(r.legendeOben.size(), 2);
+  QCOMPARE(r.legendeOben[0].text, lang + QStringLiteral(" (°C) "));
+  QVERIFY(r.legendeOben[0].gekuerzt);
+  QCOMPARE(r.legendeOben[1].text, QStringLiteral("Vorlauf (°C) "));
+  QVERIFY(!r.legendeOben[1].gekuerzt);
+  // The rows lie in the legend, one below the other.
+  QVERIFY(r.legendeOben[0].bereich.bottom() < r.legendeOben[1].bereich.top());
+  QCOMPARE(r.legendeOben[0].bereich.left(), r.oben->legend()->left());
+}
+
+void TestDiagrammbau::valueLabelsFollowTheLocale() {
+  const QLocale vorher = chart::ChartFormat::locale();
+  Logging l = Logging::ab(QDateTime(QDate(2023, 6, 14), QTime(0, 0)), 1440);
+  l.kanal(
+      QStringLiteral("Kollektor"), true, 0xff0000, [](int i) { return 1.5 + (i % 10) / 10.0; }, 10, 1,
+      QStringLiteral("°C"));
+  l.kanal(
+      QStringLiteral("Pumpe"), false, 0x0000ff, [](int i) { return i % 2 ? 10.0 : 0.0; }, 10);
+  for (const QLocale &sprache : {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English)}) {
+    chart::ChartFormat::setLocale(sprache);
+    Ergebnis r = baue(l.eingabe(tag(2023, 6, 14), tag(2023, 6, 15)));
+    const QChar komma = sprache.decimalPoint().at(0);
+    QStringList zahlen;
+    for (const chart::Axis::Tick &t : r.oben->yAxis().ticks())
+      zahlen << t.label;
+    QVERIFY2(
+        std::any_of(zahlen.cbegin(), zahlen.cend(), [komma](const QString &z) { return z.contains(komma); }),
+        qPrintable(zahlen.join(QLatin1Char(' '))));
+    // The band marks of an output logged in tenths: one decimal.
+    QStringList marken;
+    for (const chart::Mark *m : r.unten->yAxis().marks())
+      if (!m->text().isEmpty())
+        marken << m->text();
+    QVERIFY2(marken.contains(QStringLiteral("10") + komma + QStringLiteral("0 %")),
+             qPrintable(marken.join(QLatin1Char('|'))));
+  }
+  chart::ChartFormat::setLocale(vorher);
 }
 
 QTEST_MAIN(TestDiagrammbau)

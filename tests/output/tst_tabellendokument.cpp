@@ -86,13 +86,20 @@ private slots:
         "Zeitraum: </span><span style=\" font-size:12pt;\">01.06.23 00:00:00 bis 01.06.23 00:10:00</span>" +
         kopf + "Druckdatum: </span><span style=\" font-size:12pt;\">29.02.24</span>" +
         "<br><table border=\"1\" rules=\"all\" width=\"100%\">" + "<thead><tr>" + th + "Uhrzeit</span></th>" +
-        th + "Kollektor [°C]</span></th>" + th + "Pumpe</span></th>" + "</tr></thead><tbody>" +
+        th + "Kol\u00adlek\u00adtor [°C]</span></th>" + th + "Pumpe</span></th>" + "</tr></thead><tbody>" +
         "<tr><td><center><span style=\" font-size:8pt;\">00:00:00</span></center></td>"
         "<td><center>12,50</center></td><td><center>Aus</center></td>" +
         "<tr><td><center><span style=\" font-size:8pt;\">00:10:00</span></center></td>"
         "<td><center>1.234,57</center></td><td><center>An</center></td>" +
         "</tbody>";
     QCOMPARE(tabellendokument::html(l.angaben({t, p}, 0, 3)), erwartet);
+
+    // The user's print text follows the print date, its lines kept.
+    tabellendokument::Angaben mitText = l.angaben({t, p}, 0, 3);
+    mitText.druckText = QStringLiteral("Anlage Süd\nDach <2>\n");
+    QVERIFY(tabellendokument::html(mitText).contains(
+        kopf +
+        "Drucktext: </span><span style=\" font-size:12pt;\">Anlage Süd<br>Dach &lt;2&gt;</span><br><table"));
   }
 
   // A record gets a row when any channel has a value there, also a channel
@@ -144,9 +151,12 @@ private slots:
     QTest::newRow("an information channel keeps six significant digits")
         << 3 << QStringList{} << 12.3456789 << "12.3457";
     QTest::newRow("a value with a text shows the text") << 0 << QStringList{"Aus", "An"} << 1.0 << "An";
-    QTest::newRow("a value without a text stays empty") << 0 << QStringList{"Aus", "An"} << 2.0 << "";
+    QTest::newRow("a value without a text shows its number")
+        << 0 << QStringList{"Aus", "An"} << 2.0 << "2,00";
     QTest::newRow("a value text is text, not markup")
-        << 4 << QStringList{"<b>Störung</b>"} << 0.0 << "&lt;b&gt;Störung&lt;/b&gt;";
+        << 4 << QStringList{"<b>Störung</b>"} << 0.0 << "&lt;b&gt;Stö\u00adrung&lt;/b&gt;";
+    QTest::newRow("a long value text may break between syllables")
+        << 4 << QStringList{"Solarbetrieb"} << 0.0 << "So\u00adlar\u00adbe\u00adtrieb";
   }
 
   void cellTexts() {

@@ -31,9 +31,16 @@
 #include "definition.h"
 #include "dllverwaltung.h"
 #include "element.h"
+#include "hinweisleiste.h"
 #include "pdfwerkzeuge.h"
 #include "scriptedresponder.h"
 #include "tabelle.h"
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <memory>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +51,22 @@ QString block(int id, const QStringList &zeilen) {
   for (const QString &z : zeilen)
     s += QLatin1Char('\t') + z + QStringLiteral("\r\n");
   return s + QStringLiteral("/KANAL\r\n");
+}
+
+// Sets or clears the file system's "immutable" flag, which keeps even root
+// from deleting the file. False where the file system has no such flag.
+bool setzeUnveraenderlich(const QString &pfad, bool an) {
+  const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY);
+  if (fd < 0)
+    return false;
+  int flags = 0;
+  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (ok) {
+    flags = an ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return ok;
 }
 
 } // namespace
@@ -88,7 +111,7 @@ private slots:
     QDir().mkpath(definitionen);
     QVERIFY(QFile::copy(qEnvironmentVariable("TP_PLUGIN"), formate + QStringLiteral("/QX100.so")));
     for (const char *v : {"TP_KANAELE", "TP_START", "TP_SCHRITT", "TP_DRUCKTEXT", "TP_OPENLOG", "TP_DEFPFAD",
-                          "TP_OHNE_REGLER", "TP_HINWEISE", "TP_LESEFEHLER"})
+                          "TP_OHNE_REGLER", "TP_HINWEISE", "TP_LESEFEHLER", "TP_AUSGELASSEN"})
       qunsetenv(v);
     qputenv("TP_KANAELE", "1,2,3|4,5,6");
   }
@@ -193,13 +216,151 @@ private slots:
     QVERIFY(kind<QWidget>(d.get(), "tabWidget")->isHidden());
   }
 
-  void noPluginAccepts() {
+  // The refused files are named in one message, each with the reason the
+  // plug-in gives; files no plug-in names get a general one.
+  void refusedFilesAreNamedWithTheirReason_data() {
+    QTest::addColumn<QStringList>("dateien");
+    QTest::addColumn<bool>("angenommen");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one file, refused by the plug-in")
+        << QStringList{"/x/rechnung.txt"} << false
+        << "Diese Datei konnte nicht geöffnet werden:\nrechnung.txt: keine Testdatei";
+    QTest::newRow("one of two refused: the other is read")
+        << QStringList{"/x/a.tst", "/x/b.txt"} << true
+        << "Diese Datei konnte nicht geöffnet werden:\nb.txt: keine Testdatei";
+  }
+  void refusedFilesAreNamedWithTheirReason() {
+    QFETCH(QStringList, dateien);
+    QFETCH(bool, angenommen);
+    QFETCH(QString, text);
+    definition(QStringLiteral("a"), QStringLiteral("Erste"));
     ScriptedResponder r;
     std::unique_ptr<Datei> d(neu());
-    QVERIFY(!d->oeffnen({QStringLiteral("a.txt")}));
+    QCOMPARE(d->oeffnen(dateien), angenommen);
     QCOMPARE(r.requests.size(), 1);
     QCOMPARE(r.requests[0]["title"].toString(), QStringLiteral("Logging öffnen"));
-    QCOMPARE(r.requests[0]["text"].toString(), QStringLiteral("Die Dateien konnte nicht geladen werden."));
+    QCOMPARE(r.requests[0]["text"].toString(), text);
+    if (angenommen)
+      QTRY_COMPARE(d->getSchritt(), 3);
+  }
+
+  // A failed opening changes nothing on screen: the logging that was shown
+  // stays with its plug-in, channels and tab, whether the files are refused,
+  // the choice of the configuration is cancelled or the reading fails.
+  void aFailedOpeningKeepsTheLogging_data() {
+    QTest::addColumn<QString>("wie");
+    QTest::newRow("a refused file") << "refused";
+    QTest::newRow("the configuration chooser cancelled") << "cancelled";
+    QTest::newRow("the no-definition question declined") << "declined";
+    QTest::newRow("a reading without channels") << "unread";
+  }
+  void aFailedOpeningKeepsTheLogging() {
+    QFETCH(QString, wie);
+    definition(QStringLiteral("a"), QStringLiteral("Erste"), block(0, {"BEZEICHNUNG\tKollektor"}));
+    ScriptedResponder r;
+    std::unique_ptr<Datei> d(neu());
+    QSignalSpy schliessen(d.get(), &Datei::closeRequest);
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    Dozuzivging *vorher = d->format();
+    const QVector<Element *> kanaele = d->getKanaele();
+    const QString pfad = d->getDefinitionsPfad();
+    auto *tabs = kind<QTabWidget>(d.get(), "tabWidget");
+    tabs->setCurrentIndex(4);
+
+    qputenv("TP_KANAELE", "7,8,9");
+    if (wie == QLatin1String("refused")) {
+      QVERIFY(!d->oeffnen({QStringLiteral("rechnung.dlf")}));
+    } else if (wie == QLatin1String("cancelled")) {
+      definition(QStringLiteral("b"), QStringLiteral("Zweite"));
+      QVERIFY(d->oeffnen({QStringLiteral("b.tst")}));
+      QCOMPARE(d->getSchritt(), 1);
+      QVERIFY(tabs->isHidden());
+      kind<QPushButton>(d.get(), "button_Abbrechen_Einlesen")->click();
+    } else if (wie == QLatin1String("declined")) {
+      QVERIFY(QFile::remove(pfad));
+      r.push({{"index", 1}}); // "Nein"
+      QVERIFY(d->oeffnen({QStringLiteral("b.tst")}));
+    } else {
+      qputenv("TP_KANAELE", "");
+      QVERIFY(d->oeffnen({QStringLiteral("b.tst")}));
+      QTRY_COMPARE(r.requests.size(), 1);
+      QCOMPARE(r.requests[0]["title"].toString(), QStringLiteral("Fehler beim Einlesen"));
+    }
+    QCOMPARE(d->getSchritt(), 3);
+    QVERIFY(!tabs->isHidden());
+    QVERIFY(kind<QWidget>(d.get(), "LoggingEinlesen")->isHidden());
+    QCOMPARE(tabs->currentIndex(), 4);
+    QVERIFY(d->format() == vorher);
+    QCOMPARE(d->getKanaele(), kanaele);
+    QCOMPARE(d->getKanaele().first()->getBezeichnung(), QStringLiteral("Kollektor"));
+    QCOMPARE(d->getDefinitionsPfad(), pfad);
+    QCOMPARE(schliessen.size(), 0);
+
+    // The next good opening replaces it.
+    qputenv("TP_KANAELE", "7,8,9");
+    if (wie == QLatin1String("declined"))
+      r.push({{"index", 0}});
+    QVERIFY(d->oeffnen({QStringLiteral("c.tst")}));
+    if (d->getSchritt() == 1) {
+      kind<QListWidget>(d.get(), "listWidget_Definitionsdateien")->item(0)->setSelected(true);
+      kind<QPushButton>(d.get(), "button_Ok_Einlesen")->click();
+    }
+    QTRY_COMPARE(d->getSchritt(), 3);
+    QCOMPARE(d->getKanaele().size(), 1);
+    QCOMPARE(d->getKanaele().first()->getRohwerte()[2], 9.0);
+  }
+
+  // Records left out are announced on the chart tab in one line whose link
+  // leads to the controller information, where the reader's notes are.
+  void aNoticeBarAnnouncesRecordsLeftOut_data() {
+    QTest::addColumn<QByteArray>("ausgelassen");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing left out: no bar") << QByteArray() << QString();
+    QTest::newRow("records left out") << QByteArray("88|0|0") << "88 Datensätze ausgelassen – Details";
+    QTest::newRow("a file ends early and one record is left out")
+        << QByteArray("1|1|0") << "1 Datensatz ausgelassen, 1 Datei endet vorzeitig – Details";
+    QTest::newRow("thousands of records and two files not read")
+        << QByteArray("12345|0|2") << "12.345 Datensätze ausgelassen, 2 Dateien nicht gelesen – Details";
+  }
+  void aNoticeBarAnnouncesRecordsLeftOut() {
+    QFETCH(QByteArray, ausgelassen);
+    QFETCH(QString, text);
+    definition(QStringLiteral("a"), QStringLiteral("Erste"));
+    qputenv("TP_AUSGELASSEN", ausgelassen);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto zurueck = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    std::unique_ptr<Datei> d(neu());
+    d->resize(900, 600);
+    d->show();
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    auto *leiste = d->findChild<HinweisLeiste *>();
+    QVERIFY(leiste);
+    QCOMPARE(leiste->isVisible(), !text.isEmpty());
+    QCOMPARE(leiste->text(), text);
+    if (text.isEmpty())
+      return;
+    QVERIFY(kind<QWidget>(d.get(), "tab_Diagramm")->isAncestorOf(leiste));
+    emit leiste->findChild<QLabel *>()->linkActivated(QStringLiteral("details"));
+    QCOMPARE(d->aktuellerTab(), 4);
+  }
+
+  // With no channel visible at opening the chart says so once and the
+  // selection stays in front.
+  void noVisibleChannelIsReportedOnce() {
+    // the only channel on is an information channel, which no view shows
+    definition(QStringLiteral("a"), QStringLiteral("Erste"),
+               block(0, {"TYP\t3", "AKTIV\tJA"}) + block(1, {"AKTIV\tNEIN"}));
+    ScriptedResponder r;
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    QVERIFY(d->sichtbareKanaele().isEmpty());
+    QTest::qWait(50);
+    QCOMPARE(r.requests.size(), 1);
+    QCOMPARE(r.requests[0]["title"].toString(), QStringLiteral("Kein Kanal ausgewählt"));
+    QCOMPARE(d->aktuellerTab(), 3);
   }
 
   // A reading without channels closes the page with a message; the
@@ -207,7 +368,7 @@ private slots:
   void readWithoutChannels_data() {
     QTest::addColumn<QByteArray>("lesefehler");
     QTest::addColumn<QString>("text");
-    const QString allgemein = QStringLiteral("Es ist beim einlesen des Dozuzivgings ein Fehler aufgetreten.");
+    const QString allgemein = QStringLiteral("Beim Einlesen des Loggings ist ein Fehler aufgetreten.");
     QTest::newRow("no reason given") << QByteArray() << allgemein;
     QTest::newRow("the plug-in's reason") << QByteArray("zuGross|Das Logging ist zu groß.")
                                           << allgemein + QStringLiteral("\nDas Logging ist zu groß.");
@@ -383,22 +544,43 @@ private slots:
     QVERIFY(!d->getDruckBild().isNull());
   }
 
+  // "Entfernen" asks first; "Löschen" deletes the file and its entry, down
+  // to the last one, which stays.
   void removingDefinitionsDownToOne() {
     const QString a = definition(QStringLiteral("a"), QStringLiteral("Erste"));
-    const QString b = definition(QStringLiteral("b"), QStringLiteral("Zweite"));
+    const QString b = definition(QStringLiteral("b"), QStringLiteral("Zweite Anlage"));
     const QString c = definition(QStringLiteral("c"), QStringLiteral("Dritte"));
+    ScriptedResponder r;
     std::unique_ptr<Datei> d(neu());
     QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
     auto *liste = kind<QListWidget>(d.get(), "listWidget_Definitionsdateien");
     auto *entfernen = kind<QPushButton>(d.get(), "button_Remove");
+    QCOMPARE(liste->item(1)->text(), QStringLiteral("Zweite Anlage"));
     QVERIFY(!entfernen->isEnabled());
     liste->setCurrentRow(0);
     QVERIFY(entfernen->isEnabled());
+
+    r.push({{"index", 1}}); // "Abbrechen"
+    entfernen->click();
+    QCOMPARE(r.requests.last()["kind"].toString(), QStringLiteral("choice"));
+    QCOMPARE(r.requests.last()["title"].toString(), QStringLiteral("Konfiguration entfernen"));
+    QCOMPARE(r.requests.last()["text"].toString(),
+             QStringLiteral("Wollen Sie die Konfiguration \"Erste\" endgültig löschen?"));
+    QCOMPARE(r.requests.last()["buttonTexts"].toStringList(), QStringList({"Löschen", "Abbrechen"}));
+    QCOMPARE(r.requests.last()["defaultIndex"].toInt(), 1);
+    QVERIFY(QFile::exists(a));
+    QCOMPARE(liste->count(), 3);
+    entfernen->click(); // the question closed without an answer
+    QVERIFY(QFile::exists(a));
+    QCOMPARE(liste->count(), 3);
+
+    r.push({{"index", 0}});
     entfernen->click();
     QVERIFY(!QFile::exists(a));
     QCOMPARE(liste->count(), 2);
     liste->setCurrentRow(1);
     QVERIFY(entfernen->isEnabled());
+    r.push({{"index", 0}});
     entfernen->click();
     QVERIFY(!QFile::exists(c));
     QVERIFY(QFile::exists(b));
@@ -406,6 +588,43 @@ private slots:
     QVERIFY(!entfernen->isEnabled());
     liste->setCurrentRow(0);
     QVERIFY(!entfernen->isEnabled());
+    QCOMPARE(r.requests.size(), 4);
+  }
+
+  // A file that may not be deleted keeps its entry, and the user learns why.
+  void aDefinitionThatCannotBeDeletedStaysListed() {
+    definition(QStringLiteral("a"), QStringLiteral("Erste"));
+    const QString b = definition(QStringLiteral("b"), QStringLiteral("Zweite"));
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    // Not ours to delete: a folder without write permission, and for root,
+    // who may delete there anyway, an unchangeable file.
+    QVERIFY(QFile::setPermissions(definitionen, QFile::ReadOwner | QFile::ExeOwner));
+    const bool unveraenderlich = geteuid() == 0 && setzeUnveraenderlich(b, true);
+    auto zurueck = qScopeGuard([&] {
+      if (unveraenderlich)
+        setzeUnveraenderlich(b, false);
+      QFile::setPermissions(definitionen, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    if (geteuid() == 0 && !unveraenderlich)
+      QSKIP("this file system cannot make a file unchangeable");
+
+    ScriptedResponder r;
+    r.push({{"index", 0}});
+    auto *liste = kind<QListWidget>(d.get(), "listWidget_Definitionsdateien");
+    liste->setCurrentRow(1);
+    kind<QPushButton>(d.get(), "button_Remove")->click();
+    QVERIFY(QFile::exists(b));
+    QCOMPARE(liste->count(), 2);
+    QCOMPARE(r.requests.size(), 2);
+    QCOMPARE(r.requests[1]["kind"].toString(), QStringLiteral("message"));
+    QCOMPARE(r.requests[1]["icon"].toInt(), int(QMessageBox::Warning));
+    QCOMPARE(r.requests[1]["title"].toString(), QStringLiteral("Konfiguration entfernen"));
+    const QString text = r.requests[1]["text"].toString();
+    QVERIFY2(text.startsWith(QStringLiteral("Die Konfiguration \"Zweite\" konnte nicht gelöscht werden:\n") +
+                             b + QStringLiteral("\n")) &&
+                 text.size() > text.indexOf(b) + b.size() + 1,
+             qPrintable(text));
   }
 
   void panelsWithAndWithoutRows() {
@@ -452,11 +671,13 @@ private slots:
     QCOMPARE(d->getKanaele().size(), 3);
     QCOMPARE(d->getKanaele()[2]->getRohwerte()[1], 6.0);
 
-    // A data carrier that cannot be read gives the plug-in back.
+    // A data carrier that cannot be read leaves the logging shown as it was.
+    Dozuzivging *vorher = d->format();
     qputenv("TP_OPENLOG", "0");
     QVERIFY(!d->oeffnen({QStringLiteral("MEMOPLUG")}));
-    QVERIFY(d->format() == nullptr);
-    QVERIFY(d->getKanaele().isEmpty());
+    QVERIFY(d->format() == vorher);
+    QCOMPARE(d->getKanaele().size(), 3);
+    QCOMPARE(d->getSchritt(), 3);
   }
 
   void hidingAChannelFromTheChart() {
@@ -540,18 +761,57 @@ private slots:
     QVERIFY(d->getTmpDefinition()); // saving does not change the mark
   }
 
+  // The print text is saved with the configuration ("Ja": overwrite), comes
+  // back when that configuration is read again, and is printed on the yield
+  // report and the table of values.
+  void thePrintTextIsSavedWithTheConfiguration() {
+    const QString pfad = definition(QStringLiteral("a"), QStringLiteral("Erste"),
+                                    block(0, {"BEZEICHNUNG\tWärme", "EINHEIT\tkWh"}));
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    kind<QPlainTextEdit>(d.get(), "plainTextEdit_Druck_Text")
+        ->setPlainText(QStringLiteral("Anlage Süd\nDach 2"));
+    ScriptedResponder r;
+    r.push({{"index", 0}}); // "Ja": overwrite the configuration
+    r.push({{"button", int(QMessageBox::Ok)}});
+    d->konfigurationSpeichern();
+    QCOMPARE(r.unexpected, 0);
+    QCOMPARE(Definition::leseDruckText(pfad), QStringLiteral("Anlage Süd\nDach 2"));
+    // still a definition file every reader takes: the description and the channels
+    QCOMPARE(Definition().leseBeschreibung(4711, pfad), QStringLiteral("Erste"));
+
+    std::unique_ptr<Datei> wieder(neu());
+    QVERIFY(wieder->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(wieder->getSchritt(), 3);
+    QCOMPARE(kind<QPlainTextEdit>(wieder.get(), "plainTextEdit_Druck_Text")->toPlainText(),
+             QStringLiteral("Anlage Süd\nDach 2"));
+    QCOMPARE(wieder->getKanaele().first()->getBezeichnung(), QStringLiteral("Wärme"));
+
+    QString html;
+    r.push([&](const QVariantMap &req) {
+      auto *dialog = qobject_cast<QDialog *>(req["object"].value<QObject *>());
+      html = dialog->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText();
+      return QVariantMap{{"result", int(QDialog::Rejected)}};
+    });
+    wieder->ertragDokumentieren();
+    QVERIFY2(html.contains(QStringLiteral("Drucktext: ")) && html.contains(QStringLiteral("Anlage Süd")) &&
+                 html.contains(QStringLiteral("Dach 2")),
+             qPrintable(html));
+  }
+
   void commandsWithoutLogging_data() {
     QTest::addColumn<int>("befehl");
     QTest::addColumn<QString>("titel");
     QTest::addColumn<QString>("text");
-    QTest::newRow("export") << 0 << "Dozuzivging exportieren"
-                            << "Es ist kein Dozuzivging geladen.";
+    QTest::newRow("export") << 0 << "Logging exportieren"
+                            << "Es ist kein Logging geladen.";
     QTest::newRow("yield report") << 1 << "Ertrag dokumentieren"
-                                  << "Es ist kein Dozuzivging geladen!";
+                                  << "Es ist kein Logging geladen!";
     QTest::newRow("operating analysis") << 2 << "Betriebsanalyse"
-                                        << "Es ist kein Dozuzivging geladen!";
+                                        << "Es ist kein Logging geladen!";
     QTest::newRow("service report") << 3 << "Servicebericht"
-                                    << "Es ist kein Dozuzivging geladen!";
+                                    << "Es ist kein Logging geladen!";
   }
 
   void commandsWithoutLogging() {

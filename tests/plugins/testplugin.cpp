@@ -66,13 +66,17 @@ public:
   bool OpenLog(int) override {
     return qgetenv("TP_OPENLOG") != "0";
   }
+  // Takes the ".tst" files of the list and names the others as refused.
   bool OpenFile(QStringList dateien) override {
-    if (dateien.isEmpty())
-      return false;
-    for (const QString &d : dateien)
-      if (!d.endsWith(QLatin1String(".tst")))
-        return false;
-    return true;
+    abgelehnt.clear();
+    bool eine = false;
+    for (const QString &d : dateien) {
+      if (d.endsWith(QLatin1String(".tst")))
+        eine = true;
+      else
+        abgelehnt << d << QString::fromLatin1(ABLEHNUNG_KEIN_LOGGING) << QStringLiteral("keine Testdatei");
+    }
+    return eine;
   }
   qint32 Optionen(QString, int) override {
     return 0;
@@ -112,11 +116,22 @@ public:
     const QString hinweise = QString::fromUtf8(qgetenv("TP_HINWEISE"));
     if (!hinweise.isEmpty())
       listen << QStringList{QString::fromLatin1(INFORMATION_HINWEISE)} + hinweise.split(QLatin1Char('|'));
+    const QString ausgelassen = QString::fromUtf8(qgetenv("TP_AUSGELASSEN"));
+    if (!ausgelassen.isEmpty())
+      listen << QStringList{QString::fromLatin1(INFORMATION_AUSGELASSEN)} +
+                    ausgelassen.split(QLatin1Char('|'));
+    if (!abgelehnt.isEmpty())
+      listen << QStringList{QString::fromLatin1(INFORMATION_ABGELEHNT)} + abgelehnt;
     const QString lesefehler = QString::fromUtf8(qgetenv("TP_LESEFEHLER"));
     if (!lesefehler.isEmpty())
       listen << QStringList{QString::fromLatin1(INFORMATION_LESEFEHLER)} + lesefehler.split(QLatin1Char('|'));
     return listen;
   }
+
+private:
+  QStringList abgelehnt; // path, code, reason of each file the last OpenFile() refused
+
+public:
 #else
   void setDefPfad(QString) override {}
   bool OpenLog(int) override {

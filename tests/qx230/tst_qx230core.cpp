@@ -206,8 +206,7 @@ private slots:
 
     const DateiAuswahl a = pruefeDateien({gut, fifo, verweis, verweisAufFifo, ordner}, true);
     QCOMPARE(a.dateien, QStringList({gut, verweis}));
-    QCOMPARE(a.meldung, QStringLiteral("Diese Dateien konnten nicht geöffnet werden.\n"
-                                       "S230602.dlf, S230604.dlf, S230605.dlf"));
+    QCOMPARE(a.abgelehnt, QStringList({fifo, verweisAufFifo, ordner}));
     LeseErgebnis e = leseLogging({verweisAufFifo, fifo, gut}, QString());
     QCOMPARE(e.gespeicherteSaetze, 3u);
     QCOMPARE(e.kanalWerte[0][2], 2.0);
@@ -249,42 +248,135 @@ private slots:
     QCOMPARE(k.formatID, STANDARD_FORMAT_ID);
   }
 
+  // A logging file with one record; `k` decides its header.
+  QByteArray mitSatz(const Kopf &k) {
+    return kopf(k) + satz(stempel(QDate(2023, 6, 1)), QVector<qint16>(k.kanaele, 7),
+                          k.version == 101 || k.version >= 200);
+  }
+
   void auswahl_data() {
     QTest::addColumn<QStringList>("namen");
     QTest::addColumn<QList<int>>("kanaele"); // 0: not a logging file
     QTest::addColumn<QStringList>("angenommen");
-    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QStringList>("abgelehnt");
     QTest::newRow("different channel count")
-        << QStringList{"b.dlf", "a.dlf"} << QList<int>{2, 3} << QStringList{"b.dlf"}
-        << "Diese Datei konnte nicht geöffnet werden.\na.dlf";
+        << QStringList{"b.dlf", "a.dlf"} << QList<int>{2, 3} << QStringList{"b.dlf"} << QStringList{"a.dlf"};
     QTest::newRow("two refused, named in order")
         << QStringList{"a.dlf", "c.dlf", "b.dlf"} << QList<int>{2, 0, 5} << QStringList{"a.dlf"}
-        << "Diese Dateien konnten nicht geöffnet werden.\nc.dlf, b.dlf";
+        << QStringList{"c.dlf", "b.dlf"};
     QTest::newRow("accepted files sorted") << QStringList{"c.dlf", "a.dlf", "b.DLF"} << QList<int>{2, 2, 2}
-                                           << QStringList{"a.dlf", "b.DLF", "c.dlf"} << QString();
-    QTest::newRow("only text files: no message")
-        << QStringList{"a.txt", "b.txt"} << QList<int>{2, 2} << QStringList{} << QString();
-    QTest::newRow("refused upper-case suffix not named")
-        << QStringList{"a.dlf", "b.DLF"} << QList<int>{2, 0} << QStringList{"a.dlf"} << QString();
+                                           << QStringList{"a.dlf", "b.DLF", "c.dlf"} << QStringList{};
+    QTest::newRow("text files are refused too")
+        << QStringList{"a.txt", "b.dlf"} << QList<int>{2, 2} << QStringList{"b.dlf"} << QStringList{"a.txt"};
   }
   void auswahl() {
     QFETCH(QStringList, namen);
     QFETCH(QList<int>, kanaele);
     QFETCH(QStringList, angenommen);
-    QFETCH(QString, meldung);
+    QFETCH(QStringList, abgelehnt);
     QStringList pfade;
     for (int i = 0; i < namen.size(); ++i) {
       Kopf k;
       k.kanaele = kanaele[i];
-      pfade << datei(namen[i], kanaele[i] ? kopf(k) : QByteArray("nothing"));
+      pfade << datei(namen[i], kanaele[i] ? mitSatz(k) : QByteArray("nothing"));
     }
     const DateiAuswahl a = pruefeDateien(pfade, true);
     QStringList erhalten;
     for (const QString &p : a.dateien)
       erhalten << QFileInfo(p).fileName();
     QCOMPARE(erhalten, angenommen);
-    QCOMPARE(a.meldung, meldung);
+    QStringList nein;
+    for (const Ablehnung &g : a.gruende)
+      nein << QFileInfo(g.pfad).fileName();
+    QCOMPARE(nein, abgelehnt);
     QCOMPARE(a.formatID, angenommen.isEmpty() ? STANDARD_FORMAT_ID : 1234030798);
+  }
+
+  // Every refused file is named with its reason: a code for programs and
+  // words for the user. The first row's file is the reference the others
+  // are compared with.
+  void ablehnungsGruende_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("grund");
+    Kopf gut;
+    Kopf alt;
+    alt.version = 101;
+    alt.slotBits = 1152; // one-minute slots
+    Kopf fremd = gut;
+    fremd.kennung1 = 999;
+    Kopf breit = gut;
+    breit.kanaele = 3;
+    Kopf fuenf = gut;
+    fuenf.intervall = 300;
+    Kopf riesig = gut;
+    riesig.kanaele = 65535;
+    Kopf ohneIntervall = gut;
+    ohneIntervall.intervall = 0;
+    Kopf version = gut;
+    version.version = 7;
+    const QByteArray voll = mitSatz(gut);
+    QTest::newRow("an invoice renamed to .dlf is no logging file")
+        << "rechnung.dlf" << QByteArray("Rechnung Nr. 4711\nBetrag: 12,00 EUR\n") << ABLEHNUNG_KEIN_LOGGING
+        << "keine Logging-Datei (der Dateianfang passt nicht)";
+    QTest::newRow("another suffix is no logging file")
+        << "daten.csv" << voll << ABLEHNUNG_KEIN_LOGGING << "keine Logging-Datei (Endung nicht „.dlf“)";
+    QTest::newRow("an empty file is named empty")
+        << "leer.dlf" << QByteArray() << ABLEHNUNG_LEER << "die Datei ist leer";
+    QTest::newRow("a file that is not there")
+        << "fehlt.dlf" << QByteArray("-") << ABLEHNUNG_FEHLT << "die Datei ist nicht vorhanden";
+    QTest::newRow("a file nobody may read")
+        << "gesperrt.dlf" << voll << ABLEHNUNG_KEIN_ZUGRIFF << "keine Berechtigung, die Datei zu lesen";
+    QTest::newRow("a header without records")
+        << "kopf.dlf" << kopf(gut) << ABLEHNUNG_KEINE_SAETZE << "die Datei enthält keine Datensätze";
+    QTest::newRow("a header cut off") << "kurz.dlf" << kopf(gut).left(20) << ABLEHNUNG_KOPF
+                                      << "Dateikopf beschädigt (die Datei endet im Kopf)";
+    QTest::newRow("an unknown version") << "version.dlf" << mitSatz(version) << ABLEHNUNG_KOPF
+                                        << "Dateikopf beschädigt (unbekannte Version 7)";
+    QTest::newRow("an interval of 0")
+        << "null.dlf" << mitSatz(ohneIntervall) << ABLEHNUNG_KOPF << "Dateikopf beschädigt (Intervall 0)";
+    QTest::newRow("an old version without a date in its name")
+        << "ohnedatum.dlf" << mitSatz(alt) << ABLEHNUNG_DATEINAME
+        << "kein Datum im Dateinamen (erwartet wie „S230602.dlf“)";
+    QTest::newRow("65535 channels are more than a controller has")
+        << "riesig.dlf" << kopf(riesig) + QByteArray(2 * 65535 + 6, '\0') << ABLEHNUNG_UNPLAUSIBEL
+        << "Dateikopf beschädigt (65535 Kanäle, ein Regler zeichnet höchstens 1000 auf)";
+    Kopf lang = gut;
+    lang.intervall = 1;
+    lang.tage = 255;
+    QTest::newRow("255 one-second days for one record")
+        << "lang.dlf" << mitSatz(lang) << ABLEHNUNG_UNPLAUSIBEL
+        << "Dateikopf unplausibel (255 Tage in Schritten von 1 s für 1 Datensätze)";
+    QTest::newRow("another controller than the first file")
+        << "fremd.dlf" << mitSatz(fremd) << ABLEHNUNG_ANDERS
+        << "von einem anderen Regler als die erste Datei";
+    QTest::newRow("another channel count than the first file")
+        << "breit.dlf" << mitSatz(breit) << ABLEHNUNG_ANDERS
+        << "andere Kanalanzahl (3) als die erste Datei (2)";
+    QTest::newRow("another interval than the first file")
+        << "fuenf.dlf" << mitSatz(fuenf) << ABLEHNUNG_ANDERS
+        << "anderes Intervall (300 s) als die erste Datei (60 s)";
+  }
+  void ablehnungsGruende() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, code);
+    QFETCH(QString, grund);
+    if (name == QLatin1String("gesperrt.dlf") && ::geteuid() == 0)
+      QSKIP("root may read every file");
+    const QString erste = datei("S230601.dlf", mitSatz(Kopf()));
+    const QString pfadDerDatei = name == QLatin1String("fehlt.dlf") ? pfad(name) : datei(name, inhalt);
+    if (name == QLatin1String("gesperrt.dlf"))
+      QVERIFY(QFile::setPermissions(pfadDerDatei, QFileDevice::WriteOwner));
+    const DateiAuswahl a = pruefeDateien({erste, pfadDerDatei}, true);
+    QCOMPARE(a.dateien, QStringList{erste});
+    QCOMPARE(a.gruende.size(), 1);
+    QCOMPARE(a.gruende[0].pfad, pfadDerDatei);
+    QCOMPARE(a.gruende[0].code, code);
+    QCOMPARE(a.gruende[0].grund, grund);
+    QCOMPARE(ablehnungsListe(a.gruende),
+             QStringList({QString::fromLatin1(INFORMATION_ABGELEHNT), pfadDerDatei, code, grund}));
   }
 
   // Files whose slots are of another length than the reference file's are
@@ -321,7 +413,8 @@ private slots:
     }
     const DateiAuswahl a = pruefeDateien(pfade, true);
     QCOMPARE(a.dateien, QStringList{pfade[0]});
-    QCOMPARE(a.meldung, QStringLiteral("Diese Datei konnte nicht geöffnet werden.\nS230602.dlf"));
+    QCOMPARE(a.abgelehnt, QStringList{pfade[1]});
+    QCOMPARE(a.gruende.value(0).code, QString::fromLatin1(ABLEHNUNG_ANDERS));
 
     // Read without the check, every record still lands at its own time.
     LeseErgebnis e = leseLogging(pfade, QString());
@@ -516,7 +609,13 @@ private slots:
     QCOMPARE(auslassungsTexte(a), zeilen);
     QCOMPARE(a.keine(), zeilen.isEmpty());
     const QList<QStringList> info = informationen("v", "S", "", "", {}, QDate(2024, 5, 6), a);
-    QCOMPARE(info.last(), zeilen.isEmpty() ? QStringList({"Datei", ""}) : QStringList{"Hinweise"} + zeilen);
+    if (zeilen.isEmpty()) {
+      QCOMPARE(info.last(), QStringList({"Datei", ""}));
+    } else {
+      QCOMPARE(info[info.size() - 2], QStringList{"Hinweise"} + zeilen);
+      QCOMPARE(info.last(), QStringList({"Ausgelassen", QString::number(ausserhalb + summe + ersetzt), "0",
+                                         QString::number(dateien)}));
+    }
   }
 
   void raster300EinTag() {
@@ -966,27 +1065,75 @@ private slots:
     gibFrei(e);
   }
 
-  // A header that promises thousands of channels over a file without a
-  // single record: the grid is built, but no value arrays (several GB here)
-  // are allocated only to be thrown away.
-  void ohneSaetzeKeineWertefelder() {
+  // Headers that promise far more channels or slots than their records can
+  // fill are refused before anything is allocated: a file of a few bytes must
+  // not cost gigabytes, here or in the program.
+  void unplausiblesRasterAbgelehnt_data() {
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("kanaele");
+    QTest::addColumn<int>("tage");
+    QTest::addColumn<int>("dateien");
+    QTest::addColumn<bool>("mitSatz");
+    QTest::newRow("2595 channels over a header without records") << 101 << 2595 << 0 << 1 << false;
+    QTest::newRow("65535 channels and one record") << 300 << 65535 << 1 << 1 << true;
+    QTest::newRow("a 170-byte file promising 255 one-second days") << 300 << 30 << 255 << 1 << true;
+    QTest::newRow("five one-record files of 255 one-second days") << 300 << 3 << 255 << 5 << true;
+  }
+  void unplausiblesRasterAbgelehnt() {
+    QFETCH(int, version);
+    QFETCH(int, kanaele);
+    QFETCH(int, tage);
+    QFETCH(int, dateien);
+    QFETCH(bool, mitSatz);
     Kopf k;
-    k.version = 101;
-    k.kanaele = 2595;
-    const QString p = datei("120315.dlf", kopf(k).left(16));
+    k.version = version;
+    k.kanaele = kanaele;
+    k.intervall = tage == 255 ? 1 : 60;
+    k.tage = tage;
+    QStringList pfade;
+    for (int i = 0; i < dateien; ++i) {
+      const QDate tag(2023, 1, 1 + i);
+      QByteArray b = version == 300 ? kopf(k) : kopf(k).left(16);
+      if (mitSatz)
+        b += satz(stempel(tag), QVector<qint16>(kanaele, 1), true);
+      pfade << datei(QStringLiteral("S23010%1.dlf").arg(i + 1), b);
+    }
     rusage vorher{};
     getrusage(RUSAGE_SELF, &vorher);
-    LeseErgebnis e = leseLogging({p}, QString());
+    LeseErgebnis e = leseLogging(pfade, QString());
     rusage nachher{};
     getrusage(RUSAGE_SELF, &nachher);
-    QVERIFY(!e.zuGross);
-    QCOMPARE(e.kanaele.size(), 2595);
-    QCOMPARE(e.anzahl, 2u * 86400);
-    QVERIFY(e.zeitstempel[e.anzahl - 1].isValid());
+    QVERIFY(e.unplausibel);
     QVERIFY(e.kanalWerte.isEmpty());
-    QVERIFY2(nachher.ru_maxrss - vorher.ru_maxrss < 512 * 1024,
+    QCOMPARE(e.anzahl, 0u);
+    QCOMPARE(lesefehler(e).value(1), QString::fromLatin1(LESEFEHLER_UNPLAUSIBEL));
+    QVERIFY2(nachher.ru_maxrss - vorher.ru_maxrss < 64 * 1024,
              qPrintable(QStringLiteral("peak grew by %1 kB").arg(nachher.ru_maxrss - vorher.ru_maxrss)));
     gibFrei(e);
+  }
+
+  // Plausibility: a grid larger than a quarter GB needs records for at
+  // least one slot in 64; the program's cost per channel counts.
+  void rasterPlausibilitaet_data() {
+    QTest::addColumn<qint64>("slotAnzahl");
+    QTest::addColumn<int>("kanaele");
+    QTest::addColumn<qint64>("saetze");
+    QTest::addColumn<bool>("plausibel");
+    const qint64 jahr = 365 * 1440;
+    QTest::newRow("a year of minutes with every record") << jahr << 64 << jahr << true;
+    QTest::newRow("a day of minutes with a single record") << qint64(1440) << 30 << qint64(1) << true;
+    QTest::newRow("a year of minutes with a single record") << jahr << 64 << qint64(1) << false;
+    QTest::newRow("ten years of minutes, every 60th slot recorded")
+        << 10 * jahr << 30 << 10 * jahr / 60 << true;
+    QTest::newRow("more channels than a controller has") << qint64(1440) << 1001 << qint64(1440) << false;
+    QTest::newRow("the program's cost of 1000 channels counts") << qint64(1) << 1000 << qint64(0) << true;
+  }
+  void rasterPlausibilitaet() {
+    QFETCH(qint64, slotAnzahl);
+    QFETCH(int, kanaele);
+    QFETCH(qint64, saetze);
+    QFETCH(bool, plausibel);
+    QCOMPARE(rasterPlausibel(slotAnzahl, quint32(kanaele), saetze), plausibel);
   }
 
   void ungueltigerStempelUebersprungen() {
@@ -1005,10 +1152,9 @@ private slots:
   void riesigesRasterAbgelehnt_data() {
     QTest::addColumn<int>("dateien");
     QTest::addColumn<int>("kanaele");
-    // 22 million slots of 30 channels: more than 5 GB of values
+    // 22 million slots of 30 channels: more than 5 GB of values; the records
+    // (zeros: only their number counts here) make the grid plausible
     QTest::newRow("one file of 255 one-second days, 30 channels") << 1 << 30;
-    // 110 million slots: 2.6 GB of values, 4.4 GB with times and chart time
-    QTest::newRow("five one-record files of 255 one-second days, 3 channels") << 5 << 3;
   }
   void riesigesRasterAbgelehnt() {
     QFETCH(int, dateien);
@@ -1020,7 +1166,8 @@ private slots:
     QStringList pfade;
     for (int i = 0; i < dateien; ++i)
       pfade << datei(QStringLiteral("S23010%1.dlf").arg(i + 1),
-                     kopf(k) + satz(stempel(QDate(2023, 1, 1 + i)), QVector<qint16>(kanaele, 1), true));
+                     kopf(k) + satz(stempel(QDate(2023, 1, 1 + i)), QVector<qint16>(kanaele, 1), true) +
+                         QByteArray(qsizetype(255) * 86400 / 60 * (2 * kanaele + 6), '\0'));
     rusage vorher{};
     getrusage(RUSAGE_SELF, &vorher);
     LeseErgebnis e = leseLogging(pfade, QString());

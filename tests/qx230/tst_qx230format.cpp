@@ -4,6 +4,7 @@
 
 #include "dlfbau.h"
 #include "format.h"
+#include "informationen.h"
 #include "scriptedresponder.h"
 
 #include <QApplication>
@@ -82,37 +83,49 @@ private slots:
     QCOMPARE(info[2], QStringList({"Datei", ""}));
   }
 
+  // OpenFile() shows nothing itself: the refused files with their reasons
+  // and the accepted ones in reading order are in Informationen().
   void oeffnen_data() {
     QTest::addColumn<QStringList>("namen");
     QTest::addColumn<bool>("ergebnis");
-    QTest::addColumn<QString>("meldung"); // empty: no message
+    QTest::addColumn<QStringList>("abgelehnt"); // name, code, reason
     QTest::newRow("two channel counts")
-        << QStringList{"a.dlf", "b.dlf"} << true << "Diese Datei konnte nicht geöffnet werden.\nb.dlf";
-    QTest::newRow("only text files") << QStringList{"a.txt"} << false << QString();
-    QTest::newRow("nothing chosen") << QStringList{} << false << QString();
+        << QStringList{"a.dlf", "b.dlf"} << true
+        << QStringList{"b.dlf", "anders", "andere Kanalanzahl (3) als die erste Datei (2)"};
+    QTest::newRow("only text files") << QStringList{"a.txt"} << false
+                                     << QStringList{"a.txt", "keinLogging",
+                                                    "keine Logging-Datei (Endung nicht „.dlf“)"};
+    QTest::newRow("nothing chosen") << QStringList{} << false << QStringList{};
   }
   void oeffnen() {
     QFETCH(QStringList, namen);
     QFETCH(bool, ergebnis);
-    QFETCH(QString, meldung);
+    QFETCH(QStringList, abgelehnt);
     QStringList pfade;
     for (int i = 0; i < namen.size(); ++i) {
       Kopf k;
       k.kanaele = 2 + i;
-      pfade << datei(namen[i], kopf(k));
+      pfade << datei(namen[i],
+                     kopf(k) + satz(stempel(QDate(2023, 7, 1)), QVector<qint16>(k.kanaele, 1), true));
     }
     QVERIFY(schreibe(definitionen + "/tmp.bin", "old content"));
     ScriptedResponder antworten;
-    antworten.push({{"button", int(QMessageBox::Ok)}});
     Format f;
     QCOMPARE(f.OpenFile(pfade), ergebnis);
-    QCOMPARE(antworten.requests.size(), meldung.isEmpty() ? 0 : 1);
-    if (!meldung.isEmpty()) {
-      QCOMPARE(antworten.requests[0]["title"].toString(), QStringLiteral("Achtung"));
-      QCOMPARE(antworten.requests[0]["text"].toString(), meldung);
-      QCOMPARE(antworten.requests[0]["icon"].toInt(), int(QMessageBox::Information));
-    }
+    QCOMPARE(antworten.requests.size(), 0);
     QCOMPARE(f.dateien.size(), ergebnis ? 1 : 0);
+    QStringList genannt;
+    QStringList reihenfolge;
+    for (const QStringList &eintrag : f.Informationen()) {
+      if (eintrag.value(0) == QLatin1String(INFORMATION_ABGELEHNT))
+        genannt = eintrag.mid(1);
+      else if (eintrag.value(0) == QLatin1String(INFORMATION_LESEREIHENFOLGE))
+        reihenfolge = eintrag.mid(1);
+    }
+    for (int i = 0; i < genannt.size(); i += 3)
+      genannt[i] = QFileInfo(genannt[i]).fileName();
+    QCOMPARE(genannt, abgelehnt);
+    QCOMPARE(reihenfolge, ergebnis ? QStringList{pfade[0]} : QStringList{});
     // rewritten on every open, without channels
     const QByteArray kennung = ergebnis ? "23451418:9" : "2392693816";
     QCOMPARE(tmpBin(), "DateiVersion\t1.01\r\nDateiZuordnung\t" + kennung +
@@ -127,7 +140,7 @@ private slots:
   }
   void openLogFragtNachDateien() {
     QFETCH(int, art);
-    const QString pfad = datei("a.dlf", kopf(Kopf()));
+    const QString pfad = datei("a.dlf", kopf(Kopf()) + satz(stempel(QDate(2023, 7, 1)), {1, 1}, true));
     ScriptedResponder antworten;
     antworten.push({{"files", QStringList{pfad}}});
     antworten.push(QVariantMap{}); // cancelled
@@ -161,9 +174,10 @@ private slots:
       QCOMPARE(f.kanaele[1].eingang, false);
       QCOMPARE(f.kanaele[0].rohwerte, daten.kanalWerte[0]);
       const QList<QStringList> info = f.Informationen();
-      QCOMPARE(info.size(), 5);
+      QCOMPARE(info.size(), 6);
       QCOMPARE(info[1], QStringList({"ReglerInfo", "Software: 12340307 1.04.09 b"}));
       QCOMPARE(info[4], QStringList({"Datei", "a.dlf, b.dlf [2]"}));
+      QCOMPARE(info[5], QStringList({"Lesereihenfolge", tag0, tag1}));
     }
     // 2880 records, one step at the 29th and then every 28th
     QCOMPARE(balken.value(), 1 + (2880 - 29) / 28);
@@ -190,10 +204,11 @@ private slots:
     QVERIFY(f.OpenFile({pfad}));
     const LogDaten daten = f.ReadLog();
     const QList<QStringList> info = f.Informationen();
-    QCOMPARE(info.size(), 6);
+    QCOMPARE(info.size(), 8);
     QCOMPARE(info[1][0], QStringLiteral("ReglerInfo"));
-    QCOMPARE(info.last(), QStringList({"Hinweise", "Ausgelassene Datensätze: 1 außerhalb des Zeitrasters, "
-                                                   "1 mit falscher Prüfsumme"}));
+    QCOMPARE(info[5], QStringList({"Hinweise", "Ausgelassene Datensätze: 1 außerhalb des Zeitrasters, "
+                                               "1 mit falscher Prüfsumme"}));
+    QCOMPARE(info[6], QStringList({"Ausgelassen", "2", "0", "0"}));
     delete[] daten.zeitstempel;
     for (double *w : daten.kanalWerte)
       delete[] w;

@@ -73,7 +73,8 @@ private slots:
     QTest::addColumn<QDate>("erster");
     QTest::addColumn<int>("rasterSlots");
     // three days of 1440 minutes; in March the elapsed time is an hour shorter
-    QTest::newRow("March, hour skipped") << QDate(2023, 3, 25) << 3 * 1440;
+    // and the grid ends with the third day, not an hour into the fourth
+    QTest::newRow("March, hour skipped") << QDate(2023, 3, 25) << 3 * 1440 - 60;
     // in October an hour longer: the grid reaches the end of the third day
     QTest::newRow("October, hour repeated") << QDate(2023, 10, 28) << 3 * 1440 + 60;
   }
@@ -113,6 +114,7 @@ private slots:
     LeseErgebnis e = leseLogging(pfade, QString());
     QCOMPARE(int(e.anzahl), rasterSlots);
     QCOMPARE(e.zeitstempel[0], QDateTime(erster, QTime(0, 0)));
+    QCOMPARE(e.zeitstempel[e.anzahl - 1], QDateTime(erster.addDays(2), QTime(23, 59)));
     for (quint32 i = 1; i < e.anzahl; ++i) {
       QVERIFY2(e.zeitstempel[i].isValid(), qPrintable(QString::number(i)));
       QCOMPARE(e.zeitstempel[i - 1].secsTo(e.zeitstempel[i]), 60);

@@ -204,7 +204,7 @@ void TranslationsTest::eachProgramTranslationNamesItsLanguage() {
 void TranslationsTest::pluginTranslationIsNamedAfterThePluginFile() {
   QTranslator translator;
   QVERIFY(translator.load(buildDir() + QStringLiteral("/Sprachen/QX230_en.qm")));
-  QCOMPARE(translator.translate("QX230", "Achtung"), QString("Attention"));
+  QCOMPARE(translator.translate("QX230", "die Datei ist leer"), QString("the file is empty"));
 }
 
 QTEST_GUILESS_MAIN(TranslationsTest)

@@ -29,6 +29,8 @@
 #include "scriptedresponder.h"
 #include "zeitraum.h"
 
+Q_DECLARE_METATYPE(chart3dbau::Ausdehnung)
+
 namespace {
 
 constexpr double Kein = 1.7e308;
@@ -427,17 +429,21 @@ private slots:
   }
 
   // Printed through the print dialog onto a printer that writes a PDF: the
-  // picture is 1840 pixels at 171 dpi wide on A4 and 1.414 times that on A3.
+  // picture is 1840 pixels at 171 dpi wide on A4 and 1.414 times that on A3,
+  // at the printer's every resolution.
   void printingScalesToThePaper_data() {
     QTest::addColumn<int>("papier");
+    QTest::addColumn<int>("aufloesung");
     QTest::addColumn<QString>("seitengroesse");
     QTest::addColumn<double>("zoll");
-    QTest::newRow("A4") << int(QPageSize::A4) << "842 x 595" << 1840.0 / 171;
-    QTest::newRow("A3") << int(QPageSize::A3) << "1191 x 842" << 1840.0 / 171 * 1.4141961231470923;
+    QTest::newRow("A4") << int(QPageSize::A4) << 1200 << "842 x 595" << 1840.0 / 171;
+    QTest::newRow("A3") << int(QPageSize::A3) << 1200 << "1191 x 842" << 1840.0 / 171 * 1.4141961231470923;
+    QTest::newRow("A4 at 600 dpi") << int(QPageSize::A4) << 600 << "842 x 595" << 1840.0 / 171;
   }
 
   void printingScalesToThePaper() {
     QFETCH(int, papier);
+    QFETCH(int, aufloesung);
     QFETCH(QString, seitengroesse);
     QFETCH(double, zoll);
     QTemporaryDir dir;
@@ -458,6 +464,7 @@ private slots:
       drucker->setOutputFormat(QPrinter::PdfFormat);
       drucker->setOutputFileName(datei);
       drucker->setPageSize(QPageSize(QPageSize::PageSizeId(papier)));
+      drucker->setResolution(aufloesung);
       return QVariantMap{{"result", int(QDialog::Accepted)}};
     });
     c.on_button_Diagramm3D_Drucken_clicked();
@@ -468,6 +475,50 @@ private slots:
              qPrintable(pdfinfo(datei, QStringLiteral("Page size"))));
     const int breite = flaecheIn(seite(datei, 30), qRgb(255, 0, 255)).width();
     QVERIFY2(qAbs(breite - zoll * 30) <= 3, qPrintable(QString::number(breite)));
+  }
+
+  // A box sized by hand is printed in the middle of the page, as large as
+  // the fitted box and in the proportions the user gave it; where it sat in
+  // the window does not matter.
+  void aManualBoxIsFittedOnThePrintedPage_data() {
+    QTest::addColumn<chart3dbau::Ausdehnung>("groesse");
+    QTest::addColumn<QSize>("rahmen");
+    const chart3dbau::Ausdehnung passend =
+        chart3dbau::boxAnpassen(chart3dbau::DruckBreite, chart3dbau::DruckHoehe, -40, 25);
+    QTest::newRow("a box larger than the page in a small window")
+        << chart3dbau::Ausdehnung{4000, 4000, 3000} << QSize(700, 500);
+    QTest::newRow("a small box in a large window")
+        << chart3dbau::Ausdehnung{100, 120, 80} << QSize(1600, 1000);
+    QTest::newRow("a flat wide box") << chart3dbau::Ausdehnung{2500, 300, 100} << QSize(900, 600);
+    QTest::newRow("the fitted box's own size") << passend << QSize(900, 600);
+  }
+
+  void aManualBoxIsFittedOnThePrintedPage() {
+    QFETCH(chart3dbau::Ausdehnung, groesse);
+    QFETCH(QSize, rahmen);
+    chart3dbau::Ansicht automatisch;
+    chart3dbau::Ansicht manuell;
+    manuell.manuell = true;
+    manuell.groesse = groesse;
+    const chart3dbau::BoxLage soll = chart3dbau::boxLage(automatisch, rahmen.width(), rahmen.height(), true);
+    const chart3dbau::BoxLage ist = chart3dbau::boxLage(manuell, rahmen.width(), rahmen.height(), true);
+    QCOMPARE(ist.mitte, soll.mitte);
+    QVERIFY(ist.box.x <= soll.box.x && ist.box.y <= soll.box.y && ist.box.z <= soll.box.z);
+    // One extent reaches the fitted box's; the proportions stay.
+    QVERIFY(ist.box.x >= soll.box.x - 1 || ist.box.y >= soll.box.y - 1 || ist.box.z >= soll.box.z - 1);
+    const double f = double(ist.box.x) / groesse.x;
+    QVERIFY2(qAbs(double(ist.box.y) / groesse.y - f) * groesse.y <= 1.5 &&
+                 qAbs(double(ist.box.z) / groesse.z - f) * groesse.z <= 1.5,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(ist.box.x).arg(ist.box.y).arg(ist.box.z)));
+    // On the page: the same picture as the fitted box, when it is that size.
+    if (groesse == soll.box) {
+      Logging l(10);
+      l.kanal(QStringLiteral("Kollektor"), 50);
+      const chart3dbau::Flaeche flaeche =
+          chart3dbau::vorbereiten(l.reihe.achse.data(), l.werte.front().get(), l.n());
+      QCOMPARE(chart3dbau::baue(flaeche, manuell, rahmen.width(), rahmen.height(), true)->makeImage(),
+               chart3dbau::baue(flaeche, automatisch, rahmen.width(), rahmen.height(), true)->makeImage());
+    }
   }
 
   void cancellingThePrintDialogPrintsNothing() {

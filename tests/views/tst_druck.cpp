@@ -14,8 +14,10 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 #include "charttime.h"
@@ -180,7 +182,10 @@ private slots:
         QCOMPARE(q["buttonTexts"].toStringList(), QStringList({"Ja", "Nein"}));
         QCOMPARE(q["defaultIndex"].toInt(), 1);
       } else if (q["kind"] == "message") {
-        QCOMPARE(q["text"].toString(), QStringLiteral("Zuviele Daten ausgewählt."));
+        QCOMPARE(
+            q["text"].toString(),
+            QStringLiteral("Zu viele Daten ausgewählt: Die Tabelle nimmt höchstens 14400 Datensätze auf. "
+                           "Wählen Sie ein kürzeres Zeitfenster."));
       }
     }
   }
@@ -292,6 +297,7 @@ private slots:
     QVERIFY(waehle(*d, untermenue, QStringLiteral("PDF erstellen")));
     QCOMPARE(r.requests.size(), 2);
     QCOMPARE(r.requests[0]["dir"].toString(), QStringLiteral("/tmp"));
+    QCOMPARE(r.requests[0]["name"].toString(), QStringLiteral("Anlage Nord_2024-05-01.pdf"));
     QCOMPARE(r.requests[1]["title"].toString(), pdf);
     QCOMPARE(r.requests[1]["text"].toString(), pdf + QStringLiteral(" wurde erfolgreich gespeichert."));
     QCOMPARE(pfad.size(), 1);
@@ -333,9 +339,9 @@ private slots:
              qPrintable(QString::number(flaeche.width() / flaeche.height())));
   }
 
-  // Beside a file whose name is at the limit of the file system the PDF
-  // cannot be written under a temporary name: the save fails, is reported
-  // as failed, and the older file and the save directory stay.
+  // Under a file size limit of 8 KiB (its signal ignored, as on a full
+  // disk) the PDF cannot be written whole: the save fails, is reported as
+  // failed, and the older file and the save directory stay.
   void aFailedSaveKeepsTheOlderFile_data() {
     QTest::addColumn<QString>("untermenue");
     QTest::newRow("the chart") << "Diagramm";
@@ -345,7 +351,7 @@ private slots:
   void aFailedSaveKeepsTheOlderFile() {
     QFETCH(QString, untermenue);
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(QString(250, QLatin1Char('a')) + QStringLiteral(".pdf"));
+    const QString pdf = dir.filePath(QStringLiteral("alt.pdf"));
     {
       QFile f(pdf);
       QVERIFY(f.open(QIODevice::WriteOnly));
@@ -357,7 +363,16 @@ private slots:
     ScriptedResponder r;
     r.push({{"file", pdf}});
     r.push({{"button", int(QMessageBox::Ok)}});
-    QVERIFY(waehle(*d, untermenue, QStringLiteral("PDF erstellen")));
+    struct rlimit vorher {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit eng = vorher;
+    eng.rlim_cur = 8192;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &eng), 0);
+    const bool gewaehlt = waehle(*d, untermenue, QStringLiteral("PDF erstellen"));
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signal);
+    QVERIFY(gewaehlt);
     QCOMPARE(r.requests.size(), 2);
     QCOMPARE(r.requests[1]["icon"].toInt(), int(QMessageBox::Warning));
     QCOMPARE(r.requests[1]["text"].toString(), pdf + QStringLiteral(" konnte nicht gespeichert werden."));

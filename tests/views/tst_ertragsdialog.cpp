@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -75,6 +76,17 @@ private slots:
     QVERIFY(bericht.contains(QStringLiteral("Gesamtsumme\n4 kWh")));
     QVERIFY(bericht.contains(QStringLiteral("Wärme: Zuwachs dieses kWh-Zählers")));
     QVERIFY(!bericht.contains(QStringLiteral("01.03.24\n")));
+  }
+
+  // The protocol only shows: its button closes it, it does not cancel anything.
+  void theDialogCloses() {
+    ErtragsDialog d;
+    d.show();
+    auto *schliessen = d.findChild<QPushButton *>(QStringLiteral("pushButton_Schliessen"));
+    QVERIFY(schliessen);
+    QCOMPARE(schliessen->text(), QStringLiteral("Schließen"));
+    schliessen->click();
+    QVERIFY(!d.isVisible());
   }
 
   void printingGoesThroughTheSeam() {

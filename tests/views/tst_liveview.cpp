@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -93,23 +94,30 @@ private slots:
   }
 
   void balanceText_data() {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("wert");
     QTest::addColumn<QString>("einheit");
     QTest::addColumn<QString>("text");
-    QTest::newRow("a value with its unit") << 1234.5 << "kWh"
+    QTest::newRow("a value with its unit") << "C" << 1234.5 << "kWh"
                                            << "1234.5 kWh";
-    QTest::newRow("six significant digits") << 1234567.0 << "kWh"
+    QTest::newRow("six significant digits") << "C" << 1234567.0 << "kWh"
                                             << "1.23457e+06 kWh";
-    QTest::newRow("no trailing zeros") << 12.0 << "h"
+    QTest::newRow("no trailing zeros") << "C" << 12.0 << "h"
                                        << "12 h";
-    QTest::newRow("a missing value shows n.V.") << Fehlt << "kWh"
+    QTest::newRow("a missing value shows n.V.") << "C" << Fehlt << "kWh"
                                                 << "n.V.";
+    QTest::newRow("the German program writes the decimal comma") << "de_DE" << 161.9 << "kWh"
+                                                                 << "161,9 kWh";
   }
 
   void balanceText() {
+    QFETCH(QString, locale);
     QFETCH(double, wert);
     QFETCH(QString, einheit);
     QFETCH(QString, text);
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(locale));
+    auto zurueck = qScopeGuard([&] { QLocale::setDefault(vorher); });
     Kanaele k;
     LiveView v;
     v.setBalanceChannels({k.neu(QStringLiteral("Ertrag"), wert, einheit)});

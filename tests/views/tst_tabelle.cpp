@@ -135,37 +135,30 @@ private slots:
     QCOMPARE(zelle(t, 24, 0), QStringLiteral("00:30:00"));
   }
 
+  // The same cell whichever way the day was reached: by the day list or from
+  // a data point of the chart.
   void valueFormatsByType_data() {
     QTest::addColumn<int>("typ");
     QTest::addColumn<bool>("mitTexten");
     QTest::addColumn<double>("wert");
-    QTest::addColumn<QString>("imTag");
-    QTest::addColumn<QString>("imDatenpunkt");
+    QTest::addColumn<QString>("text");
     QTest::newRow("a measured value has two decimals in German format")
-        << 1 << false << 1234.567 << "1.234,57"
-        << "1.234,57";
-    QTest::newRow("a negative value keeps its sign") << 1 << false << -3.5 << "-3,50"
-                                                     << "-3,50";
-    QTest::newRow("an information channel is a whole number") << 3 << false << 41.6 << "42"
-                                                              << "42";
-    QTest::newRow("a status channel is a whole number in the day, decimals at a data point")
-        << 4 << false << 7.0 << "7"
-        << "7,00";
-    QTest::newRow("a value text shows its text in the day, its number at a data point")
-        << 0 << true << 1.0 << "Pumpe an"
-        << "1,00";
-    QTest::newRow("a value without a text leaves the cell empty") << 0 << true << 2.0 << ""
-                                                                  << "2,00";
-    QTest::newRow("a missing value") << 4 << true << X << "Wert n.V."
-                                     << "Wert n.V.";
+        << 1 << false << 1234.567 << "1.234,57";
+    QTest::newRow("a negative value keeps its sign") << 1 << false << -3.5 << "-3,50";
+    QTest::newRow("an information channel is a whole number") << 3 << false << 41.6 << "42";
+    QTest::newRow("a status channel is a whole number") << 4 << false << 7.0 << "7";
+    QTest::newRow("a status shows its value text") << 4 << true << 1.0 << "Pumpe an";
+    QTest::newRow("a status of value 0 shows its value text") << 4 << true << 0.0 << "Pumpe aus";
+    QTest::newRow("a status without a value text shows its number") << 4 << true << 2.0 << "2";
+    QTest::newRow("a value text of another channel type") << 0 << true << 1.0 << "Pumpe an";
+    QTest::newRow("a missing value") << 4 << true << X << "Wert n.V.";
   }
 
   void valueFormatsByType() {
     QFETCH(int, typ);
     QFETCH(bool, mitTexten);
     QFETCH(double, wert);
-    QFETCH(QString, imTag);
-    QFETCH(QString, imDatenpunkt);
+    QFETCH(QString, text);
     Logging l;
     Element *k = l.kanal("K", typ);
     if (mitTexten) {
@@ -178,9 +171,15 @@ private slots:
     QVERIFY(t.setKanaele({k, anker}));
     t.setZeitraum(l.zeitraum);
     t.zeigeTag(Tag2);
-    QCOMPARE(zelle(t, 5, 1), imTag);
+    QCOMPARE(zelle(t, 5, 1), text);
     t.zeigeDatenpunkt(QDateTime(Tag2, QTime(5, 0)));
-    QCOMPARE(zelle(t, 5, 1), imDatenpunkt);
+    QCOMPARE(zelle(t, 5, 1), text);
+    // Into the day straight from the chart, too.
+    Tabelle direkt;
+    QVERIFY(direkt.setKanaele({k, anker}));
+    direkt.setZeitraum(l.zeitraum);
+    direkt.zeigeDatenpunkt(QDateTime(Tag2, QTime(5, 0)));
+    QCOMPARE(zelle(direkt, 5, 1), text);
   }
 
   // A date that is not in the list changes nothing, neither as a day nor as

@@ -83,7 +83,73 @@ qint64 lastSundayUtc(int year, int month) {
   return QDate(2010, 1, 1).daysTo(d) * 86400 + 3600;
 }
 
+enum FaultKind {
+  SensorOpen,
+  SensorStuck,
+  SensorJump,
+  NoFlow,
+  PumpOff,
+  PumpOn,
+  PumpCycle,
+  StoreMax,
+  AuxOn,
+  MeterBack,
+  MeterStuck,
+  Gap,
+  BadSum,
+  FaultKindCount
+};
+
+const char *const faultNames[FaultKindCount] = {
+    "sensor_open", "sensor_stuck", "sensor_jump", "no_flow",     "pump_off", "pump_on", "pump_cycle",
+    "store_max",   "aux_on",       "meter_back",  "meter_stuck", "gap",      "badsum"};
+
 } // namespace
+
+QStringList faultKinds() {
+  QStringList k;
+  for (const char *n : faultNames)
+    k << QString::fromLatin1(n);
+  return k;
+}
+
+Fault parseFault(const QString &text, QString *error) {
+  Fault f;
+  error->clear();
+  const qsizetype at = text.indexOf(QLatin1Char('@'));
+  if (at <= 0) {
+    *error = QStringLiteral("a fault reads KIND@DAY[ HH:MM][+HOURS]: %1").arg(text);
+    return f;
+  }
+  f.kind = text.left(at).trimmed();
+  if (!faultKinds().contains(f.kind)) {
+    *error = QStringLiteral("unknown fault kind %1 (known: %2)")
+                 .arg(f.kind, faultKinds().join(QStringLiteral(", ")));
+    return f;
+  }
+  QString rest = text.mid(at + 1).trimmed();
+  const qsizetype plus = rest.indexOf(QLatin1Char('+'));
+  if (plus >= 0) {
+    bool ok = false;
+    f.hours = rest.mid(plus + 1).toDouble(&ok);
+    if (!ok || !(f.hours > 0) || f.hours > 24 * 400) {
+      *error = QStringLiteral("a fault lasts a positive number of hours: %1").arg(text);
+      return f;
+    }
+    rest = rest.left(plus).trimmed();
+  }
+  const QStringList teile = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  QDate tag = QDate::fromString(teile.value(0), Qt::ISODate);
+  if (!tag.isValid())
+    tag = QDate::fromString(teile.value(0), QStringLiteral("dd.MM.yyyy"));
+  const QTime zeit = teile.size() > 1 ? QTime::fromString(teile[1], QStringLiteral("hh:mm")) : QTime(0, 0);
+  if (!tag.isValid() || !zeit.isValid() || teile.size() > 2) {
+    *error = QStringLiteral("a fault needs a day yyyy-MM-dd or dd.MM.yyyy and a time hh:mm: %1").arg(text);
+    return f;
+  }
+  f.start = QDateTime(tag, zeit, Qt::UTC);
+  return f;
+}
 
 QVector<Channel> channels(const Options &o) {
   const bool v300 = o.version == 300;
@@ -152,6 +218,27 @@ struct Generator::State {
   double meter = 0, total = 0, runSeconds = 0;
   QVector<double> extra; // state of each extra channel
   int gapStart = -1, gapEnd = -1;
+  // Injected faults: their spans in wall-clock seconds since 2010-01-01, the
+  // wall clock of the sample being made and what each fault latched.
+  struct Span {
+    int kind;
+    qint64 from, to;
+  };
+  QVector<Span> faultSpans;
+  qint64 wallNow = 0;
+  bool active[FaultKindCount] = {};
+  bool stuckLatched = false;
+  double stuckValue = 0;
+
+  void updateFaults() {
+    std::fill(std::begin(active), std::end(active), false);
+    for (const Span &sp : std::as_const(faultSpans))
+      if (wallNow >= sp.from && wallNow < sp.to)
+        active[sp.kind] = true;
+    if (active[SensorStuck] && !stuckLatched)
+      stuckValue = std::round(tColl * 10) / 10;
+    stuckLatched = active[SensorStuck];
+  }
 
   qint64 offset(qint64 u) {
     if (!o.dst)
@@ -198,49 +285,68 @@ struct Generator::State {
     const double amp = 3.0 + 5.0 * (1.0 - cloudDay);
     tOut = relax(tOut, mean + amp * std::sin(2 * M_PI * (hours - 9) / 24), dt, 3600);
 
-    // Controller: solar pump with hysteresis, collector and tank protection, frost protection.
-    if (tColl > 120)
+    // Controller: solar pump with hysteresis, collector and tank protection,
+    // frost protection; it sees the collector through its sensor.
+    const double sensor = active[SensorStuck] ? stuckValue : tColl;
+    if (sensor > 120 && !active[StoreMax])
       overheat = true;
-    else if (tColl < 110)
+    else if (sensor < 110)
       overheat = false;
-    if (tColl < 4)
+    if (sensor < 4)
       frost = true;
-    else if (tColl > 6)
+    else if (sensor > 6)
       frost = false;
-    const bool tankFull = tTop >= 88;
-    if (!pump && tColl > tBot + 7 && !overheat && !tankFull)
+    const bool tankFull = tTop >= 88 && !active[StoreMax];
+    if (!pump && sensor > tBot + 7 && !overheat && !tankFull)
       pump = true;
-    else if (pump && (tColl < tBot + 3 || overheat || tankFull))
+    else if (pump && (sensor < tBot + 3 || overheat || tankFull))
       pump = false;
+    if (active[SensorOpen] || active[PumpOff])
+      pump = frost = false;
+    speed = pump ? qBound(30.0, std::round(30 + (sensor - tBot - 3) * 8), 100.0) : (frost ? 30.0 : 0.0);
+    if (active[PumpOn]) {
+      pump = true;
+      speed = 100;
+    } else if (active[PumpCycle]) {
+      pump = (wallNow / 120) % 2 == 0;
+      frost = false;
+      speed = pump ? 100 : 0;
+    }
     const bool running = pump || frost;
-    speed = pump ? qBound(30.0, std::round(30 + (tColl - tBot - 3) * 8), 100.0) : (frost ? 30.0 : 0.0);
-    flow = running ? qMax(0.0, speed * 4 + 2 * weather.normal()) : 0.0;
+    // A pump that runs without moving the fluid (air, blocked): no flow.
+    const bool moving = running && !active[NoFlow];
+    flow = moving ? qMax(0.0, speed * 4 + 2 * weather.normal()) : 0.0;
 
     const bool daytime = hours >= 5 && hours < 22;
     if (aux && (tTop >= 55 || !daytime))
       aux = false;
     else if (!aux && tTop < 45 && daytime)
       aux = true;
+    if (active[AuxOn])
+      aux = true;
 
     // Collector field of 5 m2: its gain goes into the fluid while the pump
     // runs; standing still it heats up to its stagnation temperature.
-    const double gain = qMax(0.0, 5.0 * (0.75 * irr - 3.5 * (tColl - tOut)));
-    if (running) {
+    double gain = qMax(0.0, 5.0 * (0.75 * irr - 3.5 * (tColl - tOut)));
+    // A pump forced on at night carries heat out: the collector loses it.
+    if (active[PumpOn])
+      gain = 5.0 * (0.75 * irr - 3.5 * (tColl - tOut));
+    if (moving) {
       const double carry = qMax(1.0, flow) * 1.04; // W per kelvin of the fluid stream
       tColl = relax(tColl, tBot + 1 + gain / carry, dt, 120);
     } else {
-      tColl = relax(tColl, tOut + 0.11 * irr, dt, 600);
+      tColl = relax(tColl, tOut + 0.16 * irr, dt, 600);
     }
-    tFlow = running ? relax(tFlow, tColl - 1.5, dt, 60) : relax(tFlow, 18 + 0.3 * (tBot - 18), dt, 1800);
-    tReturn =
-        running ? relax(tReturn, tBot + 0.8, dt, 60) : relax(tReturn, 18 + 0.25 * (tBot - 18), dt, 1800);
-    power = running ? qMax(0.0, flow * 1.04 * (tFlow - tReturn)) : 0.0;
+    tFlow = moving ? relax(tFlow, tColl - 1.5, dt, 60) : relax(tFlow, 18 + 0.3 * (tBot - 18), dt, 1800);
+    tReturn = moving ? relax(tReturn, tBot + 0.8, dt, 60) : relax(tReturn, 18 + 0.25 * (tBot - 18), dt, 1800);
+    power = moving ? qMax(0.0, flow * 1.04 * (tFlow - tReturn)) : 0.0;
 
     // Tank of 2 x 150 litres.
     const double half = 150.0 * 4186.0;
     tBot += 0.75 * power * dt / half;
     tTop += 0.25 * power * dt / half;
-    if (aux)
+    // The heating rod's own limiter opens at 95 °C.
+    if (aux && tTop < 95)
       tTop += 9000.0 * dt / half;
     double litresPerMin = 0;
     if ((hours >= 6.5 && hours < 6.85) || (hours >= 19 && hours < 19.5))
@@ -256,7 +362,11 @@ struct Generator::State {
     if (tBot > tTop)
       tTop = tBot = (tTop + tBot) / 2;
 
-    meter += power * dt / 3.6e6;
+    // A meter with swapped sensors counts the heat backwards.
+    if (active[MeterBack])
+      meter -= power * dt / 3.6e6;
+    else if (!active[MeterStuck])
+      meter += power * dt / 3.6e6;
     total += power * dt / 3.6e6;
     if (running)
       runSeconds += dt;
@@ -293,10 +403,16 @@ struct Generator::State {
     const double noise = 0.04 * weather.normal();
     switch (i) {
     case Kollektor:
+      if (active[SensorOpen])
+        return 999.9;
+      if (active[SensorStuck])
+        return stuckValue;
       return tColl + noise;
     case SpeicherOben:
       return tTop + noise;
     case SpeicherUnten:
+      if (active[SensorJump] && (wallNow / 60) % 7 == 0)
+        return tBot + 40 + noise;
       return tBot + noise;
     case Vorlauf:
       return tFlow + noise;
@@ -309,7 +425,8 @@ struct Generator::State {
     case Nachheizung:
       return aux ? 100 : 0;
     case Waermemenge:
-      return meter;
+      // The register has 16 bits of 0.1 kWh: it starts again from 0.
+      return std::fmod(qMax(0.0, meter), 3276.8);
     case Status:
       if (overheat)
         return 4;
@@ -344,6 +461,14 @@ struct Generator::State {
 
 Generator::Generator(const Options &o) : d(new State(o)) {
   d->extra.fill(20.0, qMax(0, o.channels - BaseCount));
+  for (const Fault &f : o.faults) {
+    const int kind = int(faultKinds().indexOf(f.kind));
+    if (kind < 0 || !f.start.isValid())
+      continue;
+    const qint64 from =
+        QDate(2010, 1, 1).daysTo(f.start.date()) * 86400 + f.start.time().msecsSinceStartOfDay() / 1000;
+    d->faultSpans.append(State::Span{kind, from, from + qint64(f.hours * 3600)});
+  }
   // Counters start where an installation of a few years would stand; the
   // old versions read every word as signed, so their lifetime counter stays lower.
   d->meter = 20 + 50 * d->weather.uniform();
@@ -374,19 +499,21 @@ bool Generator::nextDay(Day &out) {
     if (wall >= dayStart + 86400)
       break;
     const int sod = int(wall - dayStart);
+    s.wallNow = wall;
+    s.updateFaults();
     // Step the model in parts of at most a minute up to this sample.
     const int steps = (s.o.interval + 59) / 60;
     for (int k = 0; k < steps; ++k)
       s.simulate(double(s.o.interval) / steps, sod / 3600.0, doy, off);
     s.utc += s.o.interval;
-    if (sod >= s.gapStart && sod < s.gapEnd)
+    if ((sod >= s.gapStart && sod < s.gapEnd) || s.active[Gap])
       continue;
     Record r;
     r.stamp = quint32(wall);
     r.raw.resize(n);
     for (int i = 0; i < n; ++i)
       r.raw[i] = s.raw(i);
-    r.badSum = s.o.badSumRate > 0 && s.defects.uniform() < s.o.badSumRate;
+    r.badSum = (s.o.badSumRate > 0 && s.defects.uniform() < s.o.badSumRate) || s.active[BadSum];
     out.records.append(r);
   }
   s.day = s.day.addDays(1);

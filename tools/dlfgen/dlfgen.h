@@ -52,6 +52,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -77,6 +78,41 @@ struct Channel {
   QList<QPair<qint16, QString>> functions; // value texts
 };
 
+// A fault injected into the simulated installation, from `start` (wall-clock
+// time) for `hours`. Each one acts on the physics and the controller so that
+// all channels stay consistent with it:
+//   sensor_open   the collector sensor is open (reads 999.9); the controller
+//                 keeps the solar pump off
+//   sensor_stuck  the collector reading stays at its value at the start; the
+//                 controller switches by that reading
+//   sensor_jump   the store-bottom reading jumps 40 K up for one record every
+//                 seven minutes (loose contact)
+//   no_flow       the solar pump is switched as usual but moves nothing: no
+//                 flow, the collector heats up, the store does not
+//   pump_off      the controller never switches the solar pump on
+//   pump_on       the solar pump runs at 100 % all the time (at night it
+//                 carries heat from the store to the collector)
+//   pump_cycle    the solar pump switches on and off every two minutes
+//   store_max     the store's maximum limit does not act (nor the
+//                 collector protection): the solar loop goes on loading
+//   aux_on        the reheating stays on; only the heating rod's own limiter
+//                 keeps the store top below 95 °C
+//   meter_back    the heat meter's sensors are swapped: it counts backwards
+//   meter_stuck   the heat meter stands still
+//   gap           no records
+//   badsum        records written with a wrong check sum (versions 101+)
+struct Fault {
+  QString kind;
+  QDateTime start; // wall-clock time (Qt::UTC used as a plain wall clock)
+  double hours = 24;
+};
+// The fault kinds above.
+QStringList faultKinds();
+// Parses "KIND@DAY[ HH:MM][+HOURS]" (DAY yyyy-MM-dd or dd.MM.yyyy; without a
+// time the fault starts at 00:00, without hours it lasts 24 hours). Empty
+// error when it was read.
+Fault parseFault(const QString &text, QString *error);
+
 struct Options {
   int version = 300;               // 0, 1, 101, 200 or 300
   QDate start = QDate(2023, 6, 1); // first day (2010-01-01 ... 2099-12-31)
@@ -89,6 +125,7 @@ struct Options {
   double gapRate = 0.0;            // chance per day of an outage of 10 ... 240 minutes without records
   double badSumRate = 0.0;         // share of records written with a wrong check sum (versions 101+)
   QList<QDate> skipDays;           // days whose file is not written at all
+  QList<Fault> faults;             // injected faults
   bool dst = true;                 // the controller clock follows central-European summer time
   bool zeroSignature = false;      // four zero bytes instead of "qfcL"
   QString description;             // definition file description; empty: "Solaranlage V<version>"

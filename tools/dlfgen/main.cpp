@@ -38,8 +38,12 @@ int main(int argc, char **argv) {
   const QCommandLineOption zero("zero-signature", "Write four zero bytes as signature.");
   const QCommandLineOption defDir("def-dir", "Directory for the definition file (default OUTDIR).", "DIR");
   const QCommandLineOption desc("description", "Description of the definition file.", "TEXT");
+  const QCommandLineOption fault("fault",
+                                 "Inject a fault, KIND@DAY[ HH:MM][+HOURS] (repeatable); KIND is one of " +
+                                     dlfgen::faultKinds().join(QStringLiteral(", ")) + ".",
+                                 "FAULT");
   for (const auto &o :
-       {days, start, chans, seed, interval, perFile, gaps, bad, skip, noDst, zero, defDir, desc})
+       {days, start, chans, seed, interval, perFile, gaps, bad, skip, noDst, zero, defDir, desc, fault})
     p.addOption(o);
   p.process(app);
 
@@ -81,6 +85,14 @@ int main(int argc, char **argv) {
       const QDate d = QDate::fromString(s, Qt::ISODate);
       all &= d.isValid();
       o.skipDays << d;
+    }
+    for (const QString &s : p.values(fault)) {
+      QString why;
+      o.faults << dlfgen::parseFault(s, &why);
+      if (!why.isEmpty()) {
+        err << "dlfgen: " << why << "\n";
+        return 2;
+      }
     }
     o.dst = !p.isSet(noDst);
     o.zeroSignature = p.isSet(zero);

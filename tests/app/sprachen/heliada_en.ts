@@ -9,7 +9,7 @@
     <message><source>Optionen</source><translation>Options</translation></message>
     <message><source>Hilfe</source><translation>Help</translation></message>
     <message><source>Sprache</source><translation>Language</translation></message>
-    <message><source>Logging Datei (</source><translation>Logging file (</translation></message>
+    <message><source>Logging-Dateien (%1)</source><translation>Logging files (%1)</translation></message>
 </context>
 <context>
     <name>Datei</name>
