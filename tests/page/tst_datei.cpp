@@ -795,8 +795,13 @@ private slots:
       return QVariantMap{{"result", int(QDialog::Rejected)}};
     });
     wieder->ertragDokumentieren();
-    QVERIFY2(html.contains(QStringLiteral("Drucktext: ")) && html.contains(QStringLiteral("Anlage Süd")) &&
-                 html.contains(QStringLiteral("Dach 2")),
+    // The yield document carries the print text as the installation's lines
+    // of its head, above the file.
+    const qsizetype datei = html.indexOf(QStringLiteral("Datei: "));
+    QVERIFY2(datei > 0 && html.indexOf(QStringLiteral("Anlage Süd")) >= 0 &&
+                 html.indexOf(QStringLiteral("Anlage Süd")) < datei &&
+                 html.indexOf(QStringLiteral("Dach 2")) >= 0 &&
+                 html.indexOf(QStringLiteral("Dach 2")) < datei,
              qPrintable(html));
   }
 
