@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
-#include <QThread>
 #include <QSignalBlocker>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 
 #include <memory>
 
@@ -16,6 +18,7 @@
 #include "befunde.h"
 #include "befundedialog.h"
 #include "befundeseite.h"
+#include "berichtsdialog.h"
 #include "betriebsanalysedialog.h"
 #include "chart3d.h"
 #include "charttime.h"
@@ -35,6 +38,20 @@
 #include "servicebericht.h"
 #include "tabelle.h"
 #include "ui_datei.h"
+
+// A service report written in the background: the worker thread, what it
+// writes, how far it got, and the progress window.
+struct Datei::BerichtsLauf {
+  QThread *faden = nullptr;
+  std::atomic_bool abbrechen{false};
+  std::atomic_int erledigt{0}, gesamt{0};
+  bool ok = false;
+  QString fehler;
+  QString datei;
+  servicebericht::Angaben angaben;
+  QProgressDialog *fortschritt = nullptr;
+  QTimer *takt = nullptr;
+};
 
 Datei::Datei(const Orte &orte, QWidget *parent)
     : QWidget(parent), ui(new Ui::Datei), definitionsVerzeichnis(orte.definitionen),
@@ -84,6 +101,15 @@ Datei::Datei(const Orte &orte, QWidget *parent)
 }
 
 Datei::~Datei() {
+  // A report still being written reads this logging: it stops first, and
+  // says nothing any more.
+  if (berichtLaeuft()) {
+    berichtsLauf->abbrechen = true;
+    berichtsLauf->faden->wait();
+    delete berichtsLauf->faden;
+    delete berichtsLauf->takt;
+    berichtsLauf.reset();
+  }
   CleanAll();
   delete ui;
 }
@@ -211,7 +237,8 @@ void Datei::CleanAll() {
 }
 
 void Datei::loggingFreigeben() {
-  // The findings read the arrays freed below.
+  // A report being written and the findings read the arrays freed below.
+  berichtAbbrechen();
   befundeAbwarten(false);
   befundeErgebnis.reset();
   befundeSeite->leeren();
@@ -267,6 +294,7 @@ void Datei::ertragDokumentieren() {
   dialog.setDesignation(bezeichnungLogging);
   dialog.setDruckText(druckText());
   dialog.setChannels(lader.kanaele);
+  dialog.setSpeicherPfad(speicherPfad);
   dialog.setZeitraum(lader.zeitraum);
   DialogSeam::exec(&dialog);
 }
@@ -290,22 +318,59 @@ void Datei::betriebsanalyseZeigen() {
     onfileSavePathChanged(dialog.getSpeicherPfad());
 }
 
+bool Datei::berichtLaeuft() const {
+  return berichtsLauf && berichtsLauf->faden;
+}
+
+void Datei::berichtAbbrechen() {
+  if (!berichtLaeuft())
+    return;
+  berichtsLauf->abbrechen = true;
+  berichtsLauf->faden->wait();
+  berichtFertig();
+}
+
 void Datei::serviceberichtSpeichern() {
+  if (berichtLaeuft()) {
+    DialogSeam::information(this, tr("Servicebericht"), tr("Ein Servicebericht wird gerade geschrieben."));
+    return;
+  }
   const double *zeitachse = lader.alleKanaele.isEmpty() ? nullptr : lader.alleKanaele.first()->getZeitachse();
   if (lader.kanaele.isEmpty() || lader.zeitraum.tage.isEmpty() || !zeitachse) {
     DialogSeam::warning(this, tr("Servicebericht"), tr("Es ist kein Logging geladen!"));
     return;
   }
-  servicebericht::Angaben a;
+  QDate erster = lader.zeitraum.tage.first().datum, letzter = erster;
+  for (const TagBereich &t : std::as_const(lader.zeitraum.tage)) {
+    erster = qMin(erster, t.datum);
+    letzter = qMax(letzter, t.datum);
+  }
+  const QString schluessel = ohneDefinition || tmpDefinition ? QString() : definitionsPfad;
+  BerichtsDialog dialog(erster, letzter, schluessel, druckText(), this);
+  if (DialogSeam::exec(&dialog) != QDialog::Accepted)
+    return;
+  dialog.merken();
+  const QString datei = pdfausgabe::dateiErfragen(
+      this, speicherPfad, pdfausgabe::dateiVorschlag(bezeichnungLogging, dialog.von(), dialog.bis()));
+  if (datei.isEmpty())
+    return;
+
+  auto lauf = std::make_unique<BerichtsLauf>();
+  lauf->datei = datei;
+  servicebericht::Angaben &a = lauf->angaben;
   a.kanaele = lader.kanaele;
   a.sichtbar = lader.sichtbareKanaele();
   a.zeitraum = lader.zeitraum;
   a.zeitachse = zeitachse;
-  a.von = lader.zeitraum.tage.first().datum;
-  a.bis = lader.zeitraum.tage.last().datum;
+  a.von = dialog.von();
+  a.bis = dialog.bis();
+  a.inhalte = dialog.inhalte();
+  a.techniker = dialog.techniker();
   a.dateien = QStringList{dateiName};
   a.bezeichnung = bezeichnungLogging;
   a.definitionsDatei = definitionsPfad;
+  if (!schluessel.isEmpty() && plugin)
+    a.definitionsBeschreibung = Definition().leseBeschreibung(plugin->getFormatID(), definitionsPfad);
   a.heute = QDate::currentDate();
   QString regler;
   for (const QStringList &eintrag : std::as_const(informationen)) {
@@ -317,13 +382,60 @@ void Datei::serviceberichtSpeichern() {
       a.hinweise = eintrag.mid(1);
   }
   a.reglerInfo = regler.isEmpty() ? lader.reglerInfo.mid(2) : regler + u'\n' + lader.reglerInfo;
-  a.druckText = druckText();
-  const QString datei =
-      pdfausgabe::dateiErfragen(this, speicherPfad, pdfausgabe::dateiVorschlag(a.bezeichnung, a.von, a.bis));
-  if (datei.isEmpty())
+  a.druckText = dialog.anlagenText();
+  a.druckBild = druckBild.toImage();
+
+  // The progress window is not modal: the page stays usable, and closing
+  // the logging cancels the report first.
+  lauf->fortschritt =
+      new QProgressDialog(tr("Der Servicebericht wird geschrieben ..."), tr("Abbrechen"), 0, 1, this);
+  lauf->fortschritt->setWindowTitle(tr("Servicebericht"));
+  lauf->fortschritt->setWindowModality(Qt::NonModal);
+  lauf->fortschritt->setMinimumDuration(300);
+  lauf->fortschritt->setAutoClose(false);
+  lauf->fortschritt->setAutoReset(false);
+  BerichtsLauf *l = lauf.get();
+  connect(lauf->fortschritt, &QProgressDialog::canceled, this, [l] { l->abbrechen = true; });
+  lauf->takt = new QTimer(this);
+  connect(lauf->takt, &QTimer::timeout, this, [l] {
+    l->fortschritt->setMaximum(qMax(1, int(l->gesamt)));
+    l->fortschritt->setValue(qMin(int(l->erledigt), l->fortschritt->maximum()));
+  });
+  lauf->takt->start(100);
+  lauf->faden = QThread::create([l] {
+    l->ok =
+        servicebericht::schreibe(l->datei, l->angaben, nullptr, &l->fehler, [l](int erledigt, int gesamt) {
+          if (gesamt > 1) {
+            l->erledigt = erledigt;
+            l->gesamt = gesamt;
+          }
+          return !l->abbrechen;
+        });
+  });
+  connect(lauf->faden, &QThread::finished, this, &Datei::berichtFertig, Qt::QueuedConnection);
+  // The thread starts from the event loop: a cancel before that (the
+  // logging closed at once) never touches the file.
+  QTimer::singleShot(0, lauf->takt, [l] { l->faden->start(QThread::LowPriority); });
+  berichtsLauf = std::move(lauf);
+}
+
+void Datei::berichtFertig() {
+  if (!berichtsLauf || !berichtsLauf->faden)
     return;
-  const bool geschrieben = servicebericht::schreibe(datei, a);
-  const QString ordner = pdfausgabe::meldeSpeichern(this, datei, geschrieben);
+  std::unique_ptr<BerichtsLauf> lauf = std::move(berichtsLauf);
+  lauf->faden->wait();
+  delete lauf->faden;
+  lauf->faden = nullptr;
+  lauf->takt->stop();
+  delete lauf->takt;
+  delete lauf->fortschritt;
+  if (lauf->abbrechen && !lauf->ok)
+    return; // cancelled: no file, nothing to report
+  if (!lauf->ok && !lauf->fehler.isEmpty()) {
+    DialogSeam::warning(this, tr("Servicebericht"), lauf->fehler);
+    return;
+  }
+  const QString ordner = pdfausgabe::meldeSpeichern(this, lauf->datei, lauf->ok);
   if (!ordner.isEmpty())
     onfileSavePathChanged(ordner);
 }
@@ -738,6 +850,7 @@ bool Datei::diagrammKanaeleSetzen(const QVector<Element *> &kanaele) {
 
 void Datei::diagrammBildUndZeitraum() {
   diagramm()->setDruckBild(druckBild);
+  diagramm()->setDruckText(druckText());
   diagramm()->setDateiAngaben(dateiName, bezeichnungLogging);
   // Every channel shares the time axis of the first one.
   const Element *erster = lader.alleKanaele.value(0);

@@ -66,7 +66,13 @@ public:
   void betriebsanalyseZeigen();
   // "Servicebericht als PDF": asks for a file and writes the service report
   // of the whole logging.
+  // Asks what the report holds and where it goes, then writes it in the
+  // background with a progress window that can cancel it; the page stays
+  // usable meanwhile. Returns at once.
   void serviceberichtSpeichern();
+  // Whether a report is being written; berichtAbbrechen() stops it and waits.
+  bool berichtLaeuft() const;
+  void berichtAbbrechen();
 
   // Prints the charts of the 2-D view's window ("Drucken" of its menu).
   void diagrammDrucken();
@@ -206,6 +212,10 @@ private:
   QPixmap druckBild;
   Ladevorgang lader; // channels, arrays, time range, controller information
   std::unique_ptr<AuswahlPanels> panels;
+  // The service report being written in the background, if any.
+  struct BerichtsLauf;
+  std::unique_ptr<BerichtsLauf> berichtsLauf;
+  void berichtFertig();
   BefundeSeite *befundeSeite = nullptr;
   QPushButton *rollenKnopf = nullptr;
   QThread *befundeThread = nullptr;

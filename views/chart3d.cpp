@@ -14,6 +14,7 @@
 #include "element.h"
 #include "pdfausgabe.h"
 #include "pdfdialog.h"
+#include "surfacechart.h"
 #include "zeitraum.h"
 
 namespace {
@@ -219,20 +220,26 @@ void Chart3D::showEvent(QShowEvent *event) {
   }
 }
 
-QImage Chart3D::druckChart() const {
-  return chart3dbau::baue(daten, blick, ui->frame_3DGrafik->width(), ui->frame_3DGrafik->height(), true)
-      ->makeImage();
+std::unique_ptr<chart::SurfaceChart> Chart3D::druckChart() const {
+  return chart3dbau::baue(daten, blick, ui->frame_3DGrafik->width(), ui->frame_3DGrafik->height(), true);
 }
 
-bool Chart3D::seiteMalen(QPrinter &drucker, const QImage &bild, int breite, int bildBreite, int bildY) const {
+bool Chart3D::seiteMalen(QPrinter &drucker, chart::SurfaceChart *chart, int breite, int bildBreite,
+                         int bildY) const {
   QPainter p;
   if (!p.begin(&drucker))
     return false;
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  // The printer scales the images itself; scaling them here first would
-  // make a picture of some hundred megabytes at printer resolution.
-  if (!bild.isNull())
-    p.drawImage(QRectF(0, 0, breite, double(bild.height()) * breite / bild.width()), bild);
+  // The chart painted straight onto the page: surface, axes and labels as
+  // vectors and text, scaled to the page's width.
+  if (chart && chart->width() > 0) {
+    p.save();
+    const double f = double(breite) / chart->width();
+    p.scale(f, f);
+    p.setClipRect(QRect(0, 0, chart->width(), chart->height()));
+    chart->draw(&p);
+    p.restore();
+  }
   if (!druckBild.isNull()) {
     // A picture that would run off the page gets smaller instead, so that
     // no line of the print text is lost at the bottom of the page.
@@ -250,7 +257,7 @@ bool Chart3D::seiteMalen(QPrinter &drucker, const QImage &bild, int breite, int 
 void Chart3D::on_button_Diagramm3D_Drucken_clicked() {
   if (kanaele.isEmpty())
     return;
-  const QImage bild = druckChart();
+  const std::unique_ptr<chart::SurfaceChart> bild = druckChart();
   QPrinter drucker(QPrinter::HighResolution);
   drucker.setPageOrientation(QPageLayout::Landscape);
   QPrintDialog dialog(&drucker, this);
@@ -268,13 +275,13 @@ void Chart3D::on_button_Diagramm3D_Drucken_clicked() {
     bildY *= A3Faktor;
   }
   drucker.setPageOrientation(QPageLayout::Landscape);
-  seiteMalen(drucker, bild, int(breite), int(bildBreite), int(bildY));
+  seiteMalen(drucker, bild.get(), int(breite), int(bildBreite), int(bildY));
 }
 
 void Chart3D::on_button_Diagramm3D_PDF_clicked() {
   if (kanaele.isEmpty())
     return;
-  const QImage bild = druckChart();
+  const std::unique_ptr<chart::SurfaceChart> bild = druckChart();
   // The suggested name holds the days of the surface.
   const QDate erster = daten.tagAchse.isEmpty() ? QDate() : chart::ChartTime::toDate(daten.tagAchse.first());
   const QDate letzter = daten.tagAchse.isEmpty() ? QDate() : chart::ChartTime::toDate(daten.tagAchse.last());
@@ -283,7 +290,7 @@ void Chart3D::on_button_Diagramm3D_PDF_clicked() {
   if (datei.isEmpty())
     return;
   const bool geschrieben = pdfausgabe::schreiben(
-      datei, [&](QPrinter &drucker) { return seiteMalen(drucker, bild, 1870, 1870, 1200); });
+      datei, [&](QPrinter &drucker) { return seiteMalen(drucker, bild.get(), 1870, 1870, 1200); });
   const QString ordner = pdfausgabe::meldeSpeichern(this, datei, geschrieben);
   if (ordner.isEmpty())
     return;

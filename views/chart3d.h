@@ -14,6 +14,7 @@
 #include <QString>
 #include <QVector>
 #include <QWidget>
+#include <memory>
 
 #include "chart3dbau.h"
 
@@ -53,7 +54,7 @@ public:
   void retranslate();
 
   // The chart for printing (2000 × 1300) as it stands.
-  QImage druckChart() const;
+  std::unique_ptr<chart::SurfaceChart> druckChart() const;
 
   // The coalescing delay of builds while the surface is dragged (50 ms),
   // for benchmarks that measure with and without it.
@@ -92,7 +93,7 @@ private:
   // Draws the print chart and the print picture on a printer: the chart
   // `breite` wide at the top, the picture `bildBreite` wide at `bildY` (or
   // smaller, where it would run off the page).
-  bool seiteMalen(QPrinter &drucker, const QImage &bild, int breite, int bildBreite, int bildY) const;
+  bool seiteMalen(QPrinter &drucker, chart::SurfaceChart *chart, int breite, int bildBreite, int bildY) const;
 
   Ui::Chart3D *ui;
   QTimer *bauTimer = nullptr;

@@ -706,7 +706,7 @@ bool Diagramm::druckbereit() const {
 }
 
 diagrammdruck::Charts Diagramm::druckCharts() {
-  return diagrammdruck::baue(fensterEingabe());
+  return diagrammdruck::baue(fensterEingabe(), bezeichnungLogging);
 }
 
 QString Diagramm::pdfVorschlag() const {
@@ -762,7 +762,7 @@ bool Diagramm::tabellenSaetze(diagrammbau::Satzbereich *saetze) {
   return true;
 }
 
-QString Diagramm::tabellenHtml(const diagrammbau::Satzbereich &saetze) const {
+tabellendokument::Angaben Diagramm::tabellenAngaben(const diagrammbau::Satzbereich &saetze) const {
   tabellendokument::Angaben a;
   a.kanaele = kanaele;
   a.zeitstempel = zeitraum.zeitstempel;
@@ -773,7 +773,7 @@ QString Diagramm::tabellenHtml(const diagrammbau::Satzbereich &saetze) const {
   a.bezeichnung = bezeichnungLogging;
   a.druckText = druckText;
   a.heute = QDate::currentDate();
-  return tabellendokument::html(a);
+  return a;
 }
 
 void Diagramm::onTabelleDrucken() {
@@ -791,7 +791,7 @@ void Diagramm::onTabelleDrucken() {
   if (DialogSeam::exec(&dialog) != QDialog::Accepted)
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  tabellendokument::drucke(drucker, tabellenHtml(saetze));
+  tabellendokument::drucke(drucker, tabellenAngaben(saetze));
   QApplication::restoreOverrideCursor();
 }
 
@@ -803,7 +803,7 @@ void Diagramm::onTabellePDF() {
   if (datei.isEmpty())
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool geschrieben = tabellendokument::schreibePdf(datei, tabellenHtml(saetze));
+  const bool geschrieben = tabellendokument::schreibePdf(datei, tabellenAngaben(saetze));
   QApplication::restoreOverrideCursor();
   speichernMelden(datei, geschrieben);
 }

@@ -19,6 +19,7 @@
 #include "diagrammbau.h"
 #include "diagrammdruck.h"
 #include "diagrammfenster.h"
+#include "tabellendokument.h"
 #include "zeitraum.h"
 
 class ChartViewer;
@@ -58,7 +59,7 @@ public:
   void setSchattierungen(const QVector<QPair<double, double>> &spannen);
   void setSpeicherPfad(const QString &pfad) { speicherPfad = pfad; }
   void setDruckBild(const QPixmap &bild) { druckBild = bild; }
-  // The user's print text, for the table of values.
+  // The print text of the logging page, in the value table's header.
   void setDruckText(const QString &text) { druckText = text; }
   // The logging's file name and designation, for the heading of the table
   // printout.
@@ -162,7 +163,7 @@ private:
   bool druckbereit() const;
   diagrammdruck::Charts druckCharts();
   bool tabellenSaetze(diagrammbau::Satzbereich *saetze);
-  QString tabellenHtml(const diagrammbau::Satzbereich &saetze) const;
+  tabellendokument::Angaben tabellenAngaben(const diagrammbau::Satzbereich &saetze) const;
   // The file name the PDF saves suggest: the description and the window's days.
   QString pdfVorschlag() const;
   void speichernMelden(const QString &datei, bool geschrieben);

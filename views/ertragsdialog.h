@@ -13,7 +13,9 @@ class ErtragsDialog;
 }
 
 // The yield report of an opened logging: kWh per day of a chosen period and
-// channel, with totals, ready to print.
+// channel, with monthly subtotals from two months on, totals, a bar chart of
+// the period and a footnote on what each column counts; printed or saved as
+// PDF.
 class ErtragsDialog : public QDialog {
   Q_OBJECT
 
@@ -23,8 +25,9 @@ public:
 
   void setFileText(const QString &text);
   void setDesignation(const QString &text);
-  // The user's print text; printed below the designation when not empty.
+  // The installation's lines (the logging page's print text) in the header.
   void setDruckText(const QString &text);
+  void setSpeicherPfad(const QString &pfad) { speicherPfad = pfad; }
   void setChannels(const QVector<Element *> &kanaele);
   // Copies the range, offers its days in both boxes (first to last) and
   // builds the report.
@@ -39,6 +42,7 @@ private slots:
   void on_comboBox_currentIndexChanged(int index);
   void on_comboBox_2_currentIndexChanged(int index);
   void on_pushButton_Schliessen_clicked();
+  void pdfSpeichern();
 
 private:
   void buildReport();
@@ -52,6 +56,7 @@ private:
   QString fileText;
   QString designation;
   QString druckText;
+  QString speicherPfad;
 };
 
 #endif // ERTRAGSDIALOG_H

@@ -13,6 +13,7 @@
 #include <QTranslator>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <functional>
 
 #include <sys/stat.h>
@@ -93,12 +94,17 @@ const char *const Hilfe =
     "      \"not_checked\". Channels are found by their role (definition file key\n"
     "      ROLLE, else proposed from names and units). Exit status 0 with or\n"
     "      without findings.\n"
-    "  report [-d DEFFILE] [--from DAY] [--to DAY] [--picture FILE] -o OUT.pdf FILE...\n"
-    "      Writes the service report as one PDF (A4 landscape): a cover page\n"
-    "      (controller texts, files, period, definition file, print text and\n"
-    "      picture), the yield per day, the operating statistics of outputs and\n"
-    "      inputs, the data coverage with its gaps and the print charts of every\n"
-    "      week of the period (of every day when it is shorter than a week).\n"
+    "  report [-d DEFFILE] [--from DAY] [--to DAY] [--picture FILE] [--contents LIST]\n"
+    "      [--charts week|month|auto] [--installation TEXT] [--technician TEXT]\n"
+    "      -o OUT.pdf FILE...\n"
+    "      Writes the service report as one PDF (A4 landscape): a summary page\n"
+    "      (installation, period, controller, the data, key figures, the daily\n"
+    "      yield as bars, the picture), the yield per day, the operating\n"
+    "      statistics of outputs and inputs, the data coverage with its gaps and\n"
+    "      the print charts of every week of the period (of every month beyond\n"
+    "      three months, of every day when it is shorter than a week; periods\n"
+    "      without a record get no page). Beyond three months the tables are\n"
+    "      per month. A report of more than 300 pages is refused.\n"
     "\n"
     "Options:\n"
     "  -d DEFFILE   definition file for channel names, colours and states, as a\n"
@@ -134,8 +140,15 @@ const char *const Hilfe =
     "  --table      pdf: the window's values as a table instead of the charts\n"
     "  --picture FILE  pdf: an image printed below the charts where the program\n"
     "               prints the logging page's print text (default: none);\n"
-    "               report: an image on the cover page. A regular file (or a link\n"
+    "               report: an image on the summary page. A regular file (or a link\n"
     "               to one) of at most 64 MiB in a format Qt reads (PNG, JPEG, ...)\n"
+    "  --contents LIST  report: the sections, comma-separated, of summary,\n"
+    "               findings, yield, operation, coverage, charts, inputs (default: all)\n"
+    "  --charts week|month|auto  report: one chart page per week, per month, or per\n"
+    "               week up to three months and per month beyond (default: auto)\n"
+    "  --installation TEXT  report: the installation's lines on the summary page\n"
+    "               (default: the plug-in's print text)\n"
+    "  --technician TEXT  report: the technician's line on the summary page\n"
     "  -h, --help   this text\n"
     "\n"
     "Exit status: 0 success, 1 failure (no file accepted, no channel read,\n"
@@ -173,6 +186,8 @@ struct Aufruf {
   QString groesse;
   QString bild;
   QString kurzzyklus;
+  QString inhalte, takt, anlage, techniker;
+  bool anlageGesetzt = false;
   QString sprache;
   QStringList dateien;
   QStringList regelOptionen;
@@ -224,6 +239,19 @@ QString parse(const QStringList &args, Aufruf *a) {
     } else if (arg == QLatin1String("--short-cycle")) {
       if (!wert(&a->kurzzyklus))
         return QStringLiteral("--short-cycle needs a number of minutes");
+    } else if (arg == QLatin1String("--contents")) {
+      if (!wert(&a->inhalte))
+        return QStringLiteral("--contents needs a list of sections");
+    } else if (arg == QLatin1String("--charts")) {
+      if (!wert(&a->takt))
+        return QStringLiteral("--charts needs week, month or auto");
+    } else if (arg == QLatin1String("--installation")) {
+      if (!wert(&a->anlage))
+        return QStringLiteral("--installation needs a text");
+      a->anlageGesetzt = true;
+    } else if (arg == QLatin1String("--technician")) {
+      if (!wert(&a->techniker))
+        return QStringLiteral("--technician needs a text");
     } else if (arg == QLatin1String("--json")) {
       a->json = true;
     } else if (arg == QLatin1String("--rule-option")) {
@@ -291,6 +319,19 @@ QString parse(const QStringList &args, Aufruf *a) {
     return QStringLiteral("--short-cycle belongs to stats and report");
   if (a->tabelle && !a->bild.isEmpty())
     return QStringLiteral("--picture belongs to the chart, not to --table");
+  if (!bericht &&
+      (!a->inhalte.isEmpty() || !a->takt.isEmpty() || a->anlageGesetzt || !a->techniker.isEmpty()))
+    return QStringLiteral("--contents, --charts, --installation and --technician belong to report");
+  static const QStringList teile{QStringLiteral("summary"),  QStringLiteral("findings"),
+                                 QStringLiteral("yield"),    QStringLiteral("operation"),
+                                 QStringLiteral("coverage"), QStringLiteral("charts"),
+                                 QStringLiteral("inputs")};
+  for (const QString &t : a->inhalte.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    if (!teile.contains(t.trimmed()))
+      return QStringLiteral("--contents knows %1, not %2").arg(teile.join(QStringLiteral(", ")), t.trimmed());
+  if (!a->takt.isEmpty() &&
+      !QStringList{QStringLiteral("week"), QStringLiteral("month"), QStringLiteral("auto")}.contains(a->takt))
+    return QStringLiteral("--charts needs week, month or auto, not %1").arg(a->takt);
   if (a->befehl != QLatin1String("findings") && (a->json || !a->regelOptionen.isEmpty()))
     return QStringLiteral("--json and --rule-option belong to findings");
   if (a->befehl == QLatin1String("findings"))
@@ -690,13 +731,13 @@ int befehlPdf(const Aufruf &a, const FensterWahl &wahl, const QImage &bild, cons
     angaben.bezeichnung = informationsListe(plugin, "Bezeichnung").value(0);
     angaben.druckText = informationsListe(plugin, "DruckText").value(0); // as the program prints it
     angaben.heute = QDate::currentDate();
-    const QString html = tabellendokument::html(angaben);
-    schreibe = [html](const QString &pfad) { return tabellendokument::schreibePdf(pfad, html); };
+    schreibe = [angaben](const QString &pfad) { return tabellendokument::schreibePdf(pfad, angaben); };
   } else {
     // With the line summaries the chart tab keeps, as it draws long windows.
     diagrammbau::Zusammenfassungen zusammenfassungen;
     e.zusammenfassungen = &zusammenfassungen;
-    const diagrammdruck::Charts charts = diagrammdruck::baue(e);
+    const diagrammdruck::Charts charts =
+        diagrammdruck::baue(e, informationsListe(plugin, "Bezeichnung").value(0));
     schreibe = [charts, bild](const QString &pfad) { return diagrammdruck::schreibePdf(pfad, charts, bild); };
   }
 
@@ -766,7 +807,30 @@ int befehlBericht(const Aufruf &a, QDate von, QDate bis, int kurzzyklus, const Q
   // information channels, as the logging page shows them.
   const QString reglerText = informationsListe(plugin, "ReglerInfo").value(0);
   angaben.reglerInfo = reglerText.isEmpty() ? lader.reglerInfo.mid(2) : reglerText + u'\n' + lader.reglerInfo;
-  angaben.druckText = informationsListe(plugin, "DruckText").value(0);
+  angaben.druckText = a.anlageGesetzt ? a.anlage : informationsListe(plugin, "DruckText").value(0);
+  angaben.techniker = a.techniker;
+  if (!a.inhalte.isEmpty()) {
+    const QStringList teile = a.inhalte.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const auto hat = [&teile](const char *t) {
+      return std::any_of(teile.cbegin(), teile.cend(),
+                         [t](const QString &x) { return x.trimmed() == QLatin1String(t); });
+    };
+    servicebericht::Inhalte &i = angaben.inhalte;
+    i.zusammenfassung = hat("summary");
+    i.befunde = hat("findings");
+    i.ertrag = hat("yield");
+    i.betrieb = hat("operation");
+    i.abdeckung = hat("coverage");
+    i.charts = hat("charts");
+    i.eingaenge = hat("inputs");
+  }
+  if (a.takt == QLatin1String("week"))
+    angaben.inhalte.takt = servicebericht::Inhalte::Takt::Woche;
+  else if (a.takt == QLatin1String("month"))
+    angaben.inhalte.takt = servicebericht::Inhalte::Takt::Monat;
+  // The definition as the user described it; the plug-in's default one is "Standard".
+  if (!defPfad.isEmpty() && QFileInfo(defPfad).completeBaseName() != QLatin1String("tmp"))
+    angaben.definitionsBeschreibung = Definition().leseBeschreibung(plugin->getFormatID(), defPfad);
   angaben.bezeichnung = informationsListe(plugin, "Bezeichnung").value(0);
   angaben.dateien = a.dateien;
   angaben.definitionsDatei = defPfad;
@@ -776,14 +840,19 @@ int befehlBericht(const Aufruf &a, QDate von, QDate bis, int kurzzyklus, const Q
   angaben.heute = QDate::currentDate();
 
   bool geschrieben;
+  QString grund;
   if (a.ausgabe == QLatin1String("-")) {
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("heliada.pdf"));
     QFile datei(pfad);
-    geschrieben = ordner.isValid() && servicebericht::schreibe(pfad, angaben) &&
+    geschrieben = ordner.isValid() && servicebericht::schreibe(pfad, angaben, nullptr, &grund) &&
                   datei.open(QIODevice::ReadOnly) && aufStandardausgabe(datei.readAll(), aus);
   } else {
-    geschrieben = servicebericht::schreibe(a.ausgabe, angaben);
+    geschrieben = servicebericht::schreibe(a.ausgabe, angaben, nullptr, &grund);
+  }
+  if (!geschrieben && !grund.isEmpty()) {
+    fehler << "heliada-cli: " << grund << '\n';
+    return 1;
   }
   if (!geschrieben) {
     fehler << "heliada-cli: cannot write " << a.ausgabe << '\n';
