@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # ./bench.sh NAME   builds in Release and runs the benchmark NAME (read, export,
-# open, chart, view, png, table, stats, findings), which prints "name: value" lines.
+# open, chart, view, png, table, stats, report, findings, interaction), which prints "name: value" lines.
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ $# -lt 1 ]; then

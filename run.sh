@@ -29,7 +29,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   build/heliada "$@" & pid=$!
   wid=""
   for i in $(seq 1 40); do
-    wid=$(xdotool search --onlyvisible --name "^heliada$" 2>/dev/null | head -n 1 || true)
+    wid=$(xdotool search --onlyvisible --name "^heliada( – .*)?$" 2>/dev/null | head -n 1 || true)
     [ -n "$wid" ] && break
     sleep 0.5
   done

@@ -19,6 +19,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMimeData>
@@ -45,6 +46,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindow), orte(Orte::programm()),
       formats(new DLLVerwaltung(orte.formate)) {
   ui->setupUi(this);
+  tastenSetzen();
   // The document is the only page: its tab is styled away. Set on the tab bar
   // itself, since a rule on the tab widget would cascade to the tab bars
   // inside the document.
@@ -202,7 +204,55 @@ void MainWindow::setLanguage(const QString &code) {
         actions[k - 2]->setText(texts.at(k));
     }
   }
-  setWindowTitle(QString::fromLatin1(kTitle));
+  if (druckenAction)
+    druckenAction->setText(tr("Diagramm drucken..."));
+  titelSetzen();
+}
+
+QString MainWindow::fensterTitel(const QString &bezeichnung, const QDate &von, const QDate &bis) {
+  if (!von.isValid() || !bis.isValid())
+    return QString::fromLatin1(kTitle);
+  const QString format = QStringLiteral("dd.MM.yyyy");
+  return tr("%1 – %2 – %3 bis %4")
+      .arg(QString::fromLatin1(kTitle), bezeichnung, von.toString(format), bis.toString(format));
+}
+
+void MainWindow::titelSetzen() {
+  if (!datei || viewState != 3 || datei->getSchritt() != 3) {
+    setWindowTitle(QString::fromLatin1(kTitle));
+    return;
+  }
+  const Zeitraum &z = datei->getZeitraum();
+  const QString name =
+      datei->getBezeichnungLogging().isEmpty() ? datei->getDateiName() : datei->getBezeichnungLogging();
+  setWindowTitle(fensterTitel(name, z.start.date(), z.ende.date()));
+}
+
+void MainWindow::tastenSetzen() {
+  // The platform's key where it has one, else the usual one (some platform
+  // themes have no key for quitting).
+  const auto taste = [](QAction *a, QKeySequence::StandardKey standard, const QKeySequence &sonst) {
+    QList<QKeySequence> tasten = QKeySequence::keyBindings(standard);
+    tasten.removeAll(QKeySequence());
+    a->setShortcuts(tasten.isEmpty() ? QList<QKeySequence>{sonst} : tasten);
+  };
+  taste(ui->actionLogging_ffnen, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+  ui->actionExportieren->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  taste(ui->actionBeenden_2, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+  taste(ui->actionHilfe, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
+  druckenAction =
+      new QAction(QIcon(QStringLiteral(":/bilder/linguist-fileprint.png")), tr("Diagramm drucken..."), this);
+  taste(druckenAction, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
+  druckenAction->setEnabled(false);
+  connect(druckenAction, &QAction::triggered, this, [this] {
+    if (datei)
+      datei->diagrammDrucken();
+  });
+  ui->menuDatei->insertAction(ui->actionExportieren, druckenAction);
+  // Menu keys work wherever the focus is, also while a list box is open.
+  for (QAction *a :
+       {ui->actionLogging_ffnen, ui->actionExportieren, ui->actionBeenden_2, ui->actionHilfe, druckenAction})
+    a->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void MainWindow::init() {
@@ -359,6 +409,8 @@ bool MainWindow::openLogging(const QStringList &dateien) {
   setViewState(3);
   connect(document, &Datei::dirNameChanged, this, &MainWindow::onfileSavePathChanged);
   connect(document, &Datei::closeRequest, this, &MainWindow::onCloseCurrent);
+  connect(document, &Datei::geladen, this, &MainWindow::titelSetzen);
+  titelSetzen();
   return true;
 }
 
@@ -379,8 +431,11 @@ void MainWindow::setViewState(int state) {
   ui->actionBetriebsanalyse->setEnabled(shown);
   ui->actionServicebericht->setEnabled(shown);
   ui->actionExportieren->setEnabled(shown);
+  if (druckenAction)
+    druckenAction->setEnabled(shown);
   ui->actionDefinitions_Datei_speichern->setEnabled(shown);
   viewState = state;
+  titelSetzen();
 }
 
 // Every language's help has the same pages under the same names; the

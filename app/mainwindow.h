@@ -44,6 +44,9 @@ public:
   static QString sprachcode(const QString &wunsch, const QString &sprachen);
   // Installs the translations of the language code and retranslates.
   void setLanguage(const QString &code);
+  // The window title: "heliada", with a logging open "heliada – <designation>
+  // – <first day> bis <last day>" (the file name when it has no designation).
+  static QString fensterTitel(const QString &bezeichnung, const QDate &von, const QDate &bis);
   // The help page for what is shown now.
   QString helpPage() const;
 
@@ -86,6 +89,9 @@ private:
   void collectOptionalMenuTexts();
   void buildOptionalMenus();
   void setViewState(int state);
+  void titelSetzen();
+  // Standard keys for the menu commands, shown in the menus.
+  void tastenSetzen();
   static QString dataCleanupDir();
   static void startupCleanup();
 
@@ -112,7 +118,8 @@ private:
   int viewState = 0; // 0 no logging (page KeinLogging), 3 document shown
   int savedViewState = 0;
   QMenu *extrasMenu = nullptr;
-  QPointer<Datei> datei; // the open document, if any
+  QAction *druckenAction = nullptr; // "Diagramm drucken..." (Ctrl+P)
+  QPointer<Datei> datei;            // the open document, if any
 };
 
 #endif // MAINWINDOW_H

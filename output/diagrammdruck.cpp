@@ -1,9 +1,11 @@
 #include "diagrammdruck.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <cmath>
 
+#include "charttime.h"
 #include "pdfausgabe.h"
 
 namespace diagrammdruck {
@@ -30,6 +32,33 @@ void zeichne(QPainter &p, int x, int y, int breite, const QImage &bild) {
   p.drawImage(QRect(x, y, breite, hoeheBei(bild, breite)), bild);
 }
 
+// A chart painted at (x, y) scaled from its own width to `breite`: lines
+// and text reach the printer as they are.
+void zeichne(QPainter &p, double x, double y, double breite, chart::XYChart *c) {
+  if (!c || c->width() <= 0 || breite <= 0)
+    return;
+  p.save();
+  p.translate(x, y);
+  const double f = breite / c->width();
+  p.scale(f, f);
+  p.setClipRect(QRectF(0, 0, c->width(), c->height()));
+  c->draw(p);
+  p.restore();
+}
+
+void zeichneTitel(QPainter &p, const QRectF &r, const QString &titel) {
+  if (titel.isEmpty() || r.height() <= 0)
+    return;
+  p.save();
+  QFont schrift = p.font();
+  schrift.setPointSizeF(8.5);
+  schrift.setBold(true);
+  p.setFont(schrift);
+  p.setPen(Qt::black);
+  p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, titel);
+  p.restore();
+}
+
 // The print picture: scaled to `breite`, but never beyond the printable
 // area's lower edge `unten`, where its last lines would be cut off; a
 // picture too high for that is made smaller, keeping its proportions.
@@ -48,16 +77,37 @@ bool beenden(QPainter &p, QPrinter &drucker) {
 
 } // namespace
 
-Charts baue(diagrammbau::Eingabe e) {
+Charts baue(diagrammbau::Eingabe e, const QString &anlage) {
   e.stil = diagrammbau::Stil::druck();
   e.groesse = QSize(diagrammbau::DruckBreite, diagrammbau::DruckHoeheOben + diagrammbau::DruckHoeheUnten);
   diagrammbau::Ergebnis r = diagrammbau::baue(e);
   Charts c;
-  if (r.oben)
-    c.oben = r.oben->makeImage();
-  if (r.unten)
-    c.unten = r.unten->makeImage();
+  c.oben = std::move(r.oben);
+  c.unten = std::move(r.unten);
+  c.titel = titel(anlage, e.t0, e.t1);
   return c;
+}
+
+QString titel(const QString &anlage, double t0, double t1) {
+  const QString format = QStringLiteral("dd.MM.yyyy hh:mm");
+  const QString zeit = QCoreApplication::translate("diagrammdruck", "%1 bis %2")
+                           .arg(chart::ChartTime::toDateTime(t0).toString(format),
+                                chart::ChartTime::toDateTime(t1).toString(format));
+  return anlage.trimmed().isEmpty() ? zeit : anlage.trimmed() + QStringLiteral(" – ") + zeit;
+}
+
+QImage bild(const Charts &charts) {
+  const int h = charts.hoeheOben() + 10 + (charts.unten ? charts.unten->height() : 0);
+  QImage b(diagrammbau::DruckBreite, qMax(1, h), QImage::Format_ARGB32_Premultiplied);
+  b.fill(Qt::white);
+  QPainter p(&b);
+  if (charts.oben)
+    charts.oben->draw(p);
+  if (charts.unten) {
+    p.translate(0, charts.hoeheOben() + 10);
+    charts.unten->draw(p);
+  }
+  return b;
 }
 
 Lage druckLage(double f, bool a3, int hoeheOben) {
@@ -81,13 +131,13 @@ bool drucke(QPrinter &drucker, const Charts &charts, const QImage &druckBild) {
   // physical figure would draw too large on any other setting.
   const double f = double(drucker.logicalDpiX()) / Aufloesung;
   const bool a3 = drucker.pageLayout().pageSize().id() == QPageSize::A3;
-  const Lage l = druckLage(f, a3, charts.oben.height());
+  const Lage l = druckLage(f, a3, charts.hoeheOben());
   QPainter p;
   if (!p.begin(&drucker))
     return false;
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  zeichne(p, 0, 0, l.chartBreite, charts.oben);
-  zeichne(p, 0, l.untenY, l.chartBreite, charts.unten);
+  zeichne(p, 0, 0, l.chartBreite, charts.oben.get());
+  zeichne(p, 0, l.untenY, l.chartBreite, charts.unten.get());
   zeichneDruckBild(p, l.bildX, l.bildY, l.bildBreite, drucker.height(), druckBild);
   return beenden(p, drucker);
 }
@@ -97,8 +147,13 @@ bool malePdf(QPrinter &drucker, const Charts &charts, const QImage &druckBild) {
   if (!p.begin(&drucker))
     return false;
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawImage(0, 0, charts.oben);
-  p.drawImage(0, charts.oben.height() + 10, charts.unten);
+  zeichne(p, 0, 0, diagrammbau::DruckBreite, charts.oben.get());
+  const int untenY = charts.hoeheOben() + 10;
+  zeichne(p, 0, untenY, diagrammbau::DruckBreite, charts.unten.get());
+  // The heading line in the strip between the charts and the print
+  // picture, so that the page keeps its layout.
+  const int titelY = untenY + (charts.unten ? charts.unten->height() : 0);
+  zeichneTitel(p, QRectF(90, titelY, diagrammbau::DruckBreite - 110, qMax(0, 1165 - titelY)), charts.titel);
   zeichneDruckBild(p, 80, 1165, 1720, drucker.height(), druckBild);
   return beenden(p, drucker);
 }

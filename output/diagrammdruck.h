@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QString>
+#include <memory>
 
 #include "diagrammbau.h"
 
@@ -22,15 +23,26 @@ namespace diagrammdruck {
 constexpr int Aufloesung = 171;
 constexpr double A3Faktor = 1.4141961231470923;
 
-// The upper and lower print chart as images.
+// The upper and lower print chart, laid out and ready to be painted: the
+// printout and the PDF paint them through QPainter as lines and text, not
+// as images.
 struct Charts {
-  QImage oben;  // DruckBreite x DruckHoeheOben
-  QImage unten; // DruckBreite x DruckHoeheUnten
+  std::shared_ptr<chart::XYChart> oben;  // DruckBreite x DruckHoeheOben
+  std::shared_ptr<chart::XYChart> unten; // DruckBreite x DruckHoeheUnten
+  QString titel;                         // the heading line (in the PDF between charts and picture)
+  int hoeheOben() const { return oben ? oben->height() : 0; }
 };
 
 // The print charts of the window `e` describes (its channels, window,
-// marker, y range); size and style are set here.
-Charts baue(diagrammbau::Eingabe e);
+// marker, y range); size and style are set here. `anlage` names the
+// installation in the heading line (with the window's times).
+Charts baue(diagrammbau::Eingabe e, const QString &anlage = QString());
+
+// The heading line: the installation and the window.
+QString titel(const QString &anlage, double t0, double t1);
+
+// Both charts as one image (for a look and for tests).
+QImage bild(const Charts &charts);
 
 // Where a printout puts its pieces, in the printer's pixels.
 struct Lage {

@@ -121,11 +121,55 @@ int DiagrammFenster::bereichIndex(const QString &quelltext) {
   return -1;
 }
 
+QList<int> DiagrammFenster::angeboteneBereiche() const {
+  QList<int> liste;
+  if (!hatLogging())
+    return liste;
+  for (int i = 0; i < MaxBereiche; ++i)
+    if (bereichSekundenAb(i, ersterTag) < gesamt)
+      liste << i;
+  liste << GanzesLogging;
+  return liste;
+}
+
+QString DiagrammFenster::bereichText(int index) {
+  if (index == GanzesLogging)
+    return QCoreApplication::translate("Diagramm", "Gesamtes Logging");
+  if (index < 0 || index >= MaxBereiche)
+    return QString();
+  return QCoreApplication::translate("Diagramm", Bereiche[index].text);
+}
+
+int DiagrammFenster::gezeigterBereich() const {
+  if (!hatLogging())
+    return -1;
+  if (start == 0 && spanne == gesamt)
+    return GanzesLogging;
+  for (int i : angeboteneBereiche())
+    if (i < MaxBereiche && bereichSekunden(i) == spanne)
+      return i;
+  return -1;
+}
+
+QString DiagrammFenster::spanneText(qint64 sekunden) {
+  const qint64 minuten = qMax<qint64>(1, (sekunden + 30) / 60);
+  const qint64 tage = minuten / (24 * 60), stunden = minuten / 60 % 24, min = minuten % 60;
+  QStringList teile;
+  if (tage > 0)
+    teile << (tage == 1 ? QCoreApplication::translate("Diagramm", "1 Tag")
+                        : QCoreApplication::translate("Diagramm", "%1 Tage").arg(tage));
+  if (stunden > 0)
+    teile << QCoreApplication::translate("Diagramm", "%1 Std.").arg(stunden);
+  if (min > 0 && tage == 0)
+    teile << QCoreApplication::translate("Diagramm", "%1 Min.").arg(min);
+  return teile.join(QLatin1Char(' '));
+}
+
 void DiagrammFenster::waehleBereich(int index) {
   if (!hatLogging())
     return;
   start = tagOffset(aktuellerTag()) * Tag;
-  spanne = bereichSekunden(index);
+  spanne = index == GanzesLogging ? gesamt : bereichSekunden(index);
   if (spanne > gesamt) {
     start = 0;
     spanne = gesamt;
@@ -153,6 +197,13 @@ void DiagrammFenster::naechsterTag() {
     return;
   const int i = int(tage.indexOf(aktuellerTag()));
   zumTag(tage.at(qMin(int(tage.size()) - 1, i + 1)));
+}
+
+void DiagrammFenster::fensterSchritt(int richtung) {
+  if (!hatLogging() || richtung == 0)
+    return;
+  start += richtung > 0 ? spanne : -spanne;
+  klemmen();
 }
 
 void DiagrammFenster::waehleTag(const QDate &d) {

@@ -47,14 +47,34 @@ public:
   static int bereichIndex(const QString &quelltext);
   // Choosing a range: start at the current day's midnight, spanne = its
   // seconds (the whole logging from its start when longer); drops the manual
-  // y range.
+  // y range. GanzesLogging shows the whole axis.
   void waehleBereich(int index);
+
+  // The entry "Gesamtes Logging" after the fixed ranges.
+  static constexpr int GanzesLogging = MaxBereiche;
+  // What the range list offers: the fixed entries shorter than the axis
+  // (counted from its first day; one as long as the whole logging is no
+  // choice of its own), then GanzesLogging. Empty without a logging.
+  QList<int> angeboteneBereiche() const;
+  // The text of an entry of that list, translated.
+  static QString bereichText(int index);
+  // The offered entry that the window on screen shows: GanzesLogging for the
+  // whole axis, an entry whose seconds (from the current day) equal spanne,
+  // else -1 (the list then shows spanneText()).
+  int gezeigterBereich() const;
+  // A span as the range list writes it when no entry fits: the two largest
+  // of days, hours and minutes ("4 Tage 6 Std.", "2 Std. 30 Min."), the
+  // seconds rounded to minutes; below a minute "1 Min.".
+  static QString spanneText(qint64 sekunden);
 
   // Day navigation: to 00:00 of the previous or next listed day (unchanged
   // at the first or last), never past the end of the axis. Both drop the
   // manual y range.
   void vorherigerTag();
   void naechsterTag();
+  // A window earlier (-1) or later (+1): start moves by spanne, within the
+  // axis; keeps the manual y range.
+  void fensterSchritt(int richtung);
   // As chosen in the day list: that day, never past the end of the axis;
   // keeps the manual y range. An invalid date changes nothing.
   void waehleTag(const QDate &tag);

@@ -1,23 +1,24 @@
 #include "servicebericht.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
-#include <QTextDocument>
-#include <QUrl>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 
 #include "analysetabellen.h"
+#include "balken.h"
 #include "betriebsanalyse.h"
 #include "charttime.h"
 #include "diagrammbau.h"
-#include "diagrammdruck.h"
 #include "element.h"
 #include "ertrag.h"
 #include "ladevorgang.h"
 #include "pdfausgabe.h"
-#include "trennung.h"
+#include "seitensatz.h"
 
 namespace servicebericht {
 
@@ -27,30 +28,610 @@ QString tr(const char *text) {
   return QCoreApplication::translate("servicebericht", text);
 }
 
-QString esc(const QString &text) {
-  return text.toHtmlEscaped();
-}
-
-QString zeilen(const QString &text) {
-  QString t = text;
-  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  return esc(t.trimmed()).replace(QLatin1Char('\n'), QLatin1String("<br/>"));
-}
-
 QString tagText(const QDate &d) {
   return d.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-QString feld(const QString &name, const QString &wertHtml) {
-  return QStringLiteral("<tr><td valign=\"top\" style=\"font-size:12pt; font-weight:600;\">%1</td>"
-                        "<td style=\"font-size:12pt;\">%2</td></tr>")
-      .arg(esc(name), wertHtml);
+QString kurz(const QDate &d) {
+  return d.toString(QStringLiteral("dd.MM.yy"));
 }
 
-// The margin of text and chart pages, printer pixels at 171 dpi (about 9 mm).
+QString monatText(const QDate &d) {
+  return d.toString(QStringLiteral("MM.yyyy"));
+}
+
+QString zahl(double w, int stellen) {
+  return analysetabellen::zahl(w, stellen);
+}
+
+QString ganz(qint64 w) {
+  return QLocale(QLocale::German, QLocale::Germany).toString(w);
+}
+
+QString kanalName(const betriebsanalyse::Kanal &k) {
+  return k.einheit.isEmpty() ? k.name : k.name + QStringLiteral(" [") + k.einheit + QLatin1Char(']');
+}
+
+// The margin of every page, printer pixels at 171 dpi (about 9 mm).
 constexpr int Rand = 60;
 
-const QString Umbruch = QStringLiteral("<p style=\"page-break-before:always;\"></p>");
+struct Daten {
+  ErtragsTabelle ertrag;
+  betriebsanalyse::Eingabe e;
+  betriebsanalyse::Ergebnis r;
+  bool monatlich = false;
+};
+
+Daten rechne(const Angaben &a) {
+  Daten d;
+  d.ertrag = Ertrag::berechne(Ertrag::kanaeleAus(a.kanaele), a.zeitraum, a.von, a.bis);
+  d.e.kanaele = betriebsanalyse::kanaeleAus(a.kanaele);
+  d.e.zeitstempel = a.zeitraum.zeitstempel;
+  d.e.anzahl = a.zeitraum.anzahl;
+  d.e.intervallSekunden = betriebsanalyse::intervallAus(a.zeitraum.zeitstempel, a.zeitraum.anzahl);
+  d.e.von = a.von;
+  d.e.bis = a.bis;
+  d.e.kurzzyklusMinuten = a.kurzzyklusMinuten;
+  d.e.hinweise = a.hinweise;
+  d.r = betriebsanalyse::analysiere(d.e);
+  d.monatlich = a.inhalte.takt == Inhalte::Takt::Monat ||
+                (a.inhalte.takt == Inhalte::Takt::Automatisch && a.von.daysTo(a.bis) + 1 > MonateAb);
+  return d;
+}
+
+int findeAusgang(const Daten &d, const QStringList &muster) {
+  for (const QString &m : muster)
+    for (int i = 0; i < d.r.ausgaenge.size(); ++i)
+      if (d.e.kanaele[d.r.ausgaenge[i]].name.contains(m, Qt::CaseInsensitive))
+        return i;
+  return -1;
+}
+
+Kennzahlen kennzahlenAus(const Daten &d) {
+  Kennzahlen k;
+  if (!d.ertrag.namen.isEmpty()) {
+    k.ertragKanal = d.ertrag.namen.first();
+    const QVector<double> &werte = d.ertrag.ertrag.first();
+    k.ertragGesamt = d.ertrag.summen.value(0);
+    k.ertragMittel = werte.isEmpty() ? 0 : k.ertragGesamt / werte.size();
+    for (int i = 0; i < werte.size(); ++i)
+      if (!k.besterTag.isValid() || werte[i] > k.ertragBester) {
+        k.ertragBester = werte[i];
+        k.besterTag = d.ertrag.tage.value(i);
+      }
+  }
+  int solar = findeAusgang(d, {QStringLiteral("solar")});
+  if (solar < 0 && !d.r.ausgaenge.isEmpty())
+    solar = 0;
+  if (solar >= 0) {
+    k.solarPumpe = d.e.kanaele[d.r.ausgaenge[solar]].name;
+    k.solarStunden = d.r.ausgangGesamt.value(solar).stundenAn;
+    k.solarStarts = d.r.ausgangGesamt.value(solar).starts;
+  }
+  const int nach =
+      findeAusgang(d, {QStringLiteral("nachheiz"), QStringLiteral("kessel"), QStringLiteral("brenner")});
+  if (nach >= 0) {
+    k.nachheizung = d.e.kanaele[d.r.ausgaenge[nach]].name;
+    k.nachheizStunden = d.r.ausgangGesamt.value(nach).stundenAn;
+  }
+  for (const betriebsanalyse::AusgangWerte &w : d.r.ausgangGesamt)
+    k.kurzzyklen += w.kurzzyklen;
+  for (const betriebsanalyse::Abdeckung &t : d.r.abdeckung) {
+    k.saetze += t.saetze;
+    k.zeitpunkte += t.anzahlSlots;
+    for (const betriebsanalyse::Luecke &l : t.luecken)
+      if (l.anzahlSlots > k.groessteLueckeSlots) {
+        k.groessteLueckeSlots = l.anzahlSlots;
+        k.lueckeAnfang = l.anfang;
+        k.lueckeEnde = l.ende;
+      }
+  }
+  return k;
+}
+
+// The days of the analysis grouped by month: the first day's position of
+// each month and the month's first day.
+struct Monat {
+  QDate erster;
+  QVector<int> tage; // positions in r.tage
+};
+
+QVector<Monat> monate(const QList<QDate> &tage) {
+  QVector<Monat> m;
+  for (int i = 0; i < tage.size(); ++i) {
+    const QDate erster(tage[i].year(), tage[i].month(), 1);
+    if (m.isEmpty() || m.last().erster != erster)
+      m.append(Monat{erster, {}});
+    m.last().tage.append(i);
+  }
+  return m;
+}
+
+QString dauerText(int zeitpunkte, int intervall) {
+  const double stunden = double(zeitpunkte) * intervall / 3600.0;
+  if (stunden >= 48)
+    return tr("%1 Tage").arg(zahl(stunden / 24, 1));
+  if (stunden >= 1)
+    return tr("%1 h").arg(zahl(stunden, 1));
+  return tr("%1 min").arg(qRound(stunden * 60));
+}
+
+// At most five lines of the print text (the installation's own words);
+// lines that name the logging's files are the reader's, not the user's.
+QString anlagenText(const QString &druckText, const QStringList &dateien) {
+  QStringList namen;
+  for (const QString &d : dateien)
+    namen.append(QFileInfo(d).fileName());
+  QStringList zeilen;
+  for (const QString &z : druckText.split(QRegularExpression(QStringLiteral("\r?\n")))) {
+    const bool dateiZeile = std::any_of(namen.cbegin(), namen.cend(),
+                                        [&z](const QString &n) { return !n.isEmpty() && z.contains(n); });
+    if (!z.trimmed().isEmpty() && !dateiZeile)
+      zeilen.append(z.trimmed());
+  }
+  return zeilen.mid(0, 5).join(QLatin1Char('\n'));
+}
+
+QString reglerZeile(const QString &info) {
+  QStringList zeilen;
+  for (const QString &z : info.split(QRegularExpression(QStringLiteral("\r?\n"))))
+    if (!z.trimmed().isEmpty())
+      zeilen.append(z.trimmed());
+  return zeilen.mid(0, 3).join(QStringLiteral(", "));
+}
+
+// A picture scaled into a box, keeping its proportions, painted as the
+// image itself (the PDF keeps its resolution).
+void maleBild(QPainter &p, const QRectF &box, const QImage &bild) {
+  if (bild.isNull() || bild.width() <= 0 || bild.height() <= 0)
+    return;
+  const double f = qMin(box.width() / bild.width(), box.height() / bild.height());
+  const QSizeF s(bild.width() * f, bild.height() * f);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(QRectF(box.topLeft(), s), bild);
+}
+
+QColor abdeckungsFarbe(double anteil, bool hatSlots) {
+  if (!hatSlots)
+    return QColor(0xf4, 0xf4, 0xf4);
+  if (anteil >= 0.99)
+    return QColor(0x4c, 0xaf, 0x50);
+  if (anteil >= 0.9)
+    return QColor(0xcd, 0xdc, 0x39);
+  if (anteil > 0)
+    return QColor(0xff, 0x98, 0x00);
+  return QColor(0xe5, 0x39, 0x35);
+}
+
+// The coverage calendar: a row per month with a record, a cell per day.
+void maleKalender(QPainter &p, const QRectF &box, const Daten &d, const QVector<Monat> &mit) {
+  QFont f = p.font();
+  f.setPointSizeF(7);
+  p.setFont(f);
+  const QFontMetricsF fm(f, p.device());
+  const double labelBreite = fm.horizontalAdvance(QStringLiteral("00.0000")) + fm.height();
+  const double zeile = qMin(fm.height() * 1.4, (box.height() - fm.height() * 2.5) / qMax(1, int(mit.size())));
+  const double zelle = (box.width() - labelBreite) / 31;
+  double y = box.top();
+  p.setPen(Qt::black);
+  for (int tag = 1; tag <= 31; tag += 1)
+    if (tag == 1 || tag % 5 == 0)
+      p.drawText(QRectF(box.left() + labelBreite + (tag - 1) * zelle, y, zelle, fm.height()), Qt::AlignCenter,
+                 QString::number(tag));
+  y += fm.height() * 1.1;
+  for (const Monat &m : mit) {
+    p.setPen(Qt::black);
+    p.drawText(QRectF(box.left(), y, labelBreite, zeile), Qt::AlignLeft | Qt::AlignVCenter,
+               monatText(m.erster));
+    QVector<const betriebsanalyse::Abdeckung *> proTag(32, nullptr);
+    for (int i : m.tage)
+      if (i < d.r.abdeckung.size())
+        proTag[d.r.abdeckung[i].tag.day()] = &d.r.abdeckung[i];
+    for (int tag = 1; tag <= m.erster.daysInMonth(); ++tag) {
+      const betriebsanalyse::Abdeckung *a = proTag[tag];
+      const QRectF r(box.left() + labelBreite + (tag - 1) * zelle + 1, y + 1, zelle - 2, zeile - 2);
+      if (!a)
+        p.fillRect(r, QColor(0xf4, 0xf4, 0xf4));
+      else
+        p.fillRect(r, abdeckungsFarbe(a->anteil, a->anzahlSlots > 0));
+    }
+    y += zeile;
+  }
+  // Legend.
+  y += fm.height() * 0.4;
+  double x = box.left() + labelBreite;
+  const QList<QPair<QColor, QString>> legende = {{abdeckungsFarbe(1, true), tr("ab 99 %")},
+                                                 {abdeckungsFarbe(0.95, true), tr("90 bis 99 %")},
+                                                 {abdeckungsFarbe(0.5, true), tr("unter 90 %")},
+                                                 {abdeckungsFarbe(0, true), tr("kein Datensatz")},
+                                                 {abdeckungsFarbe(0, false), tr("außerhalb des Zeitraums")}};
+  for (const auto &[farbe, text] : legende) {
+    p.fillRect(QRectF(x, y + 2, fm.height() - 4, fm.height() - 4), farbe);
+    x += fm.height() + 2;
+    p.drawText(QRectF(x, y, fm.horizontalAdvance(text) + 2, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               text);
+    x += fm.horizontalAdvance(text) + fm.height() * 1.5;
+  }
+}
+
+// The document's sections.
+class Aufbau {
+public:
+  static QString tr(const char *text) { return QCoreApplication::translate("servicebericht::Aufbau", text); }
+  Aufbau(const Angaben &a, const Daten &d, double seitenHoehe) : a(a), d(d), seitenHoehe(seitenHoehe) {}
+  seitensatz::Dokument doc;
+
+  void zusammenfassung(const Kennzahlen &k) {
+    doc.ueberschrift(tr("Servicebericht"), 18);
+    const QString anlage = anlagenText(a.druckText, a.dateien);
+    if (!anlage.isEmpty())
+      doc.text(anlage, 10);
+
+    seitensatz::Tabelle info;
+    info.schrift = 9;
+    info.festeSpalten = 0;
+    info.ausrichtung = {seitensatz::Ausrichtung::Links, seitensatz::Ausrichtung::Links};
+    const int tage = int(a.von.daysTo(a.bis)) + 1;
+    info.zeilen.append(
+        {tr("Zeitraum"), tr("%1 bis %2 (%3 Tage)").arg(tagText(a.von), tagText(a.bis)).arg(tage)});
+    QString regler = reglerZeile(a.reglerInfo);
+    if (!a.bezeichnung.trimmed().isEmpty() && !regler.contains(a.bezeichnung.trimmed()))
+      regler = regler.isEmpty() ? a.bezeichnung.trimmed()
+                                : a.bezeichnung.trimmed() + QStringLiteral(", ") + regler;
+    if (!regler.isEmpty())
+      info.zeilen.append({tr("Regler"), regler});
+    const QString definition =
+        a.definitionsBeschreibung.trimmed().isEmpty() ? tr("Standard") : a.definitionsBeschreibung.trimmed();
+    info.zeilen.append(
+        {tr("Daten"), a.dateien.size() == 1
+                          ? tr("%1 Datensätze aus einer Datei").arg(ganz(k.saetze))
+                          : tr("%1 Datensätze aus %2 Dateien").arg(ganz(k.saetze)).arg(a.dateien.size())});
+    info.zeilen.append({tr("Kanaldefinition"), definition});
+    info.zeilen.append({tr("Erstellt"), tagText(a.heute)});
+    if (!a.techniker.trimmed().isEmpty())
+      info.zeilen.append({tr("Techniker"), a.techniker.trimmed()});
+    doc.tabelle(info);
+
+    doc.ueberschrift(tr("Kennzahlen"), 12);
+    seitensatz::Tabelle t;
+    t.schrift = 9;
+    t.kopf = {tr("Größe"), tr("Wert"), tr("Anmerkung")};
+    t.ausrichtung = {seitensatz::Ausrichtung::Links, seitensatz::Ausrichtung::Rechts,
+                     seitensatz::Ausrichtung::Links};
+    if (!k.ertragKanal.isEmpty()) {
+      t.zeilen.append({tr("%1 im Zeitraum").arg(k.ertragKanal),
+                       zahl(k.ertragGesamt, 1) + QStringLiteral(" kWh"), QString()});
+      t.zeilen.append({tr("Mittel pro Tag"), zahl(k.ertragMittel, 1) + QStringLiteral(" kWh"), QString()});
+      t.zeilen.append(
+          {tr("Bester Tag"), zahl(k.ertragBester, 1) + QStringLiteral(" kWh"), tagText(k.besterTag)});
+    }
+    if (!k.solarPumpe.isEmpty()) {
+      t.zeilen.append({tr("%1: Stunden an").arg(k.solarPumpe), zahl(k.solarStunden, 1) + QStringLiteral(" h"),
+                       QString()});
+      t.zeilen.append({tr("%1: Starts").arg(k.solarPumpe), ganz(k.solarStarts), QString()});
+    }
+    t.zeilen.append({tr("Kurzzyklen aller Ausgänge"), ganz(k.kurzzyklen),
+                     tr("Laufzeiten unter %1 min").arg(a.kurzzyklusMinuten)});
+    if (!k.nachheizung.isEmpty())
+      t.zeilen.append({tr("%1: Stunden an").arg(k.nachheizung),
+                       zahl(k.nachheizStunden, 1) + QStringLiteral(" h"), QString()});
+    const double anteil = k.zeitpunkte > 0 ? 100.0 * k.saetze / k.zeitpunkte : 0;
+    t.zeilen.append({tr("Datenabdeckung"), zahl(anteil, 1) + QStringLiteral(" %"),
+                     tr("%1 von %2 Zeitpunkten").arg(ganz(k.saetze), ganz(k.zeitpunkte))});
+    if (k.groessteLueckeSlots > 0)
+      t.zeilen.append({tr("Größte Lücke"), dauerText(k.groessteLueckeSlots, d.e.intervallSekunden),
+                       tr("%1 bis %2")
+                           .arg(k.lueckeAnfang.toString(QStringLiteral("dd.MM.yy hh:mm")),
+                                k.lueckeEnde.toString(QStringLiteral("dd.MM.yy hh:mm")))});
+    // The findings engine adds its lines here (severity counts and the three
+    // most important) once the reports offer it.
+    doc.tabelle(t);
+
+    ertragsBalken(380);
+    if (!a.druckBild.isNull()) {
+      const double hoehe =
+          qMin(seitenHoehe * 0.6, 400.0 * a.druckBild.height() / qMax(1, a.druckBild.width()) * 4);
+      const QImage bild = a.druckBild;
+      doc.zeichnung(qMax(40.0, hoehe), [bild](QPainter &p, const QRectF &r) { maleBild(p, r, bild); });
+    }
+    doc.seitenumbruch();
+  }
+
+  // The daily yield as bars; with the monthly totals beside them from two months on.
+  void ertragsBalken(double hoehe) {
+    if (d.ertrag.namen.isEmpty() || d.ertrag.tage.isEmpty())
+      return;
+    balken::Reihe tage;
+    tage.titel = tr("%1 pro Tag [kWh]").arg(d.ertrag.namen.first());
+    tage.werte = d.ertrag.ertrag.first();
+    for (const QDate &t : d.ertrag.tage)
+      tage.marken.append(t.toString(QStringLiteral("dd.MM.")));
+    const QVector<Monat> m = monate(d.ertrag.tage);
+    balken::Reihe proMonat;
+    if (m.size() >= 2) {
+      proMonat.titel = tr("%1 pro Monat [kWh]").arg(d.ertrag.namen.first());
+      proMonat.farbe = QColor(0xc0, 0x60, 0x00);
+      for (const Monat &mo : m) {
+        double s = 0;
+        for (int i : mo.tage)
+          s += d.ertrag.ertrag.first().value(i);
+        proMonat.werte.append(s);
+        proMonat.marken.append(mo.erster.toString(QStringLiteral("MM.yy")));
+      }
+    }
+    doc.zeichnung(hoehe, [tage, proMonat](QPainter &p, const QRectF &r) {
+      if (proMonat.werte.isEmpty()) {
+        balken::male(p, r, tage);
+        return;
+      }
+      const double links = r.width() * 0.64;
+      balken::male(p, QRectF(r.left(), r.top(), links - 20, r.height()), tage);
+      balken::male(p, QRectF(r.left() + links + 20, r.top(), r.width() - links - 20, r.height()), proMonat);
+    });
+  }
+
+  void ertrag() {
+    doc.ueberschrift(tr("Ertrag"));
+    if (d.ertrag.namen.isEmpty()) {
+      doc.text(tr("Die Aufzeichnung hat keinen Kanal in kWh."));
+      return;
+    }
+    seitensatz::Tabelle t;
+    t.kopf.append(d.monatlich ? tr("Monat") : tr("Datum"));
+    for (const QString &n : d.ertrag.namen)
+      t.kopf.append(n + QStringLiteral(" [kWh]"));
+    const QVector<Monat> m = monate(d.ertrag.tage);
+    for (const Monat &mo : m) {
+      QVector<double> summe(d.ertrag.namen.size(), 0.0);
+      for (int i : mo.tage) {
+        QStringList z{kurz(d.ertrag.tage[i])};
+        for (int c = 0; c < d.ertrag.namen.size(); ++c) {
+          summe[c] += d.ertrag.ertrag[c].value(i);
+          z.append(zahl(d.ertrag.ertrag[c].value(i), 2));
+        }
+        if (!d.monatlich)
+          t.zeilen.append(z);
+      }
+      if (d.monatlich || m.size() > 1) {
+        QStringList z{d.monatlich ? monatText(mo.erster) : tr("Summe %1").arg(monatText(mo.erster))};
+        for (double s : summe)
+          z.append(zahl(s, 2));
+        if (!d.monatlich)
+          t.hervorgehoben.append(int(t.zeilen.size()));
+        t.zeilen.append(z);
+      }
+    }
+    QStringList gesamt{tr("Gesamtsumme")};
+    for (double s : d.ertrag.summen)
+      gesamt.append(zahl(s, 2));
+    t.hervorgehoben.append(int(t.zeilen.size()));
+    t.zeilen.append(gesamt);
+    doc.tabelle(t);
+  }
+
+  void betrieb() {
+    doc.ueberschrift(tr("Ausgänge im Zeitraum"));
+    if (d.r.ausgaenge.isEmpty()) {
+      doc.text(tr("Keine Ausgänge aufgezeichnet."));
+      return;
+    }
+    seitensatz::Tabelle t;
+    t.kopf = {tr("Kanal"),
+              tr("Stunden an"),
+              tr("Starts"),
+              tr("kürzeste Laufzeit [min]"),
+              tr("mittlere Laufzeit [min]"),
+              tr("längste Laufzeit [min]"),
+              tr("Kurzzyklen"),
+              tr("Mittelwert an [%]")};
+    for (int i = 0; i < d.r.ausgaenge.size(); ++i) {
+      const betriebsanalyse::AusgangWerte &w = d.r.ausgangGesamt.value(i);
+      t.zeilen.append({kanalName(d.e.kanaele[d.r.ausgaenge[i]]), zahl(w.stundenAn, 1), ganz(w.starts),
+                       zahl(w.kuerzesteMinuten, 1), zahl(w.mittlereMinuten, 1), zahl(w.laengsteMinuten, 1),
+                       ganz(w.kurzzyklen), w.modulierend ? zahl(w.mittelwertAn, 1) : QString()});
+    }
+    doc.tabelle(t);
+    doc.text(
+        tr("Kurzzyklen: Laufzeiten kürzer als %1 Minuten. Mittelwert an: bei modulierenden Ausgängen der "
+           "mittlere Wert während der Laufzeit.")
+            .arg(a.kurzzyklusMinuten),
+        7.5);
+
+    // Hours on per output as bars.
+    const QVector<Monat> m = monate(d.r.tage);
+    QVector<balken::Reihe> reihen;
+    for (int i = 0; i < d.r.ausgaenge.size() && i < 8; ++i) {
+      balken::Reihe r;
+      r.titel = (d.monatlich ? tr("%1: Stunden an pro Monat") : tr("%1: Stunden an pro Tag"))
+                    .arg(d.e.kanaele[d.r.ausgaenge[i]].name);
+      r.farbe = QColor(0x5c, 0x6b, 0xc0);
+      if (d.monatlich) {
+        for (const Monat &mo : m) {
+          double s = 0;
+          for (int t : mo.tage)
+            s += d.r.ausgangProTag.value(i).value(t).stundenAn;
+          r.werte.append(s);
+          r.marken.append(mo.erster.toString(QStringLiteral("MM.yy")));
+        }
+      } else {
+        for (int t = 0; t < d.r.tage.size(); ++t) {
+          r.werte.append(d.r.ausgangProTag.value(i).value(t).stundenAn);
+          r.marken.append(d.r.tage[t].toString(QStringLiteral("dd.MM.")));
+        }
+      }
+      reihen.append(r);
+    }
+    for (int i = 0; i < reihen.size(); i += 2) {
+      const balken::Reihe links = reihen[i];
+      const balken::Reihe rechts = i + 1 < reihen.size() ? reihen[i + 1] : balken::Reihe();
+      doc.zeichnung(190, [links, rechts](QPainter &p, const QRectF &r) {
+        const double halb = r.width() / 2;
+        balken::male(p, QRectF(r.left(), r.top(), halb - 20, r.height()), links);
+        if (!rechts.werte.isEmpty())
+          balken::male(p, QRectF(r.left() + halb + 20, r.top(), halb - 20, r.height()), rechts);
+      });
+    }
+
+    doc.ueberschrift(d.monatlich ? tr("Ausgänge pro Monat") : tr("Ausgänge pro Tag"));
+    seitensatz::Tabelle pt;
+    pt.kopf.append(d.monatlich ? tr("Monat") : tr("Datum"));
+    for (int k : d.r.ausgaenge) {
+      pt.kopf.append(tr("%1 Stunden an").arg(d.e.kanaele[k].name));
+      pt.kopf.append(tr("%1 Starts").arg(d.e.kanaele[k].name));
+    }
+    const auto zeile = [&](const QString &titel, const QVector<int> &tage) {
+      QStringList z{titel};
+      for (int i = 0; i < d.r.ausgaenge.size(); ++i) {
+        double h = 0;
+        int s = 0;
+        for (int t : tage) {
+          h += d.r.ausgangProTag.value(i).value(t).stundenAn;
+          s += d.r.ausgangProTag.value(i).value(t).starts;
+        }
+        z << zahl(h, 1) << ganz(s);
+      }
+      pt.zeilen.append(z);
+    };
+    if (d.monatlich) {
+      for (const Monat &mo : m)
+        zeile(monatText(mo.erster), mo.tage);
+    } else {
+      for (int t = 0; t < d.r.tage.size(); ++t)
+        zeile(kurz(d.r.tage[t]), {t});
+    }
+    doc.tabelle(pt);
+  }
+
+  void eingaenge() {
+    if (d.r.eingaenge.isEmpty())
+      return;
+    doc.ueberschrift(d.monatlich ? tr("Eingänge pro Monat (Minimum, Mittel, Maximum)")
+                                 : tr("Eingänge pro Tag (Minimum, Mittel, Maximum)"));
+    seitensatz::Tabelle t;
+    t.schrift = 8;
+    t.kopf.append(d.monatlich ? tr("Monat") : tr("Datum"));
+    for (int k : d.r.eingaenge) {
+      const QString n = kanalName(d.e.kanaele[k]);
+      t.kopf << tr("%1 Min").arg(n) << tr("%1 Mittel").arg(n) << tr("%1 Max").arg(n);
+    }
+    const auto zeile = [&](const QString &titel, const QVector<int> &tage) {
+      QStringList z{titel};
+      for (int i = 0; i < d.r.eingaenge.size(); ++i) {
+        bool hat = false;
+        double lo = 0, hi = 0, summe = 0;
+        int n = 0;
+        for (int tg : tage) {
+          const betriebsanalyse::EingangWerte w = d.r.eingangProTag.value(i).value(tg);
+          if (!w.hatWerte)
+            continue;
+          lo = hat ? qMin(lo, w.minimum) : w.minimum;
+          hi = hat ? qMax(hi, w.maximum) : w.maximum;
+          summe += w.mittel;
+          ++n;
+          hat = true;
+        }
+        if (!hat) {
+          z << QString() << QStringLiteral("–") << QString();
+        } else if (lo == 0 && hi == 0) {
+          // A channel that stayed at zero: its extremes tell nothing.
+          z << QString() << zahl(0, 1) << QString();
+        } else {
+          z << zahl(lo, 1) << zahl(summe / n, 1) << zahl(hi, 1);
+        }
+      }
+      t.zeilen.append(z);
+    };
+    if (d.monatlich) {
+      for (const Monat &mo : monate(d.r.tage))
+        zeile(monatText(mo.erster), mo.tage);
+    } else {
+      for (int tg = 0; tg < d.r.tage.size(); ++tg)
+        zeile(kurz(d.r.tage[tg]), {tg});
+    }
+    doc.tabelle(t);
+  }
+
+  void abdeckung() {
+    doc.ueberschrift(tr("Datenabdeckung"));
+    QVector<Monat> mit;
+    int ohne = 0;
+    for (const Monat &mo : monate(d.r.tage)) {
+      bool hat = false;
+      for (int i : mo.tage)
+        hat = hat || d.r.abdeckung.value(i).saetze > 0;
+      if (hat)
+        mit.append(mo);
+      else
+        ++ohne;
+    }
+    const int zeigen = qMin(int(mit.size()), 24);
+    const QVector<Monat> kalender = mit.mid(0, zeigen);
+    const Daten &dd = d;
+    doc.zeichnung(40 + 30 * (zeigen + 2),
+                  [kalender, &dd](QPainter &p, const QRectF &r) { maleKalender(p, r, dd, kalender); });
+    if (mit.size() > zeigen || ohne > 0)
+      doc.text(
+          tr("Im Kalender: die ersten %1 Monate mit Datensätzen; %2 Monate des Zeitraums ohne Datensatz.")
+              .arg(zeigen)
+              .arg(ohne),
+          8);
+
+    // The notes before the long table, so that they never stand alone on
+    // a page.
+    if (!ohneText.isEmpty())
+      doc.text(ohneText, 8);
+    ohneText.clear();
+    if (!a.hinweise.isEmpty())
+      doc.text(tr("Beim Einlesen ausgelassen:") + u'\n' + a.hinweise.mid(0, 20).join(QLatin1Char('\n')), 8);
+
+    seitensatz::Tabelle t;
+    t.kopf = {d.monatlich ? tr("Monat") : tr("Datum"), tr("Datensätze"), tr("Zeitpunkte"),
+              tr("Abdeckung [%]"), tr("Lücken")};
+    t.ausrichtung = {seitensatz::Ausrichtung::Links, seitensatz::Ausrichtung::Rechts,
+                     seitensatz::Ausrichtung::Rechts, seitensatz::Ausrichtung::Rechts,
+                     seitensatz::Ausrichtung::Links};
+    const auto lueckenText = [&](const QList<betriebsanalyse::Luecke> &l, bool mitTag) {
+      QStringList s;
+      const QString f = mitTag ? QStringLiteral("dd.MM. hh:mm") : QStringLiteral("hh:mm");
+      for (int i = 0; i < l.size() && i < 3; ++i)
+        s.append(tr("%1 bis %2").arg(l[i].anfang.toString(f), l[i].ende.toString(f)));
+      if (l.size() > 3)
+        s.append(tr("%1 weitere").arg(l.size() - 3));
+      return s.join(QStringLiteral(", "));
+    };
+    if (d.monatlich) {
+      for (const Monat &mo : mit) {
+        qint64 saetze = 0, zeitpunkte = 0;
+        QList<betriebsanalyse::Luecke> l;
+        for (int i : mo.tage) {
+          saetze += d.r.abdeckung[i].saetze;
+          zeitpunkte += d.r.abdeckung[i].anzahlSlots;
+          l += d.r.abdeckung[i].luecken;
+        }
+        t.zeilen.append({monatText(mo.erster), ganz(saetze), ganz(zeitpunkte),
+                         zahl(zeitpunkte > 0 ? 100.0 * saetze / zeitpunkte : 0, 1), lueckenText(l, true)});
+      }
+    } else {
+      for (const betriebsanalyse::Abdeckung &ab : d.r.abdeckung)
+        t.zeilen.append({kurz(ab.tag), ganz(ab.saetze), ganz(ab.anzahlSlots), zahl(ab.anteil * 100, 1),
+                         lueckenText(ab.luecken, false)});
+    }
+    doc.tabelle(t);
+  }
+
+  // The line on chart pages left out; printed under the coverage, or at the
+  // end without it.
+  QString ohneText;
+
+private:
+  const Angaben &a;
+  const Daten &d;
+  double seitenHoehe;
+};
+
+struct ChartSeite {
+  QDate erster, letzter;
+};
 
 } // namespace
 
@@ -82,122 +663,133 @@ QList<QPair<QDate, QDate>> chartTage(const QDate &von, const QDate &bis) {
   return seiten;
 }
 
-QString html(const Angaben &a) {
-  QString h = QStringLiteral("<html><body>");
-  h += QStringLiteral("<p align=\"center\" style=\"font-size:24pt; font-weight:600;\">%1</p>")
-           .arg(esc(tr("Servicebericht")));
-  h += QStringLiteral("<p align=\"center\" style=\"font-size:14pt;\">%1</p>")
-           .arg(esc(tr("Zeitraum %1 bis %2").arg(tagText(a.von), tagText(a.bis))));
-  h += QStringLiteral("<table cellpadding=\"4\">");
-  if (!a.bezeichnung.isEmpty())
-    h += feld(tr("Bezeichnung"), esc(a.bezeichnung));
-  // A month of daily files would fill the cover page: more than six are
-  // named by the first and the last.
-  QStringList namen;
-  for (const QString &d : a.dateien)
-    namen.append(QFileInfo(d).fileName());
-  if (namen.size() > 6)
-    h += feld(tr("Dateien"),
-              esc(tr("%1 bis %2 (%3 Dateien)").arg(namen.first(), namen.last()).arg(namen.size())));
-  else
-    h += feld(tr("Dateien"),
-              esc(namen.join(QLatin1Char('\n'))).replace(QLatin1Char('\n'), QLatin1String("<br/>")));
-  h += feld(tr("Definitionsdatei"),
-            a.definitionsDatei.isEmpty() ? esc(tr("keine")) : esc(QFileInfo(a.definitionsDatei).fileName()));
-  h += feld(tr("Aufzeichnung"), esc(tr("%1 bis %2, %3 Datensätze")
-                                        .arg(a.zeitraum.start.toString(QStringLiteral("dd.MM.yyyy hh:mm")),
-                                             a.zeitraum.ende.toString(QStringLiteral("dd.MM.yyyy hh:mm")))
-                                        .arg(a.zeitraum.anzahl)));
-  if (!a.reglerInfo.trimmed().isEmpty())
-    h += feld(tr("Regler"), zeilen(a.reglerInfo));
-  if (!a.druckText.trimmed().isEmpty())
-    h += feld(tr("Drucktext"), zeilen(a.druckText));
-  h += feld(tr("Druckdatum"), esc(tagText(a.heute)));
-  h += QStringLiteral("</table>");
-  if (!a.druckBild.isNull())
-    h += QStringLiteral("<p><img src=\"druckbild\"/></p>");
-
-  // Yield.
-  const ErtragsTabelle ertrag = Ertrag::berechne(Ertrag::kanaeleAus(a.kanaele), a.zeitraum, a.von, a.bis);
-  h += Umbruch + QStringLiteral("<h2 style=\"font-size:14pt;\">%1</h2>").arg(esc(tr("Ertrag")));
-  if (ertrag.namen.isEmpty()) {
-    h += QStringLiteral("<p>%1</p>").arg(esc(tr("Die Aufzeichnung hat keinen Kanal in kWh.")));
-  } else {
-    h += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"60%\" "
-                        "style=\"border-collapse:collapse;\"><tr><th bgcolor=\"#dddddd\">%1</th>")
-             .arg(esc(tr("Datum")));
-    for (const QString &name : ertrag.namen)
-      h += QStringLiteral("<th bgcolor=\"#dddddd\">%1</th>").arg(esc(trennung::trennbar(name)));
-    h += QStringLiteral("</tr>");
-    for (int r = 0; r < ertrag.tage.size(); ++r) {
-      h += QStringLiteral("<tr><td align=\"right\">%1</td>")
-               .arg(ertrag.tage[r].toString(QStringLiteral("dd.MM.yy")));
-      for (int c = 0; c < ertrag.namen.size(); ++c)
-        h += QStringLiteral("<td align=\"right\">%1</td>").arg(esc(Ertrag::kwhText(ertrag.ertrag[c][r])));
-      h += QStringLiteral("</tr>");
-    }
-    h += QStringLiteral("<tr><th bgcolor=\"#dddddd\">%1</th>").arg(esc(tr("Gesamtsumme")));
-    for (double summe : ertrag.summen)
-      h += QStringLiteral("<th bgcolor=\"#dddddd\" align=\"right\">%1</th>").arg(esc(Ertrag::kwhText(summe)));
-    h += QStringLiteral("</tr></table>");
+QList<QPair<QDate, QDate>> chartMonate(const QDate &von, const QDate &bis) {
+  QList<QPair<QDate, QDate>> seiten;
+  if (!von.isValid() || !bis.isValid() || bis < von)
+    return seiten;
+  for (QDate d = von; d <= bis;) {
+    const QDate ende = qMin(QDate(d.year(), d.month(), d.daysInMonth()), bis);
+    seiten.append({d, ende});
+    d = ende.addDays(1);
   }
-
-  // Operating statistics and coverage.
-  const betriebsanalyse::Eingabe e =
-      betriebsanalyse::eingabe(a.kanaele, a.zeitraum, a.von, a.bis, a.kurzzyklusMinuten, a.hinweise);
-  const betriebsanalyse::Ergebnis r = betriebsanalyse::analysiere(e);
-  h += Umbruch + analysetabellen::html(e, r);
-  h += QStringLiteral("</body></html>");
-  return h;
+  return seiten;
 }
 
-bool schreibe(const QString &pfad, const Angaben &a, int *seiten) {
-  const QString text = html(a);
-  const QList<QPair<QDate, QDate>> charts = chartTage(a.von, a.bis);
+Kennzahlen kennzahlen(const Angaben &a) {
+  return kennzahlenAus(rechne(a));
+}
+
+bool schreibe(const QString &pfad, const Angaben &a, int *seiten, QString *fehler,
+              const Fortschritt &fortschritt) {
+  if (seiten)
+    *seiten = 0;
+  if (fehler)
+    fehler->clear();
+  const Daten d = rechne(a);
+  const Kennzahlen k = kennzahlenAus(d);
+
+  // The chart pages: those without a record are left out and named once.
+  QList<QPair<QDate, QDate>> fenster;
+  QStringList ohne;
+  if (a.inhalte.charts && a.zeitachse) {
+    const QList<QPair<QDate, QDate>> alle = d.monatlich ? chartMonate(a.von, a.bis) : chartTage(a.von, a.bis);
+    for (const auto &f : alle) {
+      const double t0 = chart::ChartTime::fromDateTime(f.first);
+      const double t1 = chart::ChartTime::fromDateTime(f.second.addDays(1));
+      // A record at the window's end belongs to the next one.
+      const diagrammbau::Satzbereich b = diagrammbau::satzbereich(a.zeitachse, a.zeitraum.anzahl, t0, t1);
+      if (b.anzahl > 0 && a.zeitachse[b.erster] < t1)
+        fenster.append(f);
+      else
+        ohne.append(f.first == f.second ? tagText(f.first)
+                                        : tagText(f.first) + QStringLiteral("–") + tagText(f.second));
+    }
+  }
+
+  bool abgebrochen = false;
   int gezaehlt = 0;
+  QString grund;
   const bool ok = pdfausgabe::schreiben(pfad, [&](QPrinter &drucker) {
     QPainter p;
     if (!p.begin(&drucker))
       return false;
     const QRectF seite(0, 0, drucker.width(), drucker.height());
+    const QRectF bereich = seite.adjusted(Rand, Rand, -Rand, -Rand - 30);
 
-    // The text pages: the document laid out for the printer's resolution,
-    // cut into pages of the printable height.
-    QTextDocument dokument;
-    dokument.documentLayout()->setPaintDevice(&drucker);
-    // A margin on every side of every page (the layout keeps the root
-    // frame's margins on each page).
-    dokument.setDocumentMargin(Rand);
-    if (!a.druckBild.isNull())
-      dokument.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("druckbild")),
-                           a.druckBild.scaledToWidth(qMin(a.druckBild.width() * 2, int(seite.width() * 0.8)),
-                                                     Qt::SmoothTransformation));
-    dokument.setHtml(text);
-    dokument.setPageSize(seite.size());
-    const int textSeiten = dokument.pageCount();
-    // A report without its cover and tables is no report: a text that lays
-    // out to nothing (as a name of thousands of characters once did) fails.
-    if (textSeiten <= 0 || dokument.size().height() <= 0) {
-      p.end();
+    Aufbau aufbau(a, d, bereich.height());
+    if (!ohne.isEmpty()) {
+      const QString liste = ohne.size() > 8
+                                ? ohne.mid(0, 8).join(QStringLiteral(", ")) + QStringLiteral(", …")
+                                : ohne.join(QStringLiteral(", "));
+      aufbau.ohneText =
+          (d.monatlich ? tr("Ohne Datensatz und daher ohne Diagrammseite: %1 Monate (%2).")
+                       : tr("Ohne Datensatz und daher ohne Diagrammseite: %1 Zeitabschnitte (%2)."))
+              .arg(ohne.size())
+              .arg(liste);
+    }
+    if (a.inhalte.zusammenfassung)
+      aufbau.zusammenfassung(k);
+    if (a.inhalte.ertrag)
+      aufbau.ertrag();
+    if (a.inhalte.betrieb)
+      aufbau.betrieb();
+    if (a.inhalte.eingaenge)
+      aufbau.eingaenge();
+    if (a.inhalte.abdeckung)
+      aufbau.abdeckung();
+    if (!aufbau.ohneText.isEmpty())
+      aufbau.doc.text(aufbau.ohneText, 8);
+    const auto abbrechen = [&] {
+      if (fortschritt && !fortschritt(0, 1))
+        abgebrochen = true;
+      return abgebrochen;
+    };
+    const seitensatz::Satz satz = seitensatz::setze(aufbau.doc, bereich.size(), &drucker, abbrechen);
+    if (abgebrochen)
+      return false;
+    const int gesamt = int(satz.seiten.size() + fenster.size());
+    if (gesamt > a.maxSeiten) {
+      grund = tr("Der Bericht hätte %1 Seiten, höchstens %2 sind möglich. Bitte einen kürzeren Zeitraum oder "
+                 "weniger Inhalte wählen.")
+                  .arg(gesamt)
+                  .arg(a.maxSeiten);
       return false;
     }
-    for (int s = 0; s < textSeiten; ++s) {
+    QFont fussSchrift = seitensatz::schrift(aufbau.doc, 7);
+    const auto fuss = [&] {
+      p.setFont(fussSchrift);
+      p.setPen(Qt::darkGray);
+      const QString links = a.bezeichnung.trimmed().isEmpty()
+                                ? tr("Servicebericht %1 bis %2").arg(tagText(a.von), tagText(a.bis))
+                                : tr("Servicebericht %1, %2 bis %3")
+                                      .arg(a.bezeichnung.trimmed(), tagText(a.von), tagText(a.bis));
+      const QRectF zeile(Rand, seite.height() - Rand, seite.width() - 2 * Rand, 30);
+      p.drawText(zeile, Qt::AlignLeft | Qt::AlignVCenter, links);
+      p.drawText(zeile, Qt::AlignRight | Qt::AlignVCenter,
+                 tr("Seite %1 von %2").arg(gezaehlt + 1).arg(gesamt));
+    };
+    const auto weiter = [&] {
+      ++gezaehlt;
+      if (fortschritt && !fortschritt(gezaehlt, gesamt))
+        abgebrochen = true;
+      return !abgebrochen;
+    };
+
+    for (int s = 0; s < satz.seiten.size(); ++s) {
       if (gezaehlt > 0)
         drucker.newPage();
-      p.save();
-      p.translate(0, -s * seite.height());
-      dokument.drawContents(&p, QRectF(0, s * seite.height(), seite.width(), seite.height()));
-      p.restore();
-      ++gezaehlt;
+      seitensatz::male(p, aufbau.doc, satz, s, bereich.topLeft());
+      fuss();
+      if (!weiter())
+        return false;
     }
 
-    // One page of the print charts per week (or day).
+    // One page of the print charts per week (or day, or month), painted
+    // through the chart engine straight onto the page.
     diagrammbau::Zusammenfassungen zusammenfassungen;
-    QFont titelSchrift = p.font();
-    titelSchrift.setPointSizeF(14);
-    titelSchrift.setBold(true);
-    const int titelHoehe = 60;
-    for (const auto &[erster, letzter] : charts) {
+    const QFont titelSchrift = seitensatz::schrift(aufbau.doc, 12, true);
+    const double titelHoehe = 50;
+    for (const auto &[erster, letzter] : fenster) {
       diagrammbau::Eingabe e;
       e.kanaele = diagrammbau::gezeichnet(a.sichtbar);
       e.liveEintraege = diagrammbau::hatLiveEintraege(a.sichtbar);
@@ -206,35 +798,43 @@ bool schreibe(const QString &pfad, const Angaben &a, int *seiten) {
       e.t0 = chart::ChartTime::fromDateTime(erster);
       e.t1 = chart::ChartTime::fromDateTime(letzter.addDays(1));
       e.zusammenfassungen = &zusammenfassungen;
-      const diagrammdruck::Charts c = diagrammdruck::baue(e);
+      e.stil = diagrammbau::Stil::druck();
+      e.groesse = QSize(diagrammbau::DruckBreite, diagrammbau::DruckHoeheOben + diagrammbau::DruckHoeheUnten);
+      diagrammbau::Ergebnis c = diagrammbau::baue(e);
       if (gezaehlt > 0)
         drucker.newPage();
       p.setFont(titelSchrift);
       p.setPen(Qt::black);
-      const QString titel = erster == letzter
-                                ? tr("Verlauf am %1").arg(tagText(erster))
-                                : tr("Verlauf vom %1 bis %2").arg(tagText(erster), tagText(letzter));
+      QString titel = erster == letzter ? tr("Verlauf am %1").arg(tagText(erster))
+                                        : tr("Verlauf vom %1 bis %2").arg(tagText(erster), tagText(letzter));
+      if (!a.bezeichnung.trimmed().isEmpty())
+        titel += QStringLiteral(" – ") + a.bezeichnung.trimmed();
       p.drawText(QRectF(Rand, Rand / 2, seite.width() - 2 * Rand, titelHoehe),
                  Qt::AlignLeft | Qt::AlignVCenter, titel);
-      const double hoehe = c.oben.height() + 10 + c.unten.height();
-      const double breite = qMax(c.oben.width(), c.unten.width());
-      const double f = qMin(1.0, qMin((seite.height() - titelHoehe - 1.5 * Rand) / qMax(1.0, hoehe),
+      const double hoehe = (c.oben ? c.oben->height() : 0) + 10 + (c.unten ? c.unten->height() : 0);
+      const double breite = diagrammbau::DruckBreite;
+      const double f = qMin(1.0, qMin((seite.height() - titelHoehe - 1.5 * Rand - 30) / qMax(1.0, hoehe),
                                       (seite.width() - 2 * Rand) / qMax(1.0, breite)));
       p.save();
-      p.setRenderHint(QPainter::SmoothPixmapTransform);
       p.translate(Rand, Rand / 2 + titelHoehe);
       p.scale(f, f);
-      if (!c.oben.isNull())
-        p.drawImage(0, 0, c.oben);
-      if (!c.unten.isNull())
-        p.drawImage(0, c.oben.height() + 10, c.unten);
+      if (c.oben)
+        c.oben->draw(p);
+      if (c.unten) {
+        p.translate(0, (c.oben ? c.oben->height() : 0) + 10);
+        c.unten->draw(p);
+      }
       p.restore();
-      ++gezaehlt;
+      fuss();
+      if (!weiter())
+        return false;
     }
     return p.end() && drucker.printerState() != QPrinter::Error;
   });
   if (seiten)
-    *seiten = gezaehlt;
+    *seiten = ok ? gezaehlt : 0;
+  if (fehler && !ok)
+    *fehler = grund;
   return ok;
 }
 

@@ -1,12 +1,15 @@
 #ifndef SERVICEBERICHT_H
 #define SERVICEBERICHT_H
 
-// The service report: one PDF with a cover page (controller texts, files,
-// period, definition file, print text and picture), the yield per day, the
-// operating statistics of outputs and inputs, the data coverage with its
-// gaps and the 2-D print chart of every week of the period (of every day
-// when the period is shorter than a week). No widgets: the program's
-// "Servicebericht als PDF..." and heliada-cli report write the same file.
+// The service report: one PDF a technician hands over. Page 1 is the
+// summary (installation, period, controller, the data behind it, key
+// figures and a bar chart of the daily yield); then, as chosen, the yield,
+// the operating statistics, the data coverage, the daily input tables and
+// the 2-D print charts per week (per month beyond three months; per day when
+// the period is shorter than a week). Everything is painted directly
+// (vectors and real text) and laid out by seitensatz: no split rows, no
+// heading at a page's end. No widgets: the program's "Servicebericht als
+// PDF..." and heliada-cli report write the same file.
 
 #include <QDate>
 #include <QImage>
@@ -14,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 #include "zeitraum.h"
 
@@ -21,6 +25,24 @@ class Element;
 class Ladevorgang;
 
 namespace servicebericht {
+
+// What the report holds. The defaults are the full report.
+struct Inhalte {
+  bool zusammenfassung = true;
+  bool befunde = true;
+  bool ertrag = true;
+  bool betrieb = true;   // operating statistics of the outputs
+  bool abdeckung = true; // data coverage
+  bool charts = true;    // the print charts
+  bool eingaenge = true; // the daily (or monthly) input tables
+  enum class Takt { Automatisch, Woche, Monat };
+  Takt takt = Takt::Automatisch; // one chart page per week, or per month beyond three months
+};
+
+// Beyond this many days the tables and chart pages are per month.
+constexpr int MonateAb = 92;
+// A report of more pages is refused.
+constexpr int MaxSeiten = 300;
 
 struct Angaben {
   QVector<Element *> kanaele;        // every displayable channel (the tables)
@@ -33,10 +55,15 @@ struct Angaben {
   QString bezeichnung;
   QString definitionsDatei; // empty: none
   QString druckText;
-  QImage druckBild;     // printed below the cover texts when set
+  QImage druckBild;     // printed below the summary when set, fitted to the page
   QStringList hinweise; // what the reader left out, in its own words (under the coverage)
   int kurzzyklusMinuten = 5;
   QDate heute;
+  // The definition's description as the user named it; empty: "Standard".
+  QString definitionsBeschreibung;
+  QString techniker; // the technician's line under the summary; empty: none
+  Inhalte inhalte;
+  int maxSeiten = MaxSeiten; // a report of more pages is refused
 };
 
 // The report of the open logging over von..bis (kept inside the logging by
@@ -52,15 +79,38 @@ Angaben angabenAus(const Ladevorgang &logging, const QDate &von, const QDate &bi
 // last one may be shorter), or single days when the period is shorter than
 // a week.
 QList<QPair<QDate, QDate>> chartTage(const QDate &von, const QDate &bis);
+// The same for calendar months (the first and last partly).
+QList<QPair<QDate, QDate>> chartMonate(const QDate &von, const QDate &bis);
 
-// The text part (cover page and tables) as HTML; translated in context
-// "servicebericht".
-QString html(const Angaben &a);
+// The key figures of the summary, computed from the operating analysis and
+// the yield of the period.
+struct Kennzahlen {
+  QString ertragKanal;     // the first kWh channel; empty: none
+  double ertragGesamt = 0; // kWh
+  double ertragMittel = 0; // kWh per day with a record
+  double ertragBester = 0; // kWh
+  QDate besterTag;
+  QString solarPumpe; // the output named "solar…", else the first output
+  double solarStunden = 0;
+  int solarStarts = 0;
+  int kurzzyklen = 0;  // all outputs
+  QString nachheizung; // the output named for reheating, boiler or burner; empty: none
+  double nachheizStunden = 0;
+  qint64 saetze = 0, zeitpunkte = 0; // records present and expected in the period
+  int groessteLueckeSlots = 0;
+  QDateTime lueckeAnfang, lueckeEnde;
+};
+Kennzahlen kennzahlen(const Angaben &a);
+
+// How the writing goes on: `erledigt` of `gesamt` steps; false stops it.
+using Fortschritt = std::function<bool(int erledigt, int gesamt)>;
 
 // Writes the report to `pfad` through pdfausgabe::schreiben (an older file
-// survives every failure), A4 landscape. `seiten`, when given, gets the
-// number of pages written.
-bool schreibe(const QString &pfad, const Angaben &a, int *seiten = nullptr);
+// survives every failure, a cancelled report leaves no file), A4 landscape.
+// `seiten`, when given, gets the number of pages written; `fehler` why
+// nothing was written (empty when cancelled or the file failed).
+bool schreibe(const QString &pfad, const Angaben &a, int *seiten = nullptr, QString *fehler = nullptr,
+              const Fortschritt &fortschritt = {});
 
 } // namespace servicebericht
 

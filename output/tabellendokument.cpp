@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include "diagrammbau.h"
@@ -10,6 +12,7 @@
 #include "element.h"
 #include "ladevorgang.h"
 #include "pdfausgabe.h"
+#include "seitensatz.h"
 #include "trennung.h"
 
 namespace tabellendokument {
@@ -139,6 +142,107 @@ bool drucke(QPrinter &drucker, const QString &html) {
 
 bool schreibePdf(const QString &pfad, const QString &html) {
   return pdfausgabe::schreiben(pfad, [&html](QPrinter &drucker) { return drucke(drucker, html); });
+}
+
+namespace {
+
+// The cell text as it is printed (not as markup).
+QString zellKlartext(const Element *kanal, double wert) {
+  if (wert == KEIN_WERT)
+    return tr("Wert n.V.");
+  for (const WertText &w : kanal->getWertTexte())
+    if (w.wert == wert)
+      return w.text;
+  return kanal->getWertTexte().isEmpty() ? zellText(kanal, wert) : QString();
+}
+
+constexpr int Rand = 45; // printer pixels at 171 dpi
+
+} // namespace
+
+bool drucke(QPrinter &drucker, const Angaben &a, int *seiten) {
+  drucker.setPageOrientation(QPageLayout::Landscape);
+  const int von = qBound(0, a.erster, qMax(0, a.satzAnzahl));
+  const int bis = qBound(von, a.erster + qMax(0, a.anzahl), qMax(0, a.satzAnzahl));
+  QVector<int> saetze;
+  for (int satz = von; satz < bis; ++satz)
+    for (const Element *k : a.kanaele)
+      if (hatWert(k, satz)) {
+        saetze.append(satz);
+        break;
+      }
+  const bool mitDatum = a.zeitstempel && !saetze.isEmpty() &&
+                        a.zeitstempel[saetze.first()].date() != a.zeitstempel[saetze.last()].date();
+
+  seitensatz::Dokument d;
+  const QString langeZeit = QStringLiteral("dd.MM.yy hh:mm:ss");
+  QStringList kopf;
+  kopf.append(tr("Datei") + QStringLiteral(": ") + a.dateiName);
+  if (!a.bezeichnung.isEmpty())
+    kopf.append(tr("Bezeichnung") + QStringLiteral(": ") + a.bezeichnung);
+  if (!saetze.isEmpty() && a.zeitstempel)
+    kopf.append(tr("Zeitraum") + QStringLiteral(": ") + a.zeitstempel[saetze.first()].toString(langeZeit) +
+                tr(" bis ") + a.zeitstempel[saetze.last()].toString(langeZeit));
+  kopf.append(tr("Druckdatum") + QStringLiteral(": ") + a.heute.toString(QStringLiteral("dd.MM.yy")));
+  d.text(kopf.join(QStringLiteral("   ")), 8, true);
+  QStringList druck;
+  for (const QString &z : a.druckText.split(QRegularExpression(QStringLiteral("\\r?\\n"))))
+    if (!z.trimmed().isEmpty())
+      druck.append(z.trimmed());
+  if (!druck.isEmpty())
+    d.text(druck.mid(0, 5).join(QLatin1Char('\n')), 7.5);
+
+  seitensatz::Tabelle t;
+  t.schrift = 6.5;
+  t.zeilenFaktor = 1.12;
+  t.mindestZeilen = 1;
+  t.nebeneinander = true;
+  if (mitDatum) {
+    t.kopf.append(tr("Datum"));
+    t.ausrichtung.append(seitensatz::Ausrichtung::Links);
+  }
+  t.kopf.append(tr("Uhrzeit"));
+  t.ausrichtung.append(seitensatz::Ausrichtung::Links);
+  t.festeSpalten = int(t.kopf.size());
+  for (const Element *k : a.kanaele) {
+    t.kopf.append(k->getEinheit().isEmpty()
+                      ? k->getBezeichnung()
+                      : k->getBezeichnung() + QStringLiteral(" [%1]").arg(k->getEinheit()));
+    t.ausrichtung.append(seitensatz::Ausrichtung::Rechts);
+  }
+  t.zeilen.reserve(saetze.size());
+  for (int satz : std::as_const(saetze)) {
+    QStringList z;
+    if (mitDatum)
+      z.append(a.zeitstempel[satz].toString(QStringLiteral("dd.MM.yy")));
+    z.append(a.zeitstempel ? a.zeitstempel[satz].toString(QStringLiteral("hh:mm:ss")) : QString());
+    for (const Element *k : a.kanaele) {
+      const double *werte = k->getRohwerte();
+      z.append(zellKlartext(k, werte ? werte[satz] : KEIN_WERT));
+    }
+    t.zeilen.append(z);
+  }
+  d.tabelle(t);
+
+  QPainter p;
+  if (!p.begin(&drucker))
+    return false;
+  const QRectF seite(0, 0, drucker.width(), drucker.height());
+  const double rand = Rand * drucker.logicalDpiX() / 171.0;
+  const QRectF bereich = seite.adjusted(rand, rand * 0.6, -rand, -rand * 0.6);
+  const seitensatz::Satz satz = seitensatz::setze(d, bereich.size(), &drucker);
+  for (int s = 0; s < satz.seiten.size(); ++s) {
+    if (s > 0)
+      drucker.newPage();
+    seitensatz::male(p, d, satz, s, bereich.topLeft());
+  }
+  if (seiten)
+    *seiten = int(satz.seiten.size());
+  return p.end() && drucker.printerState() != QPrinter::Error;
+}
+
+bool schreibePdf(const QString &pfad, const Angaben &a, int *seiten) {
+  return pdfausgabe::schreiben(pfad, [&](QPrinter &drucker) { return drucke(drucker, a, seiten); });
 }
 
 } // namespace tabellendokument

@@ -34,8 +34,8 @@ struct Angaben {
   int anzahl = 0;
   QString dateiName;
   QString bezeichnung; // bezeichnungLogging
-  QString druckText;   // the user's print text; a line of its own when not empty
   QDate heute;         // the print date
+  QString druckText;   // the logging page's print text, in the header (at most five lines)
 };
 
 // Fills `a` for the window [t0, t1] (chart time) of these channels: the
@@ -64,6 +64,13 @@ bool drucke(QPrinter &drucker, const QString &html);
 
 // Writes the document as PDF to `pfad` through pdfausgabe::schreiben.
 bool schreibePdf(const QString &pfad, const QString &html);
+
+// The printout laid out row by row: one line of text per record with thin
+// rules, the header repeated on every page, a date column when the rows
+// cross midnight, the columns that do not fit the width on further pages
+// with the time repeated. `seiten`, when given, gets the page count.
+bool drucke(QPrinter &drucker, const Angaben &a, int *seiten = nullptr);
+bool schreibePdf(const QString &pfad, const Angaben &a, int *seiten = nullptr);
 
 } // namespace tabellendokument
 

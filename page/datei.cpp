@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 
 #include <memory>
 
@@ -16,6 +18,7 @@
 #include "befunde.h"
 #include "befundedialog.h"
 #include "befundeseite.h"
+#include "berichtsdialog.h"
 #include "betriebsanalysedialog.h"
 #include "chart3d.h"
 #include "charttime.h"
@@ -35,6 +38,20 @@
 #include "servicebericht.h"
 #include "tabelle.h"
 #include "ui_datei.h"
+
+// A service report written in the background: the worker thread, what it
+// writes, how far it got, and the progress window.
+struct Datei::BerichtsLauf {
+  QThread *faden = nullptr;
+  std::atomic_bool abbrechen{false};
+  std::atomic_int erledigt{0}, gesamt{0};
+  bool ok = false;
+  QString fehler;
+  QString datei;
+  servicebericht::Angaben angaben;
+  QProgressDialog *fortschritt = nullptr;
+  QTimer *takt = nullptr;
+};
 
 Datei::Datei(const Orte &orte, QWidget *parent)
     : QWidget(parent), ui(new Ui::Datei), definitionsVerzeichnis(orte.definitionen),
@@ -59,6 +76,10 @@ Datei::Datei(const Orte &orte, QWidget *parent)
   connect(diagramm(), &Diagramm::DataPoint, this, &Datei::onDataPointDiagrammDateTime);
   connect(diagramm(), &Diagramm::fileSavePathChanged, this, &Datei::onfileSavePathChanged);
   connect(tabelle(), &Tabelle::newDataPoint, this, &Datei::onDataPointTabelle);
+  // Chart and table share the current day: a day chosen in one is the
+  // other's too.
+  connect(diagramm(), &Diagramm::tagGewechselt, tabelle(), &Tabelle::folgeTag);
+  connect(tabelle(), &Tabelle::tagGewechselt, diagramm(), &Diagramm::zeigeTag);
   connect(chart3D(), &Chart3D::fileSavePathChanged, this, &Datei::onfileSavePathChanged);
   befundeSeite = new BefundeSeite(ui->tabWidget);
   ui->tabWidget->addTab(befundeSeite, befundeSeite->titel());
@@ -80,6 +101,15 @@ Datei::Datei(const Orte &orte, QWidget *parent)
 }
 
 Datei::~Datei() {
+  // A report still being written reads this logging: it stops first, and
+  // says nothing any more.
+  if (berichtLaeuft()) {
+    berichtsLauf->abbrechen = true;
+    berichtsLauf->faden->wait();
+    delete berichtsLauf->faden;
+    delete berichtsLauf->takt;
+    berichtsLauf.reset();
+  }
   CleanAll();
   delete ui;
 }
@@ -209,7 +239,8 @@ void Datei::CleanAll() {
 }
 
 void Datei::loggingFreigeben() {
-  // The findings read the arrays freed below.
+  // A report being written and the findings read the arrays freed below.
+  berichtAbbrechen();
   befundeAbwarten(false);
   befundeErgebnis.reset();
   befundeSeite->leeren();
@@ -264,6 +295,7 @@ void Datei::ertragDokumentieren() {
   dialog.setDesignation(lader.bezeichnung());
   dialog.setDruckText(druckText());
   dialog.setChannels(lader.kanaele);
+  dialog.setSpeicherPfad(speicherPfad);
   dialog.setZeitraum(lader.zeitraum);
   DialogSeam::exec(&dialog);
 }
@@ -285,22 +317,106 @@ void Datei::betriebsanalyseZeigen() {
     onfileSavePathChanged(dialog.getSpeicherPfad());
 }
 
+bool Datei::berichtLaeuft() const {
+  return berichtsLauf && berichtsLauf->faden;
+}
+
+void Datei::berichtAbbrechen() {
+  if (!berichtLaeuft())
+    return;
+  berichtsLauf->abbrechen = true;
+  berichtsLauf->faden->wait();
+  berichtFertig();
+}
+
 void Datei::serviceberichtSpeichern() {
+  if (berichtLaeuft()) {
+    DialogSeam::information(this, tr("Servicebericht"), tr("Ein Servicebericht wird gerade geschrieben."));
+    return;
+  }
   if (lader.kanaele.isEmpty() || lader.zeitraum.tage.isEmpty() || !lader.zeitachse()) {
     DialogSeam::warning(this, tr("Servicebericht"), tr("Es ist kein Logging geladen!"));
     return;
   }
-  // The whole logging; the same report as heliada-cli report without a period.
-  servicebericht::Angaben a =
-      servicebericht::angabenAus(lader, lader.zeitraum.tage.first().datum, lader.zeitraum.tage.last().datum,
-                                 ui->plainTextEdit_Druck_Text->toPlainText());
-  a.definitionsDatei = definitionsPfad;
-  const QString datei =
-      pdfausgabe::dateiErfragen(this, speicherPfad, pdfausgabe::dateiVorschlag(a.bezeichnung, a.von, a.bis));
+  QDate erster = lader.zeitraum.tage.first().datum, letzter = erster;
+  for (const TagBereich &t : std::as_const(lader.zeitraum.tage)) {
+    erster = qMin(erster, t.datum);
+    letzter = qMax(letzter, t.datum);
+  }
+  const QString schluessel = ohneDefinition || tmpDefinition ? QString() : definitionsPfad;
+  BerichtsDialog dialog(erster, letzter, schluessel, druckText(), this);
+  if (DialogSeam::exec(&dialog) != QDialog::Accepted)
+    return;
+  dialog.merken();
+  const QString datei = pdfausgabe::dateiErfragen(
+      this, speicherPfad, pdfausgabe::dateiVorschlag(lader.bezeichnung(), dialog.von(), dialog.bis()));
   if (datei.isEmpty())
     return;
-  const bool geschrieben = servicebericht::schreibe(datei, a);
-  const QString ordner = pdfausgabe::meldeSpeichern(this, datei, geschrieben);
+
+  auto lauf = std::make_unique<BerichtsLauf>();
+  lauf->datei = datei;
+  // As heliada-cli report, with the dialog's choices.
+  servicebericht::Angaben &a = lauf->angaben;
+  a = servicebericht::angabenAus(lader, dialog.von(), dialog.bis(), QString());
+  a.inhalte = dialog.inhalte();
+  a.techniker = dialog.techniker();
+  a.definitionsDatei = definitionsPfad;
+  if (!schluessel.isEmpty() && plugin)
+    a.definitionsBeschreibung = Definition().leseBeschreibung(plugin->getFormatID(), definitionsPfad);
+  a.druckText = dialog.anlagenText();
+  a.druckBild = druckBild.toImage();
+
+  // The progress window is not modal: the page stays usable, and closing
+  // the logging cancels the report first.
+  lauf->fortschritt =
+      new QProgressDialog(tr("Der Servicebericht wird geschrieben ..."), tr("Abbrechen"), 0, 1, this);
+  lauf->fortschritt->setWindowTitle(tr("Servicebericht"));
+  lauf->fortschritt->setWindowModality(Qt::NonModal);
+  lauf->fortschritt->setMinimumDuration(300);
+  lauf->fortschritt->setAutoClose(false);
+  lauf->fortschritt->setAutoReset(false);
+  BerichtsLauf *l = lauf.get();
+  connect(lauf->fortschritt, &QProgressDialog::canceled, this, [l] { l->abbrechen = true; });
+  lauf->takt = new QTimer(this);
+  connect(lauf->takt, &QTimer::timeout, this, [l] {
+    l->fortschritt->setMaximum(qMax(1, int(l->gesamt)));
+    l->fortschritt->setValue(qMin(int(l->erledigt), l->fortschritt->maximum()));
+  });
+  lauf->takt->start(100);
+  lauf->faden = QThread::create([l] {
+    l->ok =
+        servicebericht::schreibe(l->datei, l->angaben, nullptr, &l->fehler, [l](int erledigt, int gesamt) {
+          if (gesamt > 1) {
+            l->erledigt = erledigt;
+            l->gesamt = gesamt;
+          }
+          return !l->abbrechen;
+        });
+  });
+  connect(lauf->faden, &QThread::finished, this, &Datei::berichtFertig, Qt::QueuedConnection);
+  // The thread starts from the event loop: a cancel before that (the
+  // logging closed at once) never touches the file.
+  QTimer::singleShot(0, lauf->takt, [l] { l->faden->start(QThread::LowPriority); });
+  berichtsLauf = std::move(lauf);
+}
+
+void Datei::berichtFertig() {
+  if (!berichtsLauf || !berichtsLauf->faden)
+    return;
+  std::unique_ptr<BerichtsLauf> lauf = std::move(berichtsLauf);
+  lauf->faden->wait();
+  delete lauf->faden;
+  lauf->faden = nullptr;
+  lauf->takt->stop();
+  delete lauf->takt;
+  delete lauf->fortschritt;
+  if (lauf->abbrechen && !lauf->ok)
+    return; // cancelled: no file, nothing to report
+  if (!lauf->ok && !lauf->fehler.isEmpty()) {
+    DialogSeam::warning(this, tr("Servicebericht"), lauf->fehler);
+    return;
+  }
+  const QString ordner = pdfausgabe::meldeSpeichern(this, lauf->datei, lauf->ok);
   if (!ordner.isEmpty())
     onfileSavePathChanged(ordner);
 }
@@ -346,6 +462,7 @@ void Datei::setSchritt(int n) {
   case 3:
     ui->tabWidget->show();
     ui->LoggingEinlesen->hide();
+    emit geladen();
     break;
   default:
     break;
@@ -616,8 +733,10 @@ void Datei::menue_gewaehlt(int art) {
     }
   } else if (art == 4) {
     if (tabelleKanaeleSetzen(lader.sichtbareKanaele())) {
+      // The table opens at the chart's day: both show the current day.
+      const QDate tag = diagramm()->fenster().aktuellerTag();
       if (tabelleAnfang)
-        tabelleZeigeZeitpunkt(lader.zeitraum.start, true);
+        tabelleZeigeZeitpunkt(tag.isValid() ? QDateTime(tag, QTime(0, 0)) : lader.zeitraum.start, true);
     } else {
       ui->tabWidget->setCurrentIndex(3);
     }
@@ -673,6 +792,11 @@ void Datei::onfileSavePathChanged(QString path) {
 
 // --- hand-off to the views ------------------------------------------------
 
+void Datei::diagrammDrucken() {
+  if (schritt == 3)
+    diagramm()->onDiagrammDrucken();
+}
+
 Diagramm *Datei::diagramm() const {
   return ui->Widget_Diagramm;
 }
@@ -687,6 +811,7 @@ bool Datei::diagrammKanaeleSetzen(const QVector<Element *> &kanaele) {
 
 void Datei::diagrammBildUndZeitraum() {
   diagramm()->setDruckBild(druckBild);
+  diagramm()->setDruckText(druckText());
   diagramm()->setDateiAngaben(lader.dateiText(), lader.bezeichnung());
   diagramm()->setZeitraum(lader.zeitraum, lader.zeitachse());
 }

@@ -66,8 +66,16 @@ public:
   void betriebsanalyseZeigen();
   // "Servicebericht als PDF": asks for a file and writes the service report
   // of the whole logging.
+  // Asks what the report holds and where it goes, then writes it in the
+  // background with a progress window that can cancel it; the page stays
+  // usable meanwhile. Returns at once.
   void serviceberichtSpeichern();
+  // Whether a report is being written; berichtAbbrechen() stops it and waits.
+  bool berichtLaeuft() const;
+  void berichtAbbrechen();
 
+  // Prints the charts of the 2-D view's window ("Drucken" of its menu).
+  void diagrammDrucken();
   // Index of the shown page: 0 Diagramm, 1 3D Diagramm, 2 Tabelle, 3 Auswahl,
   // 4 Regler-Informationen, 5 Befunde.
   int aktuellerTab() const;
@@ -117,6 +125,8 @@ signals:
   void menue_waehlen(int);
   void dirNameChanged(QString);
   void closeRequest();
+  // The logging is read and shown (its designation and days are known).
+  void geladen();
 
 public slots:
   void on_button_Ok_Einlesen_clicked();
@@ -203,6 +213,10 @@ private:
   QPixmap druckBild;
   Ladevorgang lader; // channels, arrays, time range, controller information
   std::unique_ptr<AuswahlPanels> panels;
+  // The service report being written in the background, if any.
+  struct BerichtsLauf;
+  std::unique_ptr<BerichtsLauf> berichtsLauf;
+  void berichtFertig();
   BefundeSeite *befundeSeite = nullptr;
   QPushButton *rollenKnopf = nullptr;
   QThread *befundeThread = nullptr;

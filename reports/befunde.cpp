@@ -267,7 +267,30 @@ private:
   // A temperature reading that other rules may use.
   bool plausibel(double v) const { return v != KEIN_WERT && v >= rangeMin && v <= rangeMax && v == v; }
   // Seconds from record a to the end of record b.
-  qint64 dauer(int a, int b) const { return e.zeitstempel[a].secsTo(e.zeitstempel[b]) + intervall; }
+  qint64 dauer(int a, int b) const { return sekunden(a, b) + intervall; }
+  // Seconds from record a to record b, as QDateTime::secsTo counts them but
+  // without asking the time zone each time (which reads the zone file's
+  // status for every call): the offset of the records' clock from UTC only
+  // changes at a clock change, so it is looked up once per day.
+  struct Versatz {
+    int erster; // first record with this offset
+    qint64 ms;  // local minus UTC milliseconds
+  };
+  QVector<Versatz> versaetze;
+  qint64 lokalMs(int i) const {
+    const QDateTime &t = e.zeitstempel[i];
+    return t.date().toJulianDay() * qint64(86400000) + t.time().msecsSinceStartOfDay();
+  }
+  qint64 versatzVon(int i) const { return lokalMs(i) - e.zeitstempel[i].toMSecsSinceEpoch(); }
+  qint64 utcMs(int i) const {
+    auto it = std::upper_bound(versaetze.cbegin(), versaetze.cend(), i,
+                               [](int j, const Versatz &v) { return j < v.erster; });
+    if (it != versaetze.cbegin())
+      --it;
+    return lokalMs(i) - it->ms;
+  }
+  qint64 sekunden(int a, int b) const { return (utcMs(b) - utcMs(a)) / 1000; }
+  void versaetzeSuchen(int von, int bis);
   Befund &neu(Regel regel, int a, int b, std::initializer_list<int> kanaele) {
     Befund f;
     f.regel = regel;
@@ -369,9 +392,47 @@ private:
   double g_store_overheat = 0;
   double g_reheat_level = 0;
   double g_counter_back = 0;
+  // Read when a run or a day ends.
+  double g_lauf[LaufAnzahl] = {}; // a run's least duration in seconds
+  double g_day_from = 0, g_day_to = 0, g_stagnation_minutes = 0, g_store_overheat_minutes = 0;
+  double g_short_cycles_per_day = 0, g_counter_pump_hours = 0, g_sunny = 0, g_no_yield = 0, g_coverage = 0;
   bool geprueft[regelAnzahl];
   int ausgelassenErster = -1, ausgelassenLetzter = -1, ausgelassenLaeufe = 0;
 };
+
+void Pruefung::versaetzeSuchen(int von, int bis) {
+  versaetze.clear();
+  versaetze.append(Versatz{von, versatzVon(von)});
+  // Checks record j (the first of a day, and the last record): where its
+  // offset differs, finds the records since the last check at which it changed.
+  int geprueft = von;
+  auto pruefeBis = [&](int j) {
+    const qint64 w = versatzVon(j);
+    while (versaetze.last().ms != w) {
+      // The first record after `geprueft` with another offset than the last one found.
+      int lo = qMax(geprueft, versaetze.last().erster) + 1, hi = j;
+      while (lo < hi) {
+        const int mitte = lo + (hi - lo) / 2;
+        if (versatzVon(mitte) != versaetze.last().ms)
+          hi = mitte;
+        else
+          lo = mitte + 1;
+      }
+      versaetze.append(Versatz{lo, versatzVon(lo)});
+    }
+    geprueft = j;
+  };
+  double tag = std::floor(e.zeitachse[von] / 86400);
+  for (int i = von + 1; i < bis; ++i) {
+    const double t = std::floor(e.zeitachse[i] / 86400);
+    if (t != tag) {
+      tag = t;
+      pruefeBis(i);
+    }
+  }
+  if (bis - 1 > geprueft)
+    pruefeBis(bis - 1);
+}
 
 void Pruefung::episodeEnde(Regel regel, Episode &ep, int kanal) {
   if (ep.erster < 0)
@@ -395,14 +456,14 @@ void Pruefung::haengtEnde(int ende) {
   // Most runs of one value last a record or two.
   if (b - a < haengtStunden * 3600)
     return;
-  const double von = gw("day_from") * 3600, bis = gw("day_to") * 3600;
+  const double von = g_day_from * 3600, bis = g_day_to * 3600;
   double tagSekunden = 0;
   for (double tag = std::floor(a / 86400); tag * 86400 < b; tag += 1) {
     const double s = qMax(a, tag * 86400 + von), t = qMin(b, tag * 86400 + bis);
     if (t > s)
       tagSekunden += t - s;
   }
-  if (tagSekunden >= gw("stuck_hours") * 3600) {
+  if (tagSekunden >= haengtStunden * 3600) {
     Befund &f = neu(Regel::Haengt, haengtErster, ende, {je[int(Rolle::Kollektor)]});
     f.dazu(Groesse::Wert, haengtWert);
     f.dazu(Groesse::Stunden, dauer(haengtErster, ende) / 3600.0);
@@ -412,19 +473,19 @@ void Pruefung::haengtEnde(int ende) {
 void Pruefung::tagEnde() {
   if (tagErster < 0)
     return;
-  if (stagErster >= 0 && stagSaetze * intervall >= gw("stagnation_minutes") * 60) {
+  if (stagErster >= 0 && stagSaetze * intervall >= g_stagnation_minutes * 60) {
     Befund &f = neu(Regel::Stagnation, stagErster, stagLetzter, {koll});
     f.dazu(Groesse::Anzahl, stagEintritte);
     f.dazu(Groesse::Minuten, double(stagSaetze) * intervall / 60.0);
     f.dazu(Groesse::Maximum, stagMax);
   }
-  if (heissErster >= 0 && heissSaetze * intervall >= gw("store_overheat_minutes") * 60) {
+  if (heissErster >= 0 && heissSaetze * intervall >= g_store_overheat_minutes * 60) {
     Befund &f = neu(Regel::Ueberhitzung, heissErster, heissLetzter, {heissKanal});
     f.dazu(Groesse::Minuten, double(heissSaetze) * intervall / 60.0);
     f.dazu(Groesse::Maximum, heissMax);
   }
   for (AusgangZustand &a : ausgaenge) {
-    if (a.kurz >= gw("short_cycles_per_day")) {
+    if (a.kurz >= g_short_cycles_per_day) {
       Befund &f = neu(Regel::Kurzzyklen, a.kurzErster, a.kurzLetzter, {a.kanal});
       f.dazu(Groesse::Anzahl, a.kurz);
     }
@@ -437,14 +498,14 @@ void Pruefung::tagEnde() {
   const double ertrag = mitZaehler ? zaehlerLetzter - zaehlerErster : leistungSumme / 3.6e6;
   const bool ertragBekannt = mitZaehler || leistung >= 0;
   if (zaehler >= 0 && pumpe >= 0 && pumpeErster >= 0 && zaehlerErster != KEIN_WERT &&
-      double(pumpeSaetze) * intervall >= gw("counter_pump_hours") * 3600 &&
+      double(pumpeSaetze) * intervall >= g_counter_pump_hours * 3600 &&
       std::abs(zaehlerLetzter - zaehlerErster) < 1e-9) {
     Befund &f = neu(Regel::Zaehler, pumpeErster, pumpeLetzter, {zaehler, pumpe});
     f.dazu(Groesse::Stunden, double(pumpeSaetze) * intervall / 3600.0);
     f.dazu(Groesse::Ertrag, 0);
   }
-  if (koll >= 0 && ertragBekannt && kollMax >= gw("sunny") && ertrag < gw("no_yield") &&
-      (oben < 0 || speicherObenMax < gw("store_max"))) {
+  if (koll >= 0 && ertragBekannt && kollMax >= g_sunny && ertrag < g_no_yield &&
+      (oben < 0 || speicherObenMax < g_store_max)) {
     Befund &f = neu(Regel::KeinErtrag, tagErster, tagLetzter, {koll, mitZaehler ? zaehler : leistung});
     f.dazu(Groesse::Maximum, kollMax);
     f.dazu(Groesse::Ertrag, qMax(0.0, ertrag));
@@ -460,7 +521,7 @@ void Pruefung::tagEnde() {
     bis = e.zeitstempel[tagLetzter].addSecs(intervall);
   const qint64 slotAnzahl = qMax<qint64>(1, von.secsTo(bis) / intervall);
   const double anteil = 100.0 * tagSaetze / double(slotAnzahl);
-  if (anteil < gw("coverage")) {
+  if (anteil < g_coverage) {
     // The span: from the first to the last missing slot of the day.
     QDateTime fVon = tagFehltVon, fBis = tagFehltBis;
     if (e.zeitstempel[tagErster] > von.addSecs(intervall / 2)) {
@@ -519,36 +580,36 @@ void Pruefung::schliesse(int welcher) {
       fuellen(l);
     l.zuruecksetzen();
   };
-  schliesse(LaufKeinFluss, keinFluss, gw("no_flow_minutes") * 60, [&](Lauf &l) {
+  schliesse(LaufKeinFluss, keinFluss, g_lauf[LaufKeinFluss], [&](Lauf &l) {
     Befund &f = neu(Regel::KeineWaerme, l.erster, l.letzter, {pumpe, fluss});
     f.dazu(Groesse::Durchfluss, l.summeB / l.n);
     f.dazu(Groesse::Pumpe, l.summeA / l.n);
     f.dazu(Groesse::Minuten, dauer(l.erster, l.letzter) / 60.0);
   });
-  schliesse(LaufKeineWaermeDT, keineWaermeDT, gw("no_heat_minutes") * 60, [&](Lauf &l) {
+  schliesse(LaufKeineWaermeDT, keineWaermeDT, g_lauf[LaufKeineWaermeDT], [&](Lauf &l) {
     Befund &f = neu(Regel::KeineWaerme, l.erster, l.letzter, {pumpe, koll, unten});
     f.dazu(Groesse::DeltaT, l.summeA / l.n);
     f.dazu(Groesse::Pumpe, l.summeB / l.n);
     f.dazu(Groesse::Minuten, dauer(l.erster, l.letzter) / 60.0);
   });
-  schliesse(LaufPumpeAus, pumpeAusLauf, gw("pump_off_minutes") * 60, [&](Lauf &l) {
+  schliesse(LaufPumpeAus, pumpeAusLauf, g_lauf[LaufPumpeAus], [&](Lauf &l) {
     Befund &f = neu(Regel::PumpeAusWarm, l.erster, l.letzter, {koll, unten, pumpe});
     f.dazu(Groesse::DeltaT, l.summeA / l.n);
     f.dazu(Groesse::Maximum, l.extrem);
     f.dazu(Groesse::Minuten, dauer(l.erster, l.letzter) / 60.0);
   });
-  schliesse(LaufNachts, nachts, gw("night_minutes") * 60, [&](Lauf &l) {
+  schliesse(LaufNachts, nachts, g_lauf[LaufNachts], [&](Lauf &l) {
     Befund &f = neu(Regel::PumpeNachts, l.erster, l.letzter, {pumpe, koll, unten});
     f.dazu(Groesse::DeltaT, l.summeA / l.n);
     f.dazu(Groesse::Pumpe, l.summeB / l.n);
     f.dazu(Groesse::Minuten, dauer(l.erster, l.letzter) / 60.0);
   });
-  schliesse(LaufNachSolar, nachSolar, gw("reheat_solar_minutes") * 60, [&](Lauf &l) {
+  schliesse(LaufNachSolar, nachSolar, g_lauf[LaufNachSolar], [&](Lauf &l) {
     Befund &f = neu(Regel::NachheizungSolar, l.erster, l.letzter, {nach, pumpe, oben});
     f.dazu(Groesse::Wert, l.summeA / l.n);
     f.dazu(Groesse::Minuten, dauer(l.erster, l.letzter) / 60.0);
   });
-  schliesse(LaufNachDauer, nachDauer, gw("reheat_hours") * 3600, [&](Lauf &l) {
+  schliesse(LaufNachDauer, nachDauer, g_lauf[LaufNachDauer], [&](Lauf &l) {
     Befund &f = neu(Regel::NachheizungDauer, l.erster, l.letzter, {nach});
     f.dazu(Groesse::Stunden, dauer(l.erster, l.letzter) / 3600.0);
   });
@@ -559,6 +620,22 @@ void Pruefung::lauf() {
   rangeMin = gw("range_min");
   rangeMax = gw("range_max");
   haengtStunden = gw("stuck_hours");
+  g_store_max = gw("store_max");
+  g_lauf[LaufKeinFluss] = gw("no_flow_minutes") * 60;
+  g_lauf[LaufKeineWaermeDT] = gw("no_heat_minutes") * 60;
+  g_lauf[LaufPumpeAus] = gw("pump_off_minutes") * 60;
+  g_lauf[LaufNachts] = gw("night_minutes") * 60;
+  g_lauf[LaufNachSolar] = gw("reheat_solar_minutes") * 60;
+  g_lauf[LaufNachDauer] = gw("reheat_hours") * 3600;
+  g_day_from = gw("day_from");
+  g_day_to = gw("day_to");
+  g_stagnation_minutes = gw("stagnation_minutes");
+  g_store_overheat_minutes = gw("store_overheat_minutes");
+  g_short_cycles_per_day = gw("short_cycles_per_day");
+  g_counter_pump_hours = gw("counter_pump_hours");
+  g_sunny = gw("sunny");
+  g_no_yield = gw("no_yield");
+  g_coverage = gw("coverage");
   je = rollen::kanalJeRolle(e.rollen);
   for (int k = 0; k < je.size(); ++k)
     if (je[k] >= e.kanaele.size() || (je[k] >= 0 && e.kanaele[je[k]].werte == nullptr))
@@ -615,6 +692,7 @@ void Pruefung::lauf() {
       int(std::lower_bound(anfangStempel, endeStempel, e.bis.addDays(1).startOfDay()) - anfangStempel);
   if (von >= bis)
     return;
+  versaetzeSuchen(von, bis);
 
   for (int k = 0; k < e.kanaele.size(); ++k) {
     const betriebsanalyse::Kanal &c = e.kanaele[k];
@@ -709,7 +787,7 @@ void Pruefung::lauf() {
     if (letzterVorhanden >= 0) {
       const bool grob = i - letzterVorhanden > 1 || t - e.zeitachse[letzterVorhanden] > 1.5 * intervall;
       if (grob) {
-        const qint64 fehlt = e.zeitstempel[letzterVorhanden].secsTo(e.zeitstempel[i]) - intervall;
+        const qint64 fehlt = sekunden(letzterVorhanden, i) - intervall;
         if (fehlt >= intervall) {
           const QDateTime a = e.zeitstempel[letzterVorhanden].addSecs(intervall);
           const QDateTime b = e.zeitstempel[i].addSecs(-intervall);

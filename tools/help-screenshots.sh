@@ -46,10 +46,10 @@ chmod 700 "$XDG_RUNTIME_DIR"
 "$build/dlfgen" demo "$work/daten" >/dev/null
 mapfile -t dateien < <(ls "$work"/daten/*.dlf | sort)
 
-fenster() { # waits for a visible window whose title matches $1, prints its id
+fenster() { # waits for a visible window whose title matches $1 (not the window $2), prints its id
   local id=""
   for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "${2:-none}" | head -n 1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
@@ -69,7 +69,7 @@ starten() { # LANGUAGE [FILES...]: heliada in that language, prints the window i
   printf '[General]\nLANGUAGE=%s\n' "$sprache" >"$XDG_CONFIG_HOME/Kalorix/Heliada.ini"
   "$build/heliada" "$@" >/dev/null 2>&1 &
   heliada_pid=$!
-  fenster '^heliada$'
+  fenster '^heliada( – .*)?$'
 }
 beenden() {
   kill "$heliada_pid" 2>/dev/null || true
@@ -110,12 +110,12 @@ for sprache in de en; do
   xdotool key Escape; sleep 0.3
   klick "$menue_optionen" 8 0.5
   klick $((menue_optionen + 20)) 30 1
-  dialog=$(anderes_fenster "$id" '^heliada$')
+  dialog=$(fenster '^heliada$' "$id")
   bild "$dialog" "$out/sprache.png"
   xdotool key Escape; sleep 0.5
   klick "$menue_hilfe" 8 0.5
   klick $((menue_hilfe + 30)) 54 1
-  dialog=$(anderes_fenster "$id" 'heliada$')
+  dialog=$(fenster 'heliada$' "$id")
   bild "$dialog" "$out/ueber.png"
   xdotool key Escape; sleep 0.5
   beenden

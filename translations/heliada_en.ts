@@ -753,6 +753,24 @@ Do you want to continue without grouping?</translation>
             <source>Beim Einlesen des Loggings ist ein Fehler aufgetreten.</source>
             <translation>An error occurred while reading the logging.</translation>
         </message>
+        <message>
+            <source>Auwählen der Konfiguration</source>
+            <translation>Choosing the configuration</translation>
+        </message>
+        <message>
+            <source>Die Definitionsdatei konnte nicht gelöscht werden:
+%1</source>
+            <translation>The definition file could not be deleted:
+%1</translation>
+        </message>
+        <message>
+            <source>Ein Servicebericht wird gerade geschrieben.</source>
+            <translation>A service report is being written.</translation>
+        </message>
+        <message>
+            <source>Der Servicebericht wird geschrieben ...</source>
+            <translation>Writing the service report ...</translation>
+        </message>
     </context>
     <context>
         <name>Definition</name>
@@ -999,6 +1017,42 @@ Do you want to continue without grouping?</translation>
             <source>Ausgänge [h/Tag]</source>
             <translation>Outputs [h/day]</translation>
         </message>
+        <message>
+            <source>Gesamtes Logging</source>
+            <translation>Whole logging</translation>
+        </message>
+        <message>
+            <source>%1 Tage</source>
+            <translation>%1 days</translation>
+        </message>
+        <message>
+            <source>%1 Std.</source>
+            <translation>%1 h</translation>
+        </message>
+        <message>
+            <source>%1 Min.</source>
+            <translation>%1 min</translation>
+        </message>
+        <message>
+            <source>Tag (%1: erster Tag, %2: letzter Tag)</source>
+            <translation>Day (%1: first day, %2: last day)</translation>
+        </message>
+        <message>
+            <source>Zeitbereich (%1/%2: ein Fenster zurück/vor)</source>
+            <translation>Time range (%1/%2: one window back/on)</translation>
+        </message>
+        <message>
+            <source>Pdf speichern</source>
+            <translation>Save PDF</translation>
+        </message>
+        <message>
+            <source>Pdf (*.pdf)</source>
+            <translation>PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Zuviele Daten ausgewählt.</source>
+            <translation>Too much data selected.</translation>
+        </message>
     </context>
     <context>
         <name>Element</name>
@@ -1068,6 +1122,26 @@ Do you want to continue without grouping?</translation>
         <message>
             <source>Drucktext</source>
             <translation>Print text</translation>
+        </message>
+        <message>
+            <source>PDF...</source>
+            <translation>PDF...</translation>
+        </message>
+        <message>
+            <source>%1 pro Tag [kWh]</source>
+            <translation>%1 per day [kWh]</translation>
+        </message>
+        <message>
+            <source>Summe %1</source>
+            <translation>Total %1</translation>
+        </message>
+        <message>
+            <source>%1: Zuwachs dieses kWh-Zählers des Reglers am Tag (letzter minus erster Wert des Tages).</source>
+            <translation>%1: the increase of this kWh counter of the controller over the day (the day's last minus its first value).</translation>
+        </message>
+        <message>
+            <source>Die Zähler messen verschieden: eine Wärmemenge wird aus Durchfluss und Temperaturdifferenz berechnet, ein Solarertrag zählt der Regler selbst, oft in ganzen kWh. Sie können daher voneinander abweichen; Tage mit Lücken zählen nur den aufgezeichneten Teil.</source>
+            <translation>The counters measure differently: a heat quantity is computed from flow and temperature difference, a solar yield is counted by the controller itself, often in whole kWh. They may therefore differ; days with gaps count only the recorded part.</translation>
         </message>
     </context>
     <context>
@@ -1283,6 +1357,18 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Logging-Dateien (%1)</source>
             <translation>Logging files (%1)</translation>
+        </message>
+        <message>
+            <source>Diagramm drucken...</source>
+            <translation>Print chart...</translation>
+        </message>
+        <message>
+            <source>%1 – %2 – %3 bis %4</source>
+            <translation>%1 – %2 – %3 to %4</translation>
+        </message>
+        <message>
+            <source>Logging Datei (</source>
+            <translation>Logging file (</translation>
         </message>
     </context>
     <context>
@@ -1578,6 +1664,62 @@ p, li { white-space: pre-wrap; }
             <source>Verlauf vom %1 bis %2</source>
             <translation>Course from %1 to %2</translation>
         </message>
+        <message>
+            <source>%1 Tage</source>
+            <translation>%1 days</translation>
+        </message>
+        <message>
+            <source>%1 h</source>
+            <translation>%1 h</translation>
+        </message>
+        <message>
+            <source>%1 min</source>
+            <translation>%1 min</translation>
+        </message>
+        <message>
+            <source>ab 99 %</source>
+            <translation>99 % and more</translation>
+        </message>
+        <message>
+            <source>90 bis 99 %</source>
+            <translation>90 to 99 %</translation>
+        </message>
+        <message>
+            <source>unter 90 %</source>
+            <translation>below 90 %</translation>
+        </message>
+        <message>
+            <source>kein Datensatz</source>
+            <translation>no record</translation>
+        </message>
+        <message>
+            <source>außerhalb des Zeitraums</source>
+            <translation>outside the period</translation>
+        </message>
+        <message>
+            <source>Ohne Datensatz und daher ohne Diagrammseite: %1 Monate (%2).</source>
+            <translation>Without a record and so without a chart page: %1 months (%2).</translation>
+        </message>
+        <message>
+            <source>Ohne Datensatz und daher ohne Diagrammseite: %1 Zeitabschnitte (%2).</source>
+            <translation>Without a record and so without a chart page: %1 periods (%2).</translation>
+        </message>
+        <message>
+            <source>Der Bericht hätte %1 Seiten, höchstens %2 sind möglich. Bitte einen kürzeren Zeitraum oder weniger Inhalte wählen.</source>
+            <translation>The report would have %1 pages; at most %2 are possible. Please choose a shorter period or fewer contents.</translation>
+        </message>
+        <message>
+            <source>Servicebericht %1 bis %2</source>
+            <translation>Service report %1 to %2</translation>
+        </message>
+        <message>
+            <source>Servicebericht %1, %2 bis %3</source>
+            <translation>Service report %1, %2 to %3</translation>
+        </message>
+        <message>
+            <source>Seite %1 von %2</source>
+            <translation>Page %1 of %2</translation>
+        </message>
     </context>
     <context>
         <name>tabellendokument</name>
@@ -1613,6 +1755,10 @@ p, li { white-space: pre-wrap; }
             <source>Drucktext</source>
             <translation>Print text</translation>
         </message>
+        <message>
+            <source>Datum</source>
+            <translation>Date</translation>
+        </message>
     </context>
     <context>
         <name>HinweisLeiste</name>
@@ -1643,6 +1789,335 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Details</source>
             <translation>Details</translation>
+        </message>
+    </context>
+    <context>
+        <name>BerichtsDialog</name>
+        <message>
+            <source>Servicebericht</source>
+            <translation>Service report</translation>
+        </message>
+        <message>
+            <source>Von:</source>
+            <translation>From:</translation>
+        </message>
+        <message>
+            <source>Bis:</source>
+            <translation>To:</translation>
+        </message>
+        <message>
+            <source>Inhalt</source>
+            <translation>Contents</translation>
+        </message>
+        <message>
+            <source>Zusammenfassung</source>
+            <translation>Summary</translation>
+        </message>
+        <message>
+            <source>Befunde</source>
+            <translation>Findings</translation>
+        </message>
+        <message>
+            <source>Ertrag</source>
+            <translation>Yield</translation>
+        </message>
+        <message>
+            <source>Betriebsstatistik</source>
+            <translation>Operating statistics</translation>
+        </message>
+        <message>
+            <source>Datenabdeckung</source>
+            <translation>Data coverage</translation>
+        </message>
+        <message>
+            <source>Tabellen der Eingänge</source>
+            <translation>Input tables</translation>
+        </message>
+        <message>
+            <source>Diagramme</source>
+            <translation>Charts</translation>
+        </message>
+        <message>
+            <source>je Woche, ab drei Monaten je Monat</source>
+            <translation>per week, per month beyond three months</translation>
+        </message>
+        <message>
+            <source>je Woche</source>
+            <translation>per week</translation>
+        </message>
+        <message>
+            <source>je Monat</source>
+            <translation>per month</translation>
+        </message>
+        <message>
+            <source>Anlage:</source>
+            <translation>Installation:</translation>
+        </message>
+        <message>
+            <source>Techniker:</source>
+            <translation>Technician:</translation>
+        </message>
+    </context>
+    <context>
+        <name>diagrammdruck</name>
+        <message>
+            <source>%1 bis %2</source>
+            <translation>%1 to %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>servicebericht::Aufbau</name>
+        <message>
+            <source>Servicebericht</source>
+            <translation>Service report</translation>
+        </message>
+        <message>
+            <source>Zeitraum</source>
+            <translation>Period</translation>
+        </message>
+        <message>
+            <source>%1 bis %2 (%3 Tage)</source>
+            <translation>%1 to %2 (%3 days)</translation>
+        </message>
+        <message>
+            <source>Regler</source>
+            <translation>Controller</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>Daten</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>%1 Datensätze aus einer Datei</source>
+            <translation>%1 records from one file</translation>
+        </message>
+        <message>
+            <source>%1 Datensätze aus %2 Dateien</source>
+            <translation>%1 records from %2 files</translation>
+        </message>
+        <message>
+            <source>Kanaldefinition</source>
+            <translation>Channel definition</translation>
+        </message>
+        <message>
+            <source>Erstellt</source>
+            <translation>Created</translation>
+        </message>
+        <message>
+            <source>Techniker</source>
+            <translation>Technician</translation>
+        </message>
+        <message>
+            <source>Kennzahlen</source>
+            <translation>Key figures</translation>
+        </message>
+        <message>
+            <source>Größe</source>
+            <translation>Figure</translation>
+        </message>
+        <message>
+            <source>Wert</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>Anmerkung</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>%1 im Zeitraum</source>
+            <translation>%1 over the period</translation>
+        </message>
+        <message>
+            <source>Mittel pro Tag</source>
+            <translation>Mean per day</translation>
+        </message>
+        <message>
+            <source>Bester Tag</source>
+            <translation>Best day</translation>
+        </message>
+        <message>
+            <source>%1: Stunden an</source>
+            <translation>%1: hours on</translation>
+        </message>
+        <message>
+            <source>%1: Starts</source>
+            <translation>%1: starts</translation>
+        </message>
+        <message>
+            <source>Kurzzyklen aller Ausgänge</source>
+            <translation>Short cycles of all outputs</translation>
+        </message>
+        <message>
+            <source>Laufzeiten unter %1 min</source>
+            <translation>runs under %1 min</translation>
+        </message>
+        <message>
+            <source>Datenabdeckung</source>
+            <translation>Data coverage</translation>
+        </message>
+        <message>
+            <source>%1 von %2 Zeitpunkten</source>
+            <translation>%1 of %2 slots</translation>
+        </message>
+        <message>
+            <source>Größte Lücke</source>
+            <translation>Largest gap</translation>
+        </message>
+        <message>
+            <source>%1 bis %2</source>
+            <translation>%1 to %2</translation>
+        </message>
+        <message>
+            <source>%1 pro Tag [kWh]</source>
+            <translation>%1 per day [kWh]</translation>
+        </message>
+        <message>
+            <source>%1 pro Monat [kWh]</source>
+            <translation>%1 per month [kWh]</translation>
+        </message>
+        <message>
+            <source>Ertrag</source>
+            <translation>Yield</translation>
+        </message>
+        <message>
+            <source>Die Aufzeichnung hat keinen Kanal in kWh.</source>
+            <translation>The logging has no channel in kWh.</translation>
+        </message>
+        <message>
+            <source>Monat</source>
+            <translation>Month</translation>
+        </message>
+        <message>
+            <source>Datum</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Summe %1</source>
+            <translation>Total %1</translation>
+        </message>
+        <message>
+            <source>Gesamtsumme</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Ausgänge im Zeitraum</source>
+            <translation>Outputs over the period</translation>
+        </message>
+        <message>
+            <source>Keine Ausgänge aufgezeichnet.</source>
+            <translation>No outputs recorded.</translation>
+        </message>
+        <message>
+            <source>Kanal</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>Stunden an</source>
+            <translation>Hours on</translation>
+        </message>
+        <message>
+            <source>Starts</source>
+            <translation>Starts</translation>
+        </message>
+        <message>
+            <source>kürzeste Laufzeit [min]</source>
+            <translation>shortest run [min]</translation>
+        </message>
+        <message>
+            <source>mittlere Laufzeit [min]</source>
+            <translation>mean run [min]</translation>
+        </message>
+        <message>
+            <source>längste Laufzeit [min]</source>
+            <translation>longest run [min]</translation>
+        </message>
+        <message>
+            <source>Kurzzyklen</source>
+            <translation>Short cycles</translation>
+        </message>
+        <message>
+            <source>Mittelwert an [%]</source>
+            <translation>Mean while on [%]</translation>
+        </message>
+        <message>
+            <source>Kurzzyklen: Laufzeiten kürzer als %1 Minuten. Mittelwert an: bei modulierenden Ausgängen der mittlere Wert während der Laufzeit.</source>
+            <translation>Short cycles: runs shorter than %1 minutes. Mean while on: for modulating outputs the mean value while running.</translation>
+        </message>
+        <message>
+            <source>%1: Stunden an pro Monat</source>
+            <translation>%1: hours on per month</translation>
+        </message>
+        <message>
+            <source>%1: Stunden an pro Tag</source>
+            <translation>%1: hours on per day</translation>
+        </message>
+        <message>
+            <source>Ausgänge pro Monat</source>
+            <translation>Outputs per month</translation>
+        </message>
+        <message>
+            <source>Ausgänge pro Tag</source>
+            <translation>Outputs per day</translation>
+        </message>
+        <message>
+            <source>%1 Stunden an</source>
+            <translation>%1 hours on</translation>
+        </message>
+        <message>
+            <source>%1 Starts</source>
+            <translation>%1 starts</translation>
+        </message>
+        <message>
+            <source>Eingänge pro Monat (Minimum, Mittel, Maximum)</source>
+            <translation>Inputs per month (minimum, mean, maximum)</translation>
+        </message>
+        <message>
+            <source>Eingänge pro Tag (Minimum, Mittel, Maximum)</source>
+            <translation>Inputs per day (minimum, mean, maximum)</translation>
+        </message>
+        <message>
+            <source>%1 Min</source>
+            <translation>%1 min</translation>
+        </message>
+        <message>
+            <source>%1 Mittel</source>
+            <translation>%1 mean</translation>
+        </message>
+        <message>
+            <source>%1 Max</source>
+            <translation>%1 max</translation>
+        </message>
+        <message>
+            <source>Im Kalender: die ersten %1 Monate mit Datensätzen; %2 Monate des Zeitraums ohne Datensatz.</source>
+            <translation>In the calendar: the first %1 months with records; %2 months of the period without a record.</translation>
+        </message>
+        <message>
+            <source>Datensätze</source>
+            <translation>Records</translation>
+        </message>
+        <message>
+            <source>Zeitpunkte</source>
+            <translation>Slots</translation>
+        </message>
+        <message>
+            <source>Abdeckung [%]</source>
+            <translation>Coverage [%]</translation>
+        </message>
+        <message>
+            <source>Lücken</source>
+            <translation>Gaps</translation>
+        </message>
+        <message>
+            <source>%1 weitere</source>
+            <translation>%1 more</translation>
+        </message>
+        <message>
+            <source>Beim Einlesen ausgelassen:</source>
+            <translation>Left out while reading:</translation>
         </message>
     </context>
 </TS>

@@ -14,12 +14,10 @@
 #include "element.h"
 #include "pdfausgabe.h"
 #include "pdfdialog.h"
+#include "surfacechart.h"
 #include "zeitraum.h"
 
 namespace {
-
-// A drag sends many small turns; they come together in one build.
-constexpr int BauVerzoegerungMs = 50;
 
 // Printed sizes are pixels at 171 dots per inch.
 constexpr double DruckDpi = 171.0;
@@ -36,7 +34,6 @@ Chart3D::Chart3D(QWidget *parent) : QWidget(parent), ui(new Ui::Chart3D) {
   ui->setupUi(this);
   bauTimer = new QTimer(this);
   bauTimer->setSingleShot(true);
-  bauTimer->setInterval(BauVerzoegerungMs);
   connect(bauTimer, &QTimer::timeout, this, &Chart3D::bauen);
 
   ui->Chart->setMouseUsage(QChartViewer::MouseUsageScroll);
@@ -69,7 +66,13 @@ void Chart3D::setKanaele(const QVector<Element *> &neu, const Zeitraum &zeitraum
   ui->comboBox_Kanal->setCurrentIndex(kanaele.isEmpty() ? -1 : aktuell);
   ui->button_Diagramm3D_PDF->setEnabled(!kanaele.isEmpty());
   ui->button_Diagramm3D_Drucken->setEnabled(!kanaele.isEmpty());
-  vorbereiten();
+  // The surface of the same channel over the same records is there already
+  // (the page hands the channels over each time the tab is shown).
+  const Element *e = kanaele.value(aktuell);
+  const bool gleich = e && e->getRohwerte() == vorbereitetWerte && zeitachse == vorbereitetAchse &&
+                      anzahl == vorbereitetAnzahl && daten.tage > 0;
+  if (!gleich)
+    vorbereiten();
 }
 
 void Chart3D::leeren() {
@@ -81,6 +84,9 @@ void Chart3D::leeren() {
   anzahl = 0;
   aktuell = 0;
   daten = chart3dbau::Flaeche();
+  vorbereitetWerte = nullptr;
+  vorbereitetAchse = nullptr;
+  vorbereitetAnzahl = 0;
   druckBild = QPixmap();
   ui->comboBox_Kanal->clear();
   ui->Chart->setImage(QImage(), chart::ChartMetrics());
@@ -103,6 +109,9 @@ void Chart3D::vorbereiten() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   daten = chart3dbau::vorbereiten(zeitachse, e->getRohwerte(), anzahl);
   QApplication::restoreOverrideCursor();
+  vorbereitetWerte = e->getRohwerte();
+  vorbereitetAchse = zeitachse;
+  vorbereitetAnzahl = anzahl;
 }
 
 void Chart3D::on_comboBox_Kanal_activated(int index) {
@@ -158,11 +167,20 @@ void Chart3D::on_lineEdit_Hoehe_textChanged(const QString &) {
   bauAnfordern();
 }
 
+void Chart3D::setBauVerzoegerung(int ms) {
+  verzoegerung = ms;
+}
+
 void Chart3D::bauAnfordern() {
   if (bauTimer->isActive())
     return;
   ausstehend = true;
-  bauTimer->start();
+  // The first turn of a drag builds at once; the following ones come
+  // together in one build per delay after the last build.
+  qint64 warten = 0;
+  if (letzterBau.isValid())
+    warten = qMax<qint64>(0, verzoegerung - letzterBau.elapsed());
+  bauTimer->start(int(warten));
 }
 
 void Chart3D::bauen() {
@@ -184,6 +202,7 @@ void Chart3D::bauen() {
   m.width = m.plotWidth = bild.width();
   m.height = m.plotHeight = bild.height();
   ui->Chart->setImage(bild, m);
+  letzterBau.start();
   ++baue;
 }
 
@@ -201,20 +220,26 @@ void Chart3D::showEvent(QShowEvent *event) {
   }
 }
 
-QImage Chart3D::druckChart() const {
-  return chart3dbau::baue(daten, blick, ui->frame_3DGrafik->width(), ui->frame_3DGrafik->height(), true)
-      ->makeImage();
+std::unique_ptr<chart::SurfaceChart> Chart3D::druckChart() const {
+  return chart3dbau::baue(daten, blick, ui->frame_3DGrafik->width(), ui->frame_3DGrafik->height(), true);
 }
 
-bool Chart3D::seiteMalen(QPrinter &drucker, const QImage &bild, int breite, int bildBreite, int bildY) const {
+bool Chart3D::seiteMalen(QPrinter &drucker, chart::SurfaceChart *chart, int breite, int bildBreite,
+                         int bildY) const {
   QPainter p;
   if (!p.begin(&drucker))
     return false;
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  // The printer scales the images itself; scaling them here first would
-  // make a picture of some hundred megabytes at printer resolution.
-  if (!bild.isNull())
-    p.drawImage(QRectF(0, 0, breite, double(bild.height()) * breite / bild.width()), bild);
+  // The chart painted straight onto the page: surface, axes and labels as
+  // vectors and text, scaled to the page's width.
+  if (chart && chart->width() > 0) {
+    p.save();
+    const double f = double(breite) / chart->width();
+    p.scale(f, f);
+    p.setClipRect(QRect(0, 0, chart->width(), chart->height()));
+    chart->draw(&p);
+    p.restore();
+  }
   if (!druckBild.isNull()) {
     // A picture that would run off the page gets smaller instead, so that
     // no line of the print text is lost at the bottom of the page.
@@ -232,7 +257,7 @@ bool Chart3D::seiteMalen(QPrinter &drucker, const QImage &bild, int breite, int 
 void Chart3D::on_button_Diagramm3D_Drucken_clicked() {
   if (kanaele.isEmpty())
     return;
-  const QImage bild = druckChart();
+  const std::unique_ptr<chart::SurfaceChart> bild = druckChart();
   QPrinter drucker(QPrinter::HighResolution);
   drucker.setPageOrientation(QPageLayout::Landscape);
   QPrintDialog dialog(&drucker, this);
@@ -250,13 +275,13 @@ void Chart3D::on_button_Diagramm3D_Drucken_clicked() {
     bildY *= A3Faktor;
   }
   drucker.setPageOrientation(QPageLayout::Landscape);
-  seiteMalen(drucker, bild, int(breite), int(bildBreite), int(bildY));
+  seiteMalen(drucker, bild.get(), int(breite), int(bildBreite), int(bildY));
 }
 
 void Chart3D::on_button_Diagramm3D_PDF_clicked() {
   if (kanaele.isEmpty())
     return;
-  const QImage bild = druckChart();
+  const std::unique_ptr<chart::SurfaceChart> bild = druckChart();
   // The suggested name holds the days of the surface.
   const QDate erster = daten.tagAchse.isEmpty() ? QDate() : chart::ChartTime::toDate(daten.tagAchse.first());
   const QDate letzter = daten.tagAchse.isEmpty() ? QDate() : chart::ChartTime::toDate(daten.tagAchse.last());
@@ -265,7 +290,7 @@ void Chart3D::on_button_Diagramm3D_PDF_clicked() {
   if (datei.isEmpty())
     return;
   const bool geschrieben = pdfausgabe::schreiben(
-      datei, [&](QPrinter &drucker) { return seiteMalen(drucker, bild, 1870, 1870, 1200); });
+      datei, [&](QPrinter &drucker) { return seiteMalen(drucker, bild.get(), 1870, 1870, 1200); });
   const QString ordner = pdfausgabe::meldeSpeichern(this, datei, geschrieben);
   if (ordner.isEmpty())
     return;

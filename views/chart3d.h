@@ -4,14 +4,17 @@
 // The "3D Diagramm" tab of an opened logging: one channel as a surface over
 // the days of the logging and the hours of the day, turned by dragging in
 // the viewer, with an automatic or a fixed box size, printed or saved as
-// PDF with the print picture below it. Builds are coalesced by a 50 ms
-// timer; surface and chart come from chart3dbau.
+// PDF with the print picture below it. The first turn of a drag builds at
+// once, the following ones at most once per 50 ms; surface and chart come
+// from chart3dbau.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QVector>
 #include <QWidget>
+#include <memory>
 
 #include "chart3dbau.h"
 
@@ -27,6 +30,10 @@ class Chart3D;
 class Chart3D : public QWidget {
   Q_OBJECT
 public:
+  // A drag sends many small turns; they come together in one build per
+  // this many milliseconds.
+  static constexpr int BauVerzoegerungMs = 50;
+
   explicit Chart3D(QWidget *parent = nullptr);
   ~Chart3D() override;
 
@@ -47,7 +54,11 @@ public:
   void retranslate();
 
   // The chart for printing (2000 × 1300) as it stands.
-  QImage druckChart() const;
+  std::unique_ptr<chart::SurfaceChart> druckChart() const;
+
+  // The coalescing delay of builds while the surface is dragged (50 ms),
+  // for benchmarks that measure with and without it.
+  void setBauVerzoegerung(int ms);
 
   // For tests and benchmarks.
   const chart3dbau::Flaeche &flaeche() const { return daten; }
@@ -82,7 +93,7 @@ private:
   // Draws the print chart and the print picture on a printer: the chart
   // `breite` wide at the top, the picture `bildBreite` wide at `bildY` (or
   // smaller, where it would run off the page).
-  bool seiteMalen(QPrinter &drucker, const QImage &bild, int breite, int bildBreite, int bildY) const;
+  bool seiteMalen(QPrinter &drucker, chart::SurfaceChart *chart, int breite, int bildBreite, int bildY) const;
 
   Ui::Chart3D *ui;
   QTimer *bauTimer = nullptr;
@@ -91,10 +102,16 @@ private:
   int anzahl = 0;
   int aktuell = 0;
   chart3dbau::Flaeche daten;
+  // What `daten` was prepared from.
+  const double *vorbereitetWerte = nullptr;
+  const double *vorbereitetAchse = nullptr;
+  int vorbereitetAnzahl = 0;
   chart3dbau::Ansicht blick;
   bool ausstehend = false;
   bool veraltet = false; // a build was due while the tab was hidden
   int baue = 0;
+  int verzoegerung = BauVerzoegerungMs;
+  QElapsedTimer letzterBau; // since the end of the last build
   QString speicherPfad;
   QString bezeichnung;
   QPixmap druckBild;

@@ -1,11 +1,14 @@
 #include "chartviewer.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QToolTip>
 #include <QWheelEvent>
+#include <cmath>
 
 #include "element.h"
 #include "qchartviewer.h"
@@ -33,6 +36,8 @@ bool strengInnen(const QRect &r, const QPoint &p) {
 
 ChartViewer::ChartViewer(QWidget *parent) : QWidget(parent), schrift(labelSchrift()) {
   setMouseTracking(true);
+  // A click into the chart gives it the keys of the tab (days, windows, zoom).
+  setFocusPolicy(Qt::StrongFocus);
   auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(esc, &QShortcut::activated, this, &ChartViewer::onEscapePresst);
 }
@@ -47,7 +52,9 @@ void ChartViewer::setCharts(chart::XYChart &oben, const ChartGeometrie &geoOben,
 }
 
 void ChartViewer::setImageMap(const chart::ImageMap &map, bool oben) {
-  // The values under the mouse are looked up again at its next move.
+  // The values under the mouse are looked up again at its next move; the
+  // label of the old picture's hot spot would name a point no longer there.
+  label.clear();
   if (oben) {
     mapOben = map;
     spotOben = -1;
@@ -64,6 +71,84 @@ void ChartViewer::setKanaele(const QVector<Element *> &k) {
   // The label names a channel of the old set (perhaps one just hidden).
   label.clear();
   update();
+}
+
+void ChartViewer::setLegende(const QVector<QRect> &oben, const QVector<bool> &obenGekuerzt,
+                             const QVector<QRect> &unten, const QVector<bool> &untenGekuerzt) {
+  legendeOben = oben;
+  gekuerztOben = obenGekuerzt;
+  legendeUnten = unten;
+  gekuerztUnten = untenGekuerzt;
+}
+
+int ChartViewer::legendenKanal(const QPoint &p, bool *gekuerzt) const {
+  const bool oben = p.y() < gOben.hoehe;
+  const QPoint q = oben ? p : p - QPoint(0, gOben.hoehe);
+  const QVector<QRect> &zeilen = oben ? legendeOben : legendeUnten;
+  for (int j = 0; j < zeilen.size(); ++j) {
+    if (!zeilen[j].contains(q))
+      continue;
+    // The j-th input (output) among the drawn channels.
+    int n = 0;
+    for (int i = 0; i < kanaele.size(); ++i) {
+      if (!kanaele[i] || kanaele[i]->getEingang() != oben)
+        continue;
+      if (n++ == j) {
+        if (gekuerzt)
+          *gekuerzt = (oben ? gekuerztOben : gekuerztUnten).value(j);
+        return i;
+      }
+    }
+  }
+  return -1;
+}
+
+bool ChartViewer::event(QEvent *event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto *hilfe = static_cast<QHelpEvent *>(event);
+    bool gekuerzt = false;
+    const int i = legendenKanal(hilfe->pos(), &gekuerzt);
+    if (i >= 0 && gekuerzt)
+      QToolTip::showText(hilfe->globalPos(), kanaele[i]->getBezeichnung(), this);
+    else
+      QToolTip::hideText();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void ChartViewer::setAuslesung(const QString &kopf, const QVector<AuslesungZeile> &zeilen) {
+  kopfZeile = kopf;
+  auslesungZeilen = zeilen;
+  update();
+}
+
+void ChartViewer::fadenkreuzAuf(double anteil) {
+  const QRect oben = obererPlot(), unten = untererPlot();
+  if (!(anteil >= 0 && anteil < 1) || oben.width() <= 2) {
+    fadenkreuzVerbergen();
+    return;
+  }
+  const int x = qBound(oben.left() + 1, oben.left() + int(std::lround(anteil * oben.width())),
+                       oben.left() + oben.width() - 1);
+  const bool yImPlot = (maus.y() > oben.top() && maus.y() < oben.top() + oben.height()) ||
+                       (maus.y() > unten.top() && maus.y() < unten.top() + unten.height());
+  maus = QPoint(x, yImPlot ? maus.y() : oben.top() + oben.height() / 2);
+  update();
+}
+
+void ChartViewer::fadenkreuzVerbergen() {
+  maus = QPoint(-1, -1);
+  spotOben = spotUnten = -1;
+  label.clear();
+  auslesungZeilen.clear();
+  kopfZeile.clear();
+  imPlotGemeldet = false;
+  update();
+}
+
+bool ChartViewer::fadenkreuzSichtbar() const {
+  return mode == 3 && (imOberenPlot(maus) || imUnterenPlot(maus));
 }
 
 void ChartViewer::setAusgangAnzahl(int anzahl) {
@@ -187,6 +272,13 @@ void ChartViewer::mousePressEvent(QMouseEvent *event) {
     return;
   menueOffen = false;
   const QPoint p = event->position().toPoint();
+  const int legende = legendenKanal(p);
+  if (legende >= 0) {
+    // As "ausblenden" of the context menu: never the last channel.
+    if (kanaele.size() > 1)
+      emit Kanalausblenden(legende);
+    return;
+  }
   const bool unten = imUnterenPlot(p);
   if (!imOberenPlot(p) && !unten)
     return;
@@ -221,7 +313,12 @@ void ChartViewer::mouseMoveEvent(QMouseEvent *event) {
   } else if (!zoomZiehen) {
     spotSuchen(p);
   }
+  if (!oben && !unten && imPlotGemeldet && !gedrueckt) {
+    imPlotGemeldet = false;
+    emit MausVerlassen();
+  }
   if (oben || unten) {
+    imPlotGemeldet = true;
     if (spotTyp == int(Kanalart::Status)) {
       if (spotZeit.isValid())
         emit MouseDateChanged(spotZeit);
@@ -279,6 +376,10 @@ void ChartViewer::leaveEvent(QEvent *event) {
   // No cross-hair stays behind where the mouse left.
   maus = QPoint(-1, -1);
   spotOben = spotUnten = -1;
+  if (imPlotGemeldet) {
+    imPlotGemeldet = false;
+    emit MausVerlassen();
+  }
   update();
 }
 
@@ -330,6 +431,41 @@ void ChartViewer::zeigerSetzen() {
     setCursor(imPlot ? Qt::BlankCursor : Qt::ArrowCursor);
 }
 
+void ChartViewer::auslesungMalen(QPainter &p, const QRect &oben) {
+  if (auslesungZeilen.isEmpty())
+    return;
+  p.setFont(schrift);
+  const QFontMetrics fm = p.fontMetrics();
+  const int zeile = fm.height();
+  const int kaestchen = fm.ascent() - 2;
+  int namenBreite = 0, wertBreite = 0;
+  for (const AuslesungZeile &z : std::as_const(auslesungZeilen)) {
+    namenBreite = qMax(namenBreite, fm.horizontalAdvance(z.name));
+    wertBreite = qMax(wertBreite, fm.horizontalAdvance(z.wert));
+  }
+  const int breite = qMax(kaestchen + 4 + namenBreite + 10 + wertBreite, fm.horizontalAdvance(kopfZeile)) + 8;
+  const int hoehe = zeile * int(auslesungZeilen.size() + 1) + 8;
+  // Away from the cross-hair, so that it never covers what it reads.
+  const bool rechts = maus.x() < oben.left() + oben.width() / 2;
+  QRect kasten(rechts ? oben.left() + oben.width() - breite - 4 : oben.left() + 4, oben.top() + 4, breite,
+               hoehe);
+  p.setPen(QPen(QColor(90, 90, 90), 1));
+  p.setBrush(QColor(255, 255, 255, 225));
+  p.drawRect(kasten.adjusted(0, 0, -1, -1));
+  int y = kasten.top() + 4;
+  p.setPen(Qt::black);
+  p.drawText(QRect(kasten.left() + 4, y, breite - 8, zeile), Qt::AlignLeft | Qt::AlignVCenter, kopfZeile);
+  for (const AuslesungZeile &z : std::as_const(auslesungZeilen)) {
+    y += zeile;
+    const int x = kasten.left() + 4;
+    p.fillRect(QRect(x, y + (zeile - kaestchen) / 2, kaestchen, kaestchen), z.farbe);
+    p.setPen(Qt::black);
+    p.drawText(QRect(x + kaestchen + 4, y, namenBreite, zeile), Qt::AlignLeft | Qt::AlignVCenter, z.name);
+    p.drawText(QRect(kasten.right() - 4 - wertBreite, y, wertBreite, zeile),
+               Qt::AlignRight | Qt::AlignVCenter, z.wert);
+  }
+}
+
 void ChartViewer::paintEvent(QPaintEvent *) {
   QPainter p(this);
   if (!pixOben.isNull())
@@ -362,6 +498,8 @@ void ChartViewer::paintEvent(QPaintEvent *) {
   p.setPen(QPen(Qt::red, 1));
   p.drawLine(plot.left() + 1, maus.y(), plot.left() + plot.width() - 1, maus.y());
   p.drawLine(maus.x(), oben.top() + 1, maus.x(), unten.top() + unten.height() - 1);
+  if (!zoomZiehen)
+    auslesungMalen(p, oben);
   if (zoomZiehen || label.isEmpty())
     return;
 

@@ -7,6 +7,7 @@
 // view (Diagramm) moves its window in answer. Only pixmaps and image maps are
 // kept: the charts belong to the caller and may go once setCharts returns.
 
+#include <QColor>
 #include <QDateTime>
 #include <QFont>
 #include <QPixmap>
@@ -21,6 +22,7 @@
 
 class Element;
 class QMenu;
+class QPainter;
 namespace chart {
 class XYChart;
 }
@@ -42,6 +44,15 @@ public:
   // their data-set index is stale. Kanalausblenden gives a position in it.
   void setKanaele(const QVector<Element *> &kanaele);
   void setAusgangAnzahl(int anzahl);
+  // The legend rows of both charts (each in its chart's coordinates): the
+  // drawn inputs in order above, the outputs below. A click on a row hides
+  // its channel as the context menu does (Kanalausblenden); a shortened name
+  // shows whole as the row's tool tip.
+  void setLegende(const QVector<QRect> &oben, const QVector<bool> &obenGekuerzt, const QVector<QRect> &unten,
+                  const QVector<bool> &untenGekuerzt);
+  // The position in the channel vector of the legend row under p (widget
+  // coordinates), -1 for none; `gekuerzt` tells whether its name is cut.
+  int legendenKanal(const QPoint &p, bool *gekuerzt = nullptr) const;
   // 3 cross-hair (default), 1 hand scroll.
   void setModus(int modus);
   int modus() const { return mode; }
@@ -52,6 +63,29 @@ public:
   // text, unit), or "" for an unknown data set or a status value without text.
   // Sets the hot-spot time, channel index and channel type as a side effect.
   QString labelText(const QString &titel, bool obenChart);
+
+  // The readout at the cross-hair: every drawn channel's value at the record
+  // under it, painted in a box at the top of the upper plot on the side away
+  // from the cross-hair while the cross-hair is in a plot. The view fills it;
+  // an empty list paints no box.
+  struct AuslesungZeile {
+    QString name;
+    QString wert;
+    QColor farbe;
+  };
+  void setAuslesung(const QString &kopf, const QVector<AuslesungZeile> &zeilen);
+  const QVector<AuslesungZeile> &auslesung() const { return auslesungZeilen; }
+  QString auslesungKopf() const { return kopfZeile; }
+  // Puts the cross-hair at a fraction of the plot width (0 the left edge, 1
+  // the right), at the height it had when that lies in a plot, else in the
+  // middle of the upper plot; a fraction outside [0, 1) or not a number
+  // hides it. The view calls it after the window changed so the cross-hair
+  // stays at its time or goes.
+  void fadenkreuzAuf(double anteil);
+  void fadenkreuzVerbergen();
+  bool fadenkreuzSichtbar() const;
+  int fadenkreuzX() const { return maus.x(); }
+  QRect obererPlotBereich() const { return obererPlot(); }
 
   QString getLabelText() const { return label; }
   QDateTime hotSpotZeit() const { return spotZeit; }
@@ -74,6 +108,8 @@ signals:
   void MouseLocation(double x);
   void WheelScroll(double x);
   void MouseDateChanged(QDateTime zeit);
+  // The mouse left the plots (or the widget): no cross-hair, no readout.
+  void MausVerlassen();
 
 public slots:
   void onEscapePresst();
@@ -88,6 +124,7 @@ protected:
   void wheelEvent(QWheelEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
   void leaveEvent(QEvent *event) override;
+  bool event(QEvent *event) override;
 
 private:
   bool imOberenPlot(const QPoint &p) const;
@@ -99,6 +136,7 @@ private:
   // lies on a hot spot.
   bool spotSuchen(const QPoint &p);
   void zeigerSetzen();
+  void auslesungMalen(QPainter &p, const QRect &oben);
 
   QPixmap pixOben, pixUnten;
   ChartGeometrie gOben, gUnten;
@@ -113,6 +151,11 @@ private:
   QDateTime spotZeit;
   int spotKanal = -1;
   int spotTyp = -1;
+  QVector<QRect> legendeOben, legendeUnten;
+  QVector<bool> gekuerztOben, gekuerztUnten;
+  QVector<AuslesungZeile> auslesungZeilen;
+  QString kopfZeile;
+  bool imPlotGemeldet = false;
   QPoint maus, druck;
   bool gedrueckt = false;
   bool zoomZiehen = false;

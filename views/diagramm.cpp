@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -19,6 +21,7 @@
 #include "pdfausgabe.h"
 #include "pdfdialog.h"
 #include "tabellendokument.h"
+#include "wertformat.h"
 
 namespace {
 
@@ -43,9 +46,9 @@ Diagramm::Diagramm(QWidget *parent) : QWidget(parent), ui(new Ui::Diagramm) {
   live->hide();
   ui->lineEdit->hide();
 
+  verzoegerung = BauVerzoegerungMs;
   bauTimer = new QTimer(this);
   bauTimer->setSingleShot(true);
-  bauTimer->setInterval(BauVerzoegerungMs);
   connect(bauTimer, &QTimer::timeout, this, &Diagramm::bauen);
 
   ChartViewer *viewer = ui->frame;
@@ -56,6 +59,9 @@ Diagramm::Diagramm(QWidget *parent) : QWidget(parent), ui(new Ui::Diagramm) {
   connect(viewer, &ChartViewer::MouseLocation, this, &Diagramm::onMouseLocationChanged);
   connect(viewer, &ChartViewer::MouseDateChanged, this, &Diagramm::onMouseDateChanged);
   connect(viewer, &ChartViewer::WheelScroll, this, &Diagramm::onWheelScroll);
+  connect(viewer, &ChartViewer::MausVerlassen, this, &Diagramm::onMausVerlassen);
+  tastenAnlegen();
+  tooltipsSetzen();
 
   druckMenueBauen();
   // The two buttons beside the menu print the chart and save it as PDF.
@@ -66,6 +72,83 @@ Diagramm::Diagramm(QWidget *parent) : QWidget(parent), ui(new Ui::Diagramm) {
 
 Diagramm::~Diagramm() {
   delete ui;
+}
+
+ChartViewer *Diagramm::viewer() const {
+  return ui->frame;
+}
+
+void Diagramm::tastenAnlegen() {
+  // Actions of the tab, not of the focus widget: a focused list box passes
+  // them on instead of turning them into a choice of its own.
+  const auto taste = [this](const QList<QKeySequence> &tasten, auto ziel) {
+    auto *a = new QAction(this);
+    a->setShortcuts(tasten);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(a, &QAction::triggered, this, ziel);
+    addAction(a);
+  };
+  taste({QKeySequence(Qt::Key_Left)}, [this] { tasteTag(-1); });
+  taste({QKeySequence(Qt::Key_Right)}, [this] { tasteTag(1); });
+  taste({QKeySequence(Qt::Key_PageUp)}, [this] { tasteFenster(-1); });
+  taste({QKeySequence(Qt::Key_PageDown)}, [this] { tasteFenster(1); });
+  taste({QKeySequence(Qt::Key_Plus), QKeySequence(QKeySequence::ZoomIn)}, [this] {
+    if (zeitfenster.hatLogging() && zeitfenster.zoomInMoeglich())
+      on_Button_Zoom_IN_clicked();
+  });
+  taste({QKeySequence(Qt::Key_Minus), QKeySequence(QKeySequence::ZoomOut)}, [this] {
+    if (zeitfenster.hatLogging() && zeitfenster.zoomOutMoeglich())
+      on_Button_Zoom_Out_clicked();
+  });
+  taste({QKeySequence(Qt::Key_Home)}, [this] { tasteErsterTag(); });
+  taste({QKeySequence(Qt::Key_End)}, [this] { tasteLetzterTag(); });
+}
+
+void Diagramm::tooltipsSetzen() {
+  const auto mitTaste = [](const QString &text, const QKeySequence &taste) {
+    return QStringLiteral("%1 (%2)").arg(text, taste.toString(QKeySequence::NativeText));
+  };
+  ui->Button_Datum_Last->setToolTip(mitTaste(tr("Vorheriger Tag"), QKeySequence(Qt::Key_Left)));
+  ui->Butto_Datum_Next->setToolTip(mitTaste(tr("Nächster Tag"), QKeySequence(Qt::Key_Right)));
+  ui->Button_Zoom_IN->setToolTip(mitTaste(tr("Vergrößern"), QKeySequence(Qt::Key_Plus)));
+  ui->Button_Zoom_Out->setToolTip(mitTaste(tr("Verkleinern"), QKeySequence(Qt::Key_Minus)));
+  ui->comboBox->setToolTip(tr("Tag (%1: erster Tag, %2: letzter Tag)")
+                               .arg(QKeySequence(Qt::Key_Home).toString(QKeySequence::NativeText),
+                                    QKeySequence(Qt::Key_End).toString(QKeySequence::NativeText)));
+  ui->comboBox_XAchse->setToolTip(
+      tr("Zeitbereich (%1/%2: ein Fenster zurück/vor)")
+          .arg(QKeySequence(Qt::Key_PageUp).toString(QKeySequence::NativeText),
+               QKeySequence(Qt::Key_PageDown).toString(QKeySequence::NativeText)));
+}
+
+void Diagramm::tasteTag(int richtung) {
+  if (!zeitfenster.hatLogging())
+    return;
+  if (richtung < 0)
+    on_Button_Datum_Last_clicked();
+  else
+    on_Butto_Datum_Next_clicked();
+}
+
+void Diagramm::tasteFenster(int richtung) {
+  if (!zeitfenster.hatLogging())
+    return;
+  zeitfenster.fensterSchritt(richtung);
+  bauAnfordern(true);
+}
+
+void Diagramm::tasteErsterTag() {
+  if (!zeitfenster.hatLogging())
+    return;
+  zeitfenster.waehleTag(zeitfenster.tagListe().first());
+  bauAnfordern(true);
+}
+
+void Diagramm::tasteLetzterTag() {
+  if (!zeitfenster.hatLogging())
+    return;
+  zeitfenster.waehleTag(zeitfenster.tagListe().last());
+  bauAnfordern(true);
 }
 
 void Diagramm::druckMenueBauen() {
@@ -159,19 +242,46 @@ void Diagramm::setZeitraum(const Zeitraum &z, const double *achse) {
 }
 
 void Diagramm::bereichListeFuellen() {
-  const int gewaehlt = ui->comboBox_XAchse->count() > 0 ? ui->comboBox_XAchse->currentIndex()
-                                                        : qMin(7, zeitfenster.bereichAnzahl() - 1);
+  // The entries carry their index in the fixed range table; a free span
+  // ("4 Tage 6 Std." after a zoom) is an extra entry at the end without one.
   listeFuellen = true;
   ui->comboBox_XAchse->clear();
-  const QStringList texte = zeitfenster.bereichTexte();
-  for (const QString &t : texte)
-    ui->comboBox_XAchse->addItem(QCoreApplication::translate("Diagramm", t.toUtf8().constData()));
-  ui->comboBox_XAchse->setCurrentIndex(qBound(0, gewaehlt, int(texte.size()) - 1));
+  const QList<int> angeboten = zeitfenster.angeboteneBereiche();
+  for (int i : angeboten)
+    ui->comboBox_XAchse->addItem(DiagrammFenster::bereichText(i), i);
+  listeFuellen = false;
+  bereichZeigen();
+}
+
+void Diagramm::bereichZeigen() {
+  QComboBox *liste = ui->comboBox_XAchse;
+  if (liste->count() == 0)
+    return;
+  listeFuellen = true;
+  const int bereich = zeitfenster.gezeigterBereich();
+  const int frei = liste->findData(-1);
+  if (bereich >= 0) {
+    liste->setCurrentIndex(liste->findData(bereich));
+    if (frei >= 0)
+      liste->removeItem(frei);
+  } else {
+    const QString text = DiagrammFenster::spanneText(zeitfenster.spanne);
+    if (frei >= 0) {
+      liste->setItemText(frei, text);
+      liste->setCurrentIndex(frei);
+    } else {
+      liste->addItem(text, -1);
+      liste->setCurrentIndex(liste->count() - 1);
+    }
+  }
   listeFuellen = false;
 }
 
 void Diagramm::neuesLogging() {
   bauTimer->stop();
+  cursorZeit = QDateTime();
+  gemeldeterTag = QDate();
+  ui->frame->fadenkreuzVerbergen();
   ausstehend = false;
   keineDaten = true;
   zeitfenster = DiagrammFenster();
@@ -196,13 +306,20 @@ void Diagramm::zeigeDatenpunkt(const QDateTime &zeit) {
   if (!zeitfenster.hatLogging())
     return;
   zeitfenster.zeigeZeitpunkt(zeit);
-  // The window is a day (or the whole of a shorter logging) again.
-  listeFuellen = true;
-  ui->comboBox_XAchse->setCurrentIndex(
-      qMin(int(DiagrammFenster::StartBereich), ui->comboBox_XAchse->count() - 1));
-  listeFuellen = false;
+  // The cross-hair goes to the record shown, not to where the mouse was
+  // when the table was asked.
+  cursorZeit = zeit;
   zoomKnoepfe();
-  bauAnfordern();
+  bauAnfordern(true);
+}
+
+void Diagramm::zeigeTag(const QDate &tag) {
+  if (!zeitfenster.hatLogging() || !tag.isValid() || tag == zeitfenster.aktuellerTag() ||
+      !zeitfenster.tagListe().contains(tag))
+    return;
+  gemeldeterTag = tag;
+  zeitfenster.waehleTag(tag);
+  bauAnfordern(true);
 }
 
 void Diagramm::zeigeFenster(const QDateTime &von, const QDateTime &bis) {
@@ -226,6 +343,7 @@ void Diagramm::setSchattierungen(const QVector<QPair<double, double>> &spannen) 
 
 void Diagramm::retranslate() {
   ui->retranslateUi(this);
+  tooltipsSetzen();
   if (zeitfenster.hatLogging())
     bereichListeFuellen();
   druckMenueBauen();
@@ -242,24 +360,24 @@ void Diagramm::zoomKnoepfe() {
 
 void Diagramm::on_Button_Datum_Last_clicked() {
   zeitfenster.vorherigerTag();
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::on_Butto_Datum_Next_clicked() {
   zeitfenster.naechsterTag();
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::on_Button_Zoom_IN_clicked() {
   zeitfenster.zoomIn();
   zoomKnoepfe();
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::on_Button_Zoom_Out_clicked() {
   zeitfenster.zoomOut();
   zoomKnoepfe();
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::on_Button_Fadenkreuz_clicked(bool) {
@@ -289,15 +407,19 @@ void Diagramm::on_comboBox_activated(int index) {
   if (listeFuellen)
     return;
   zeitfenster.waehleTag(QDate::fromString(ui->comboBox->itemText(index), QStringLiteral("dd.MM.yyyy")));
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::on_comboBox_XAchse_currentIndexChanged(int index) {
   if (listeFuellen || index < 0)
     return;
-  zeitfenster.waehleBereich(index);
+  const int bereich = ui->comboBox_XAchse->itemData(index).toInt();
+  // The free span is what is on screen already.
+  if (bereich < 0)
+    return;
+  zeitfenster.waehleBereich(bereich);
   zoomKnoepfe();
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::on_comboBox_XAchse_activated(int index) {
@@ -314,7 +436,7 @@ void Diagramm::onChartZoomDrag(double ProzentYOben, double ProzentXUnten, double
                                double Resolution) {
   zeitfenster.zoomRechteck(ProzentYOben, ProzentXUnten, StartPosition, Resolution);
   zoomKnoepfe();
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::onWheelScroll(double x) {
@@ -330,12 +452,38 @@ void Diagramm::resizeEvent(QResizeEvent *event) {
 // --- readout ----------------------------------------------------------------
 
 void Diagramm::onMouseLocationChanged(double x) {
-  if (zeitfenster.hatLogging())
-    zeigeAuslesung(zeitfenster.zeitBeiMaus(x));
+  if (!zeitfenster.hatLogging())
+    return;
+  cursorZeit = zeitfenster.zeitBeiMaus(x);
+  zeigeAuslesung(cursorZeit);
 }
 
 void Diagramm::onMouseDateChanged(QDateTime zeit) {
+  cursorZeit = zeit;
   zeigeAuslesung(zeit);
+}
+
+void Diagramm::onMausVerlassen() {
+  cursorZeit = QDateTime();
+  ui->frame->setAuslesung(QString(), {});
+  if (zeitfenster.hatLogging())
+    zeigeAuslesung(QDateTime());
+}
+
+void Diagramm::fadenkreuzNachfuehren() {
+  ChartViewer *viewer = ui->frame;
+  if (cursorZeit.isValid()) {
+    const double t = chart::ChartTime::fromDateTime(cursorZeit);
+    const double t0 = zeitfenster.t0(), t1 = zeitfenster.t1();
+    if (t >= t0 && t < t1 && ui->frame->modus() == 3) {
+      viewer->fadenkreuzAuf((t - t0) / (t1 - t0));
+      zeigeAuslesung(cursorZeit);
+      return;
+    }
+    cursorZeit = QDateTime();
+    viewer->fadenkreuzVerbergen();
+  }
+  zeigeAuslesung(QDateTime());
 }
 
 int Diagramm::satzBei(const QDateTime &zeit) const {
@@ -348,12 +496,41 @@ int Diagramm::satzBei(const QDateTime &zeit) const {
     return -1;
   // A time in a gap of the records has none: the record before it must lie
   // within one step of the grid.
-  const double schritt = n > 1 ? qMax(1.0, zeitachse[qMin(i + 1, n - 1)] - zeitachse[qMax(0, i - 1)]) : 60.0;
+  // The grid step is the shorter distance to a neighbour: the longer one may
+  // be the gap itself.
+  double schritt = 60.0;
+  if (n > 1) {
+    const double vor = i > 0 ? zeitachse[i] - zeitachse[i - 1] : 0;
+    const double nach = i + 1 < n ? zeitachse[i + 1] - zeitachse[i] : 0;
+    schritt = vor > 0 && nach > 0 ? qMin(vor, nach) : qMax(vor, nach);
+    schritt = qMax(1.0, schritt);
+  }
   return t - zeitachse[i] <= schritt ? i : -1;
 }
 
 void Diagramm::zeigeAuslesung(const QDateTime &zeit) {
+  if (!zeit.isValid()) {
+    // No cross-hair: the live panel shows the window's first record.
+    int satz = -1;
+    if (zeitachse && zeitraum.anzahl > 0) {
+      satz = diagrammbau::suche(zeitachse, zeitraum.anzahl, zeitfenster.t0(), true);
+      if (zeitachse[satz] < zeitfenster.t0() || zeitachse[satz] >= zeitfenster.t1())
+        satz = -1;
+    }
+    live->showValues(satz);
+    if (wertTexte)
+      ui->lineEdit->clear();
+    return;
+  }
   const int satz = satzBei(zeit);
+  QVector<ChartViewer::AuslesungZeile> zeilen;
+  zeilen.reserve(gezeichnet.size());
+  for (const Element *e : std::as_const(gezeichnet))
+    zeilen.append({e->getBezeichnung(), wertformat::kanalWert(e, satz), e->getFarbe()});
+  // The record's own time; in a gap the cursor's.
+  const QDateTime kopf =
+      satz >= 0 && satz < zeitraum.anzahl && zeitraum.zeitstempel ? zeitraum.zeitstempel[satz] : zeit;
+  ui->frame->setAuslesung(kopf.toString(QStringLiteral("dd.MM.yyyy  hh:mm:ss")), zeilen);
   if (wertTexte) {
     QStringList eintraege;
     if (satz >= 0) {
@@ -369,8 +546,7 @@ void Diagramm::zeigeAuslesung(const QDateTime &zeit) {
       ui->lineEdit->clear();
     }
   }
-  if (satz >= 0)
-    live->showValues(satz);
+  live->showValues(satz);
 }
 
 // --- channels and hand-over -------------------------------------------------
@@ -387,7 +563,7 @@ void Diagramm::onKanalAusblenden(int position) {
   kanaele.removeAll(e);
   kanaeleSortieren();
   zeitfenster.yZuruecksetzen();
-  bauAnfordern();
+  bauAnfordern(true);
 }
 
 void Diagramm::onDatapoint(QDateTime zeit) {
@@ -396,11 +572,22 @@ void Diagramm::onDatapoint(QDateTime zeit) {
 
 // --- building ---------------------------------------------------------------
 
-void Diagramm::bauAnfordern() {
-  if (keineDaten || ausstehend)
+void Diagramm::bauAnfordern(bool sofort) {
+  if (keineDaten)
     return;
+  if (ausstehend) {
+    // A command after a wheel turn need not wait for the rest of the delay.
+    if (sofort && bauTimer->remainingTime() > 0)
+      bauTimer->start(0);
+    return;
+  }
   ausstehend = true;
-  bauTimer->start(BauVerzoegerungMs);
+  // The first event of a burst builds at once; the rest of the burst comes
+  // together in one build per delay after the last build.
+  qint64 warten = 0;
+  if (!sofort && letzterBau.isValid())
+    warten = qMax<qint64>(0, verzoegerung - letzterBau.elapsed());
+  bauTimer->start(int(warten));
 }
 
 diagrammbau::Eingabe Diagramm::fensterEingabe() {
@@ -448,13 +635,15 @@ void Diagramm::bauen() {
   ui->ScrollBarDiagramm->setValue(int(qMin<qint64>(zeitfenster.start, INT_MAX)));
   setztScrollbar = false;
 
-  const int tagIndex =
-      ui->comboBox->findText(zeitfenster.tagDesStarts().toString(QStringLiteral("dd.MM.yyyy")));
+  const QDate tag = zeitfenster.tagDesStarts();
+  const int tagIndex = ui->comboBox->findText(tag.toString(QStringLiteral("dd.MM.yyyy")));
   if (tagIndex >= 0) {
     listeFuellen = true;
     ui->comboBox->setCurrentIndex(tagIndex);
     listeFuellen = false;
   }
+  bereichZeigen();
+  zoomKnoepfe();
 
   diagrammbau::Eingabe e = fensterEingabe();
   e.groesse = groesse;
@@ -464,6 +653,17 @@ void Diagramm::bauen() {
     viewer->setCharts(*r.oben, r.geoOben, *r.unten, r.geoUnten);
     viewer->setImageMap(diagrammbau::imageMap(*r.oben), true);
     viewer->setImageMap(diagrammbau::imageMap(*r.unten), false);
+    QVector<QRect> oben, unten;
+    QVector<bool> obenGekuerzt, untenGekuerzt;
+    for (const diagrammbau::LegendenEintrag &z : std::as_const(r.legendeOben)) {
+      oben.append(z.bereich);
+      obenGekuerzt.append(z.gekuerzt);
+    }
+    for (const diagrammbau::LegendenEintrag &z : std::as_const(r.legendeUnten)) {
+      unten.append(z.bereich);
+      untenGekuerzt.append(z.gekuerzt);
+    }
+    viewer->setLegende(oben, obenGekuerzt, unten, untenGekuerzt);
   }
   if (!e.yManuell)
     zeitfenster.yGelesen(r.yMin, r.yMax);
@@ -474,8 +674,14 @@ void Diagramm::bauen() {
   } else {
     live->hide();
   }
+  fadenkreuzNachfuehren();
+  letzterBau.start();
   ++baue;
   ausstehend = false;
+  if (tag != gemeldeterTag) {
+    gemeldeterTag = tag;
+    emit tagGewechselt(tag);
+  }
 }
 
 // --- printing and PDF -------------------------------------------------------
@@ -490,7 +696,7 @@ bool Diagramm::druckbereit() const {
 }
 
 diagrammdruck::Charts Diagramm::druckCharts() {
-  return diagrammdruck::baue(fensterEingabe());
+  return diagrammdruck::baue(fensterEingabe(), bezeichnungLogging);
 }
 
 QString Diagramm::pdfVorschlag() const {
@@ -562,7 +768,7 @@ void Diagramm::onTabelleDrucken() {
   if (DialogSeam::exec(&dialog) != QDialog::Accepted)
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  tabellendokument::drucke(drucker, tabellendokument::html(angaben));
+  tabellendokument::drucke(drucker, angaben);
   QApplication::restoreOverrideCursor();
 }
 
@@ -574,7 +780,7 @@ void Diagramm::onTabellePDF() {
   if (datei.isEmpty())
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool geschrieben = tabellendokument::schreibePdf(datei, tabellendokument::html(angaben));
+  const bool geschrieben = tabellendokument::schreibePdf(datei, angaben);
   QApplication::restoreOverrideCursor();
   speichernMelden(datei, geschrieben);
 }

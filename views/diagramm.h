@@ -4,10 +4,12 @@
 // The "Diagramm" tab of an opened logging: the selected inputs as lines in an
 // upper chart, the outputs as step lines in bands of their own in a lower
 // chart, over a time window the user moves and sizes (DiagrammFenster), with
-// a cross-hair readout, the live panel and the value-text line. Builds are
-// coalesced by a 27 ms timer; the charts come from diagrammbau::baue().
+// a cross-hair readout, the live panel and the value-text line. Bursts of
+// builds are coalesced by a 27 ms timer; the charts come from
+// diagrammbau::baue().
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -20,6 +22,7 @@
 #include "tabellendokument.h"
 #include "zeitraum.h"
 
+class ChartViewer;
 class Element;
 class LiveView;
 class QTimer;
@@ -43,8 +46,12 @@ public:
   void setZeitraum(const Zeitraum &zeitraum, const double *zeitachse);
   // Forgets the logging: window, channels, pictures and the line summaries.
   void neuesLogging();
-  // A time handed over from the value table: its day, with a red marker.
+  // A time handed over from the value table: its day, with a red marker and
+  // the cross-hair and readout at that time.
   void zeigeDatenpunkt(const QDateTime &zeit);
+  // The window moves to a day of the list (the table chose it); nothing
+  // happens for the day shown or a day not listed.
+  void zeigeTag(const QDate &tag);
   // Shows the span [von, bis] with a margin of a third of its length on
   // both sides (at least a few minutes), inside the logging.
   void zeigeFenster(const QDateTime &von, const QDateTime &bis);
@@ -52,7 +59,7 @@ public:
   void setSchattierungen(const QVector<QPair<double, double>> &spannen);
   void setSpeicherPfad(const QString &pfad) { speicherPfad = pfad; }
   void setDruckBild(const QPixmap &bild) { druckBild = bild; }
-  // The user's print text, for the table of values.
+  // The print text of the logging page, in the value table's header.
   void setDruckText(const QString &text) { druckText = text; }
   // The logging's file name and designation, for the heading of the table
   // printout.
@@ -68,6 +75,12 @@ public:
   // printing).
   void bauenSofort();
 
+  // The coalescing delay of builds after wheel, scroll bar, hand scroll and
+  // resize (27 ms): the first event of a burst builds at once, the rest at
+  // most once per delay; discrete commands (keys, buttons, lists) build at
+  // once. For benchmarks that measure with and without it.
+  void setBauVerzoegerung(int ms) { verzoegerung = ms; }
+
   // For tests and benchmarks.
   DiagrammFenster &fenster() { return zeitfenster; }
   int bauAnzahl() const { return baue; }
@@ -75,11 +88,17 @@ public:
   const QVector<Element *> &gezeichneteKanaele() const { return gezeichnet; }
   int satzAnzahl() const { return zeitraum.anzahl; }
   const double *zeitAchse() const { return zeitachse; }
+  ChartViewer *viewer() const;
+  LiveView *liveView() const { return live; }
+  // The time of the cross-hair and readout; invalid while there is none.
+  QDateTime fadenkreuzZeit() const { return cursorZeit; }
 
 signals:
   void Kanalausblenden(int index, bool letzter);
   void DataPoint(QDateTime zeit);
   void fileSavePathChanged(QString pfad);
+  // The window's first day changed (the day list shows another day).
+  void tagGewechselt(QDate tag);
 
 public slots:
   void on_Button_Datum_Last_clicked();
@@ -97,6 +116,12 @@ public slots:
   void onMouseDateChanged(QDateTime zeit);
   void onWheelScroll(double x);
   void onDatapoint(QDateTime zeit);
+  void onMausVerlassen();
+  // Keyboard: a day back or on, a window back or on, zoom, first and last day.
+  void tasteTag(int richtung);
+  void tasteFenster(int richtung);
+  void tasteErsterTag();
+  void tasteLetzterTag();
   void onKanalAusblenden(int position);
   void on_comboBox_XAchse_currentIndexChanged(int index);
   void on_comboBox_XAchse_activated(int index);
@@ -111,7 +136,9 @@ protected:
   void resizeEvent(QResizeEvent *event) override;
 
 private:
-  void bauAnfordern();
+  // A build after the coalescing delay, or with `sofort` after the events
+  // now waiting (a command that comes alone: key, button, list, rectangle).
+  void bauAnfordern(bool sofort = false);
   void bauen();
   // What the builder needs of the current window, channels and y range (the
   // size is the caller's: the screen's or the printout's).
@@ -120,6 +147,13 @@ private:
   void bereichListeFuellen();
   void kanaeleSortieren();
   void zeigeAuslesung(const QDateTime &zeit);
+  // After the window changed: the cross-hair back at its time, or hidden
+  // with its readout when that time left the window.
+  void fadenkreuzNachfuehren();
+  // The range list shows the window's span: its entry, or a free text.
+  void bereichZeigen();
+  void tastenAnlegen();
+  void tooltipsSetzen();
   // The record at a time, -1 when the time falls into a gap.
   int satzBei(const QDateTime &zeit) const;
   void druckMenueBauen();
@@ -152,6 +186,10 @@ private:
   bool listeFuellen = false;   // the lists are being filled: their signals are no choice
   bool setztScrollbar = false; // the build sets the scroll bar
   int baue = 0;
+  int verzoegerung;
+  QElapsedTimer letzterBau; // since the end of the last build
+  QDateTime cursorZeit;     // the cross-hair's time, invalid while there is none
+  QDate gemeldeterTag;      // the day last reported by tagGewechselt
   QString speicherPfad;
   QPixmap druckBild;
   QString druckText;

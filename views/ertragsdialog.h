@@ -10,7 +10,9 @@ class ErtragsDialog;
 }
 
 // The yield report of an opened logging: kWh per day of a chosen period and
-// channel, with totals, ready to print.
+// channel, with monthly subtotals from two months on, totals, a bar chart of
+// the period and a footnote on what each column counts; printed or saved as
+// PDF.
 class ErtragsDialog : public PeriodenDialog {
   Q_OBJECT
 
@@ -18,13 +20,15 @@ public:
   explicit ErtragsDialog(QWidget *parent = nullptr);
   ~ErtragsDialog() override;
 
-  // The user's print text; printed below the designation when not empty.
+  // The installation's lines (the logging page's print text) in the header.
   void setDruckText(const QString &text);
+  void setSpeicherPfad(const QString &pfad) { speicherPfad = pfad; }
   QString reportHtml() const;
 
 private slots:
   void on_pushButton_Drucken_clicked();
   void on_pushButton_Schliessen_clicked();
+  void pdfSpeichern();
 
 private:
   void buildReport() override;
@@ -32,6 +36,7 @@ private:
   Ui::ErtragsDialog *ui;
   QVector<int> kwhChannels;
   QString druckText;
+  QString speicherPfad;
 };
 
 #endif // ERTRAGSDIALOG_H

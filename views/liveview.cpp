@@ -7,6 +7,7 @@
 
 #include "dozuzivging.h"
 #include "element.h"
+#include "wertformat.h"
 
 namespace {
 
@@ -43,10 +44,12 @@ void LiveView::clear() {
   for (int i = 0; i < StatusZeilen; ++i) {
     statusName(i)->hide();
     statusWert(i)->hide();
+    statusWert(i)->setText(wertformat::keinWert());
   }
   for (int i = 0; i < BilanzZeilen; ++i) {
     bilanzName(i)->hide();
     bilanzWert(i)->hide();
+    bilanzWert(i)->setText(wertformat::keinWert());
   }
   statusChannels.clear();
   balanceChannels.clear();
@@ -102,23 +105,14 @@ void LiveView::retranslate() {
 QString LiveView::statusText(const Element *kanal, int satz) {
   const double *v = wertBei(kanal, satz);
   if (!v)
-    return tr("n.V.");
-  if (kanal->getWertTexte().isEmpty()) {
-    const double ganz = std::trunc(*v);
-    // Beyond 64 bits the integer conversion is undefined; such a reading
-    // is written with all its integer digits instead.
-    if (std::fabs(ganz) < 9.0e18)
-      return QString::number(qint64(ganz));
-    return QString::number(ganz, 'f', 0);
-  }
+    return wertformat::keinWert();
+  if (kanal->getWertTexte().isEmpty())
+    return wertformat::kanalWert(kanal, satz);
   return kanal->wertText(*v);
 }
 
 QString LiveView::bilanzText(const Element *kanal, int satz) {
-  const double *v = wertBei(kanal, satz);
-  if (!v)
-    return tr("n.V.");
-  return QStringLiteral("%1 %2").arg(QLocale().toString(*v, 'g', 6), kanal->getEinheit());
+  return wertformat::kanalWert(kanal, satz);
 }
 
 QLabel *LiveView::statusName(int i) const {

@@ -31,17 +31,18 @@ public:
   void setBalanceChannels(const QList<Element *> &kanaele);
   // The values of record `satz`, a position in the channels' value arrays
   // below the logging's record count; a negative one (no record under the
-  // cross-hair) shows "n.V.".
+  // cross-hair: a gap) shows "–" in every row, never the values of a record
+  // before.
   void showValues(int satz);
   void retranslate();
   bool hatKanaele() const { return !statusChannels.isEmpty() || !balanceChannels.isEmpty(); }
 
-  // "n.V." for a missing value; without value texts the value truncated
-  // toward zero; with value texts the text of the first exactly equal value,
-  // or "".
+  // "–" for a missing value; without value texts the value with the
+  // decimals of the channel's divisor and its unit; with value texts the
+  // text of the first exactly equal value, or "".
   static QString statusText(const Element *kanal, int satz);
-  // "n.V." for a missing value, else "%1 %2": the value in general format
-  // (6 significant digits) and the unit.
+  // "–" for a missing value, else the value with the decimals of the
+  // channel's divisor in the locale's format and the unit.
   static QString bilanzText(const Element *kanal, int satz);
 
 private:

@@ -143,6 +143,7 @@ void Tabelle::leeren() {
   zeitraum = Zeitraum();
   tage.clear();
   tag = QDate();
+  vorgemerkt = QDate();
   auffrischen = true;
   ui->comboBox->clear();
   ui->tableWidget->clear();
@@ -160,6 +161,26 @@ void Tabelle::changeEvent(QEvent *event) {
   if (event->type() == QEvent::LanguageChange)
     retranslate();
   QWidget::changeEvent(event);
+}
+
+void Tabelle::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  if (vorgemerkt.isValid()) {
+    const QDate d = vorgemerkt;
+    vorgemerkt = QDate();
+    zeigeTag(d);
+  }
+}
+
+void Tabelle::folgeTag(const QDate &datum) {
+  if (!tage.contains(datum))
+    return;
+  if (isVisible()) {
+    vorgemerkt = QDate();
+    zeigeTag(datum);
+  } else {
+    vorgemerkt = datum;
+  }
 }
 
 void Tabelle::zeigeTag(const QDate &datum) {
@@ -180,7 +201,9 @@ void Tabelle::tagWaehlen(int index) {
   if (index < 0 || index >= tage.size())
     return;
   auffrischen = true;
+  vorgemerkt = QDate();
   zeigeTag(tage.at(index));
+  emit tagGewechselt(tage.at(index));
 }
 
 void Tabelle::on_Button_Datum_Last_clicked() {
@@ -196,7 +219,10 @@ void Tabelle::on_Butto_Datum_Next_clicked() {
 void Tabelle::on_comboBox_activated(int index) {
   const QDate d = QDate::fromString(ui->comboBox->itemText(index), TagFormat);
   auffrischen = true;
+  vorgemerkt = QDate();
   zeigeTag(d);
+  if (d.isValid())
+    emit tagGewechselt(d);
 }
 
 void Tabelle::onNewDataPoint(QTime zeit) {

@@ -42,6 +42,9 @@ public:
   // Fills the table with the records of a day of the list. Nothing happens
   // for a date outside the list, or for the day shown when nothing changed.
   void zeigeTag(const QDate &tag);
+  // The day the chart moved to: filled now while the table is on screen,
+  // else when it is shown next (a hidden table costs the chart nothing).
+  void folgeTag(const QDate &tag);
   // Fills the table with the day of `zeit` (value-text channels as numbers)
   // and marks and centres the row of that time.
   void zeigeDatenpunkt(const QDateTime &zeit);
@@ -64,9 +67,12 @@ public slots:
 
 signals:
   void newDataPoint(QDateTime zeit);
+  // The user chose another day (list or buttons).
+  void tagGewechselt(QDate tag);
 
 protected:
   void changeEvent(QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
 
 private:
   // One request to fill: a day, and for a data point the time of its row.
@@ -90,6 +96,7 @@ private:
   Zeitraum zeitraum;
   QList<QDate> tage; // the day list: each date once, in record order
   QDate tag;         // the day shown (or being filled)
+  QDate vorgemerkt;  // the chart's day, to fill when shown
   bool auffrischen = true;
 
   // The fill in progress. `lauf` counts requests and changes of data, so a

@@ -31,6 +31,11 @@ struct Aufruf {
   QString bild;
   QString kurzzyklus;
   QString sprache;
+  QString inhalte;            // --contents
+  QString takt;               // --charts
+  QString anlage;             // --installation
+  bool anlageGesetzt = false; // --installation given, also empty
+  QString techniker;          // --technician
   QStringList dateien;
   QStringList regelOptionen; // "NAME=VALUE" each
   bool json = false;
@@ -69,6 +74,8 @@ struct Option {
   // The message when a command that does not take the option is given it:
   // empty = tolerated there (as the tool always did).
   QString (*fremd)(const QString &optionText, const Befehl &befehl) = nullptr;
+  // Given also with an empty value (an empty text means something).
+  bool leerGegeben = false;
 };
 
 // The options of the tool, in the order their checks run.

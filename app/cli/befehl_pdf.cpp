@@ -32,13 +32,12 @@ int ausfuehren(Kontext &k) {
       return 1;
     }
     angaben.druckText = k.sitzung->logging.pluginDruckText(); // as the program prints it
-    const QString html = tabellendokument::html(angaben);
-    schreibe = [html](const QString &pfad) { return tabellendokument::schreibePdf(pfad, html); };
+    schreibe = [angaben](const QString &pfad) { return tabellendokument::schreibePdf(pfad, angaben); };
   } else {
     // With the line summaries the chart tab keeps, as it draws long windows.
     diagrammbau::Zusammenfassungen zusammenfassungen;
     e.zusammenfassungen = &zusammenfassungen;
-    const diagrammdruck::Charts charts = diagrammdruck::baue(e);
+    const diagrammdruck::Charts charts = diagrammdruck::baue(e, k.sitzung->logging.bezeichnung());
     const QImage bild = k.bild;
     schreibe = [charts, bild](const QString &pfad) { return diagrammdruck::schreibePdf(pfad, charts, bild); };
   }

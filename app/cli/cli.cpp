@@ -62,12 +62,17 @@ const char *const Hilfe =
     "      With --table the PDF of the window's values instead (\"Tabellarische\n"
     "      Werte\": a row per record with a value, a column per channel that is\n"
     "      on), for at most 14400 records.\n"
-    "  report [-d DEFFILE] [--from DAY] [--to DAY] [--picture FILE] -o OUT.pdf FILE...\n"
-    "      Writes the service report as one PDF (A4 landscape): a cover page\n"
-    "      (controller texts, files, period, definition file, print text and\n"
-    "      picture), the yield per day, the operating statistics of outputs and\n"
-    "      inputs, the data coverage with its gaps and the print charts of every\n"
-    "      week of the period (of every day when it is shorter than a week).\n"
+    "  report [-d DEFFILE] [--from DAY] [--to DAY] [--picture FILE] [--contents LIST]\n"
+    "      [--charts week|month|auto] [--installation TEXT] [--technician TEXT]\n"
+    "      -o OUT.pdf FILE...\n"
+    "      Writes the service report as one PDF (A4 landscape): a summary page\n"
+    "      (installation, period, controller, the data, key figures, the daily\n"
+    "      yield as bars, the picture), the yield per day, the operating\n"
+    "      statistics of outputs and inputs, the data coverage with its gaps and\n"
+    "      the print charts of every week of the period (of every month beyond\n"
+    "      three months, of every day when it is shorter than a week; periods\n"
+    "      without a record get no page). Beyond three months the tables are\n"
+    "      per month. A report of more than 300 pages is refused.\n"
     "  findings [-d DEFFILE] [--from dd.MM.yy] [--to dd.MM.yy] [--json] [--rule-option NAME=VALUE ...] "
     "FILE...\n"
     "      Checks the period for faults of a solar-thermal installation (sensors,\n"
@@ -116,8 +121,15 @@ const char *const Hilfe =
     "  --table      pdf: the window's values as a table instead of the charts\n"
     "  --picture FILE  pdf: an image printed below the charts where the program\n"
     "               prints the logging page's print text (default: none);\n"
-    "               report: an image on the cover page. A regular file (or a link\n"
+    "               report: an image on the summary page. A regular file (or a link\n"
     "               to one) of at most 64 MiB in a format Qt reads (PNG, JPEG, ...)\n"
+    "  --contents LIST  report: the sections, comma-separated, of summary,\n"
+    "               findings, yield, operation, coverage, charts, inputs (default: all)\n"
+    "  --charts week|month|auto  report: one chart page per week, per month, or per\n"
+    "               week up to three months and per month beyond (default: auto)\n"
+    "  --installation TEXT  report: the installation's lines on the summary page\n"
+    "               (default: the plug-in's print text)\n"
+    "  --technician TEXT  report: the technician's line on the summary page\n"
     "  -h, --help   this text\n"
     "\n"
     "Exit status: 0 success, 1 failure (no file accepted, no channel read,\n"
@@ -258,6 +270,11 @@ Ergebnis parse(const QStringList &argumente, Aufruf *a, const Befehl **befehl, Q
   a->bild = wert("picture");
   a->kurzzyklus = wert("short-cycle");
   a->sprache = wert("language");
+  a->inhalte = wert("contents");
+  a->takt = wert("charts");
+  a->anlage = wert("installation");
+  a->anlageGesetzt = parser.isSet(QStringLiteral("installation"));
+  a->techniker = wert("technician");
   a->regelOptionen = parser.values(QStringLiteral("rule-option"));
   a->json = parser.isSet(QStringLiteral("json"));
   a->tabelle = parser.isSet(QStringLiteral("table"));
@@ -269,7 +286,8 @@ Ergebnis parse(const QStringList &argumente, Aufruf *a, const Befehl **befehl, Q
   // An option of other commands.
   for (const Option &o : optionen()) {
     const QString name = o.option.names().first();
-    const bool gegeben = o.option.valueName().isEmpty() ? parser.isSet(name) : !parser.value(name).isEmpty();
+    const bool gegeben =
+        o.option.valueName().isEmpty() || o.leerGegeben ? parser.isSet(name) : !parser.value(name).isEmpty();
     if (!gegeben || b.nimmt(name) || !o.fremd)
       continue;
     const QString text = o.fremd((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name, b);

@@ -37,6 +37,11 @@ QString befundeFremd(const QString &, const Befehl &) {
   return QStringLiteral("--json and --rule-option belong to findings");
 }
 
+// The report's choices.
+QString berichtFremd(const QString &, const Befehl &) {
+  return QStringLiteral("--contents, --charts, --installation and --technician belong to report");
+}
+
 Option mitWert(const QStringList &namen, const QString &beschreibung, const QString &wertName,
                const QString &ohneWert, QString (*fremd)(const QString &, const Befehl &)) {
   return Option{QCommandLineOption(namen, beschreibung, wertName), ohneWert, fremd};
@@ -79,6 +84,23 @@ const QList<Option> &optionen() {
       mitWert({QStringLiteral("language")},
               QStringLiteral("the language of the charts' titles, dates and numbers, de or en (default de)"),
               QStringLiteral("LANG"), QStringLiteral("--language needs a language code (de, en)"), gehoertZu),
+      mitWert(
+          {QStringLiteral("contents")},
+          QStringLiteral("the sections, comma-separated, of summary, findings, yield, operation, coverage, "
+                         "charts, inputs (default: all)"),
+          QStringLiteral("LIST"), QStringLiteral("--contents needs a list of sections"), berichtFremd),
+      mitWert({QStringLiteral("charts")},
+              QStringLiteral("one chart page per week, per month, or per week up to three months and per "
+                             "month beyond (default: auto)"),
+              QStringLiteral("week|month|auto"), QStringLiteral("--charts needs week, month or auto"),
+              berichtFremd),
+      Option{QCommandLineOption(QStringList{QStringLiteral("installation")},
+                                QStringLiteral("the installation's lines on the summary page (default: the "
+                                               "plug-in's print text)"),
+                                QStringLiteral("TEXT")),
+             QStringLiteral("--installation needs a text"), berichtFremd, true},
+      mitWert({QStringLiteral("technician")}, QStringLiteral("the technician's line on the summary page"),
+              QStringLiteral("TEXT"), QStringLiteral("--technician needs a text"), berichtFremd),
       Option{QCommandLineOption(QStringList{QStringLiteral("json")},
                                 QStringLiteral("JSON instead of tab-separated lines")),
              QString(), befundeFremd},

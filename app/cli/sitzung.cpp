@@ -258,7 +258,8 @@ bool aufStandardausgabe(const QByteArray &daten, QTextStream &aus) {
          standard.flush();
 }
 
-int schreibeDatei(const Kontext &k, const std::function<bool(const QString &)> &schreibe) {
+int schreibeDatei(const Kontext &k, const std::function<bool(const QString &)> &schreibe,
+                  const QString *grund) {
   bool geschrieben;
   if (k.a.ausgabe == QLatin1String("-")) {
     QTemporaryDir ordner;
@@ -269,6 +270,10 @@ int schreibeDatei(const Kontext &k, const std::function<bool(const QString &)> &
   } else {
     // A failed write leaves whatever was there before.
     geschrieben = schreibe(k.a.ausgabe);
+  }
+  if (!geschrieben && grund && !grund->isEmpty()) {
+    k.fehler << "heliada-cli: " << *grund << '\n';
+    return 1;
   }
   if (!geschrieben) {
     k.fehler << "heliada-cli: cannot write " << k.a.ausgabe << '\n';

@@ -91,6 +91,8 @@ bool aufStandardausgabe(const QByteArray &daten, QTextStream &aus);
 // Writes a file through `schreibe` to -o: a file of its own first when -o
 // is standard output (the printer writes files). Reports a failure; returns
 // the exit status.
-int schreibeDatei(const Kontext &k, const std::function<bool(const QString &)> &schreibe);
+// `grund`, when given and not empty after a failed write, is the reason told.
+int schreibeDatei(const Kontext &k, const std::function<bool(const QString &)> &schreibe,
+                  const QString *grund = nullptr);
 
 #endif // SITZUNG_H

@@ -121,6 +121,7 @@ private slots:
   void f1TwiceStartsOneViewer();
   void aboutShowsThePluginVersions();
   void cleanupSparesForeignFiles();
+  void menuKeysAndTitle();
 
 private:
   // A window whose plug-in directory holds exactly the named plug-ins.
@@ -685,6 +686,26 @@ void MainWindowTest::cleanupSparesForeignFiles() {
   QVERIFY(!QFileInfo::exists(data));
   QVERIFY(QFileInfo::exists(outside.path() + "/behalten.txt"));
   QDir::setCurrent(previous);
+}
+
+// The menu commands have the platform's standard keys, shown in the menu;
+// the title names the logging and its days, plain without one.
+void MainWindowTest::menuKeysAndTitle() {
+  auto w = makeWindow();
+  QCOMPARE(w->ui->actionLogging_ffnen->shortcut(), QKeySequence(QKeySequence::Open));
+  QCOMPARE(w->ui->actionExportieren->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+  QCOMPARE(w->ui->actionBeenden_2->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  QCOMPARE(w->ui->actionHilfe->shortcut(), QKeySequence(Qt::Key_F1));
+  QAction *drucken = nullptr;
+  for (QAction *a : w->ui->menuDatei->actions())
+    if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_P))
+      drucken = a;
+  QVERIFY(drucken);
+  QVERIFY(!drucken->isEnabled()); // nothing open yet
+  QCOMPARE(w->windowTitle(), QString("heliada"));
+  QCOMPARE(MainWindow::fensterTitel("Anlage Süd", QDate(2024, 3, 1), QDate(2024, 3, 31)),
+           QString("heliada – Anlage Süd – 01.03.2024 bis 31.03.2024"));
+  QCOMPARE(MainWindow::fensterTitel("Anlage Süd", QDate(), QDate()), QString("heliada"));
 }
 
 int main(int argc, char **argv) {

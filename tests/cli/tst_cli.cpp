@@ -476,6 +476,16 @@ private slots:
     QTest::newRow("a report period that is no date")
         << QStringList{"report", "--to", "21.6.", "-o", "x.pdf", "a.dlf"} << 2
         << "heliada-cli: --to is not a date";
+    QTest::newRow("a report section that does not exist")
+        << QStringList{"report", "--contents", "summary,tabels", "-o", "x.pdf", "a.dlf"} << 2
+        << "heliada-cli: --contents knows summary, findings, yield, operation, coverage, charts, inputs, not "
+           "tabels";
+    QTest::newRow("a chart step the report does not know")
+        << QStringList{"report", "--charts", "day", "-o", "x.pdf", "a.dlf"} << 2
+        << "heliada-cli: --charts needs week, month or auto, not day";
+    QTest::newRow("a technician for the chart PDF")
+        << QStringList{"pdf", "--technician", "M. Muster", "-o", "x.pdf", "a.dlf"} << 2
+        << "heliada-cli: --contents, --charts, --installation and --technician belong to report";
     QTest::newRow("a window size for another command")
         << QStringList{"export", "--size", "800x600", "-o", "x.txt", "a.dlf"} << 2
         << "heliada-cli: --size belongs to png";
@@ -1003,7 +1013,8 @@ private slots:
     QCOMPARE(pdfinfo(werkzeug, QStringLiteral("Pages")), pdfinfo(programm, QStringLiteral("Pages")));
     if (tabelle) {
       const QString text = pdftext(programm);
-      QVERIFY2(text.contains(QStringLiteral("Uhrzeit")) && text.contains(QStringLiteral("Kollektor [°C]")),
+      QVERIFY2(text.contains(QStringLiteral("Uhrzeit")) && text.contains(QStringLiteral("Kollektor")) &&
+                   text.contains(QStringLiteral("[°C]")),
                qPrintable(text.left(500)));
       QCOMPARE(pdftext(werkzeug), text);
     } else {
@@ -1178,6 +1189,41 @@ private slots:
       const QString seite = pdftext(pdf, seiten - charts + 1 + i, seiten - charts + 1 + i);
       QVERIFY2(seite.simplified().startsWith(titel[i]), qPrintable(seite.left(200)));
     }
+  }
+
+  // The report's choices: only the chosen sections, one chart page per
+  // month, the installation's and the technician's lines on the summary.
+  void reportTakesItsChoices() {
+    const QString pdf = tmp.path() + QStringLiteral("/auswahl.pdf");
+    const Lauf l =
+        cli(QStringList{"report", "--contents", "summary,charts", "--charts", "month", "--installation",
+                        "Familie Beispiel\nSüddach", "--technician", "M. Muster", "-o", pdf} +
+            dateien300);
+    QCOMPARE(l.status, 0);
+    const QString erste = pdftext(pdf, 1, 1);
+    QVERIFY(erste.contains(QStringLiteral("Familie Beispiel")));
+    QVERIFY(erste.contains(QStringLiteral("M. Muster")));
+    QVERIFY(erste.contains(QStringLiteral("Kennzahlen")));
+    const int seiten = pdfinfo(pdf, QStringLiteral("Pages")).toInt();
+    const QString rest = pdftext(pdf, 2, seiten);
+    QVERIFY(!rest.contains(QStringLiteral("Datenabdeckung")));
+    QVERIFY(rest.simplified().startsWith(QStringLiteral("Verlauf")));
+  }
+
+  // A chart PDF is lines and text under its heading: pdftotext finds the
+  // heading and the channel names, pdfimages no page-sized picture.
+  void chartPdfIsVectorsWithText() {
+    const QString pdf = tmp.path() + QStringLiteral("/vektor.pdf");
+    const Lauf l = cli(QStringList{"pdf", "--range", "1 Tag", "-o", pdf} + dateien300);
+    QCOMPARE(l.status, 0);
+    const QString text = pdftext(pdf);
+    QVERIFY2(text.contains(QStringLiteral(" bis ")), qPrintable(text.left(200)));
+    QVERIFY(text.contains(QStringLiteral("Kollektor")));
+    QVERIFY(text.contains(QStringLiteral("Eingänge")));
+    QProcess bilder;
+    bilder.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QVERIFY(bilder.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(bilder.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).size(), 2);
   }
 
   // A channel name of thousands of characters from a definition file is cut

@@ -88,6 +88,87 @@ private slots:
     QCOMPARE(f.start, 0);
   }
 
+  void offeredRanges_data() {
+    QTest::addColumn<QDate>("erster");
+    QTest::addColumn<int>("tage");
+    QTest::addColumn<QString>("letzterBereich");
+    QTest::newRow("a 30-day logging offers two weeks but no month of 30 days, then the whole")
+        << QDate(2024, 4, 1) << 30 << "2 Wochen";
+    QTest::newRow("a 30-day logging from a 31-day month offers no month either")
+        << QDate(2024, 5, 1) << 30 << "2 Wochen";
+    QTest::newRow("a logging of 31 days in April and May offers one month")
+        << QDate(2024, 4, 1) << 31 << "1 Monat";
+    QTest::newRow("a one-day logging offers the hours only") << Mai1 << 1 << "12 Stunden";
+    QTest::newRow("a logging of 365 days offers six months") << QDate(2023, 1, 1) << 365 << "6 Monate";
+    QTest::newRow("a logging of 366 days offers a year") << QDate(2023, 1, 1) << 366 << "1 Jahr";
+  }
+
+  void offeredRanges() {
+    QFETCH(QDate, erster);
+    QFETCH(int, tage);
+    QFETCH(QString, letzterBereich);
+    const DiagrammFenster f = logging(erster, tage);
+    const QList<int> liste = f.angeboteneBereiche();
+    QVERIFY(liste.size() >= 2);
+    QCOMPARE(liste.last(), int(DiagrammFenster::GanzesLogging));
+    QCOMPARE(DiagrammFenster::bereichText(liste.last()), QStringLiteral("Gesamtes Logging"));
+    QCOMPARE(DiagrammFenster::bereichText(liste.at(liste.size() - 2)), letzterBereich);
+    QCOMPARE(liste.first(), 0);
+  }
+
+  void shownRange_data() {
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<int>("bereich");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a chosen week is shown as that entry") << "week" << 10 << "";
+    QTest::newRow("the whole logging chosen is shown as that entry") << "whole" << 17 << "";
+    QTest::newRow("zooming out of a day by 40 % shows a free span") << "zoomout" << -1 << "1 Tag 9 Std.";
+    QTest::newRow("zooming into a day by 20 % shows hours and minutes")
+        << "zoomin" << -1 << "19 Std. 12 Min.";
+    QTest::newRow("zooming out past the end shows the whole logging") << "far" << 17 << "";
+  }
+
+  void shownRange() {
+    QFETCH(QString, aktion);
+    QFETCH(int, bereich);
+    QFETCH(QString, text);
+    DiagrammFenster f = logging(Mai1, 20);
+    f.waehleBereich(DiagrammFenster::StartBereich);
+    QCOMPARE(f.gezeigterBereich(), int(DiagrammFenster::StartBereich));
+    if (aktion == QLatin1String("week"))
+      f.waehleBereich(10);
+    else if (aktion == QLatin1String("whole"))
+      f.waehleBereich(DiagrammFenster::GanzesLogging);
+    else if (aktion == QLatin1String("zoomout"))
+      f.zoomOut();
+    else if (aktion == QLatin1String("zoomin"))
+      f.zoomIn();
+    else
+      for (int i = 0; i < 10; ++i)
+        f.zoomOut();
+    QCOMPARE(f.gezeigterBereich(), bereich);
+    if (bereich < 0)
+      QCOMPARE(DiagrammFenster::spanneText(f.spanne), text);
+    if (bereich == DiagrammFenster::GanzesLogging)
+      QCOMPARE(f.spanne, 20 * Tag);
+  }
+
+  void spanText_data() {
+    QTest::addColumn<qint64>("sekunden");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("days and hours drop the minutes") << qint64(4 * Tag + 6 * 3600 + 59) << "4 Tage 6 Std.";
+    QTest::newRow("one day alone") << Tag << "1 Tag";
+    QTest::newRow("hours and minutes below a day") << qint64(2 * 3600 + 30 * 60) << "2 Std. 30 Min.";
+    QTest::newRow("seconds round to the nearest minute") << qint64(5 * 60 + 31) << "6 Min.";
+    QTest::newRow("less than a minute shows one minute") << qint64(10) << "1 Min.";
+  }
+
+  void spanText() {
+    QFETCH(qint64, sekunden);
+    QFETCH(QString, text);
+    QCOMPARE(DiagrammFenster::spanneText(sekunden), text);
+  }
+
   void rangeSeconds_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<qint64>("sekunden");

@@ -7,6 +7,7 @@
 
 #include "dozuzivging.h"
 #include "element.h"
+#include "pdfwerkzeuge.h"
 #include "tabellendokument.h"
 
 namespace {
@@ -168,6 +169,37 @@ private slots:
     for (int i = 0; i < texte.size(); ++i)
       e.addWertText({texte[i], double(i)});
     QCOMPARE(tabellendokument::zellText(&e, wert), zelle);
+  }
+
+  // The printout of 1440 records (five days of 5-minute data) and eight
+  // channels: a date column since the rows cross midnight, every record
+  // once, compact rows in bands side by side, and the print text in the
+  // header.
+  void printedTableIsCompact() {
+    Logging log(1440);
+    QVector<Element *> kanaele;
+    for (int k = 0; k < 8; ++k) {
+      QVector<double> v;
+      for (int i = 0; i < 1440; ++i)
+        v.append(20 + k + (i % 100) / 10.0);
+      kanaele.append(log.kanal(QStringLiteral("Kanal %1").arg(k + 1), QStringLiteral("°C"), 1, v));
+    }
+    tabellendokument::Angaben a = log.angaben(kanaele, 0, 1440);
+    a.druckText = QStringLiteral("Anlage Süd\nHeizraum");
+    QTemporaryDir tmp;
+    const QString pdf = tmp.filePath(QStringLiteral("tabelle.pdf"));
+    int seiten = 0;
+    QVERIFY(tabellendokument::schreibePdf(pdf, a, &seiten));
+    QCOMPARE(pdfinfo(pdf, QStringLiteral("Pages")).toInt(), seiten);
+    QVERIFY2(seiten <= 12, qPrintable(QString::number(seiten)));
+    const QString text = pdftext(pdf);
+    QVERIFY(text.contains(QStringLiteral("Anlage Süd")));
+    QCOMPARE(text.count(QStringLiteral("Uhrzeit")), seiten * 2); // two bands a page
+    QCOMPARE(text.count(QStringLiteral("Datum")), seiten * 2);
+    QVERIFY(text.contains(QStringLiteral("05.06.23")));
+    for (const QString &zeit :
+         {QStringLiteral("00:05:00"), QStringLiteral("12:00:00"), QStringLiteral("23:50:00")})
+      QCOMPARE(text.count(zeit), 5);
   }
 };
 

@@ -29,9 +29,11 @@
 #include "copytable.h"
 #include "datei.h"
 #include "definition.h"
+#include "diagramm.h"
 #include "dllverwaltung.h"
 #include "element.h"
 #include "hinweisleiste.h"
+#include "pdfwerkzeuge.h"
 #include "scriptedresponder.h"
 #include "tabelle.h"
 
@@ -733,6 +735,39 @@ private slots:
     QCOMPARE(tabelle->tagListe()->count(), 0);
   }
 
+  // Chart and table share the current day: a day step in the chart moves the
+  // table (filled when it is shown), a day chosen in the table the chart.
+  void chartAndTableShareTheDay() {
+    definition(QStringLiteral("a"), QStringLiteral("Erste"),
+               block(0, {"AKTIV\tJA"}) + block(1, {"AKTIV\tJA"}));
+    qputenv("TP_KANAELE", "1,2,3,4|5,6,7,8");
+    qputenv("TP_START", "2024-03-01T12:00:00");
+    qputenv("TP_SCHRITT", "86400");
+    std::unique_ptr<Datei> d(neu());
+    d->resize(1200, 800);
+    d->show();
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    auto *tabs = kind<QTabWidget>(d.get(), "tabWidget");
+    auto *diagramm = kind<Diagramm>(d.get(), "Widget_Diagramm");
+    auto *tabelle = kind<Tabelle>(d.get(), "Widget_Tabelle");
+    tabs->setCurrentIndex(0);
+    QTRY_VERIFY(diagramm->bauAnzahl() > 0 && !diagramm->bauAusstehend());
+
+    const int baue = diagramm->bauAnzahl();
+    diagramm->tasteTag(1);
+    diagramm->tasteTag(1);
+    QTRY_VERIFY(diagramm->bauAnzahl() > baue && !diagramm->bauAusstehend());
+    QCOMPARE(diagramm->fenster().aktuellerTag(), QDate(2024, 3, 3));
+    tabs->setCurrentIndex(2);
+    QTRY_COMPARE(tabelle->aktuellerTag(), QDate(2024, 3, 3));
+    QCOMPARE(tabelle->tagListe()->currentText(), QStringLiteral("03.03.2024"));
+
+    tabelle->on_Button_Datum_Last_clicked();
+    QCOMPARE(tabelle->aktuellerTag(), QDate(2024, 3, 2));
+    QCOMPARE(diagramm->fenster().aktuellerTag(), QDate(2024, 3, 2));
+  }
+
   void savingOverTheDefaultDefinitionWritesANewFile() {
     // The plug-in's default definition "tmp.bin" (header values shifted by
     // one character code: 4711 as 5822, "Standard" as "Tuboebse").
@@ -794,8 +829,13 @@ private slots:
       return QVariantMap{{"result", int(QDialog::Rejected)}};
     });
     wieder->ertragDokumentieren();
-    QVERIFY2(html.contains(QStringLiteral("Drucktext: ")) && html.contains(QStringLiteral("Anlage Süd")) &&
-                 html.contains(QStringLiteral("Dach 2")),
+    // The yield document carries the print text as the installation's lines
+    // of its head, above the file.
+    const qsizetype datei = html.indexOf(QStringLiteral("Datei: "));
+    QVERIFY2(datei > 0 && html.indexOf(QStringLiteral("Anlage Süd")) >= 0 &&
+                 html.indexOf(QStringLiteral("Anlage Süd")) < datei &&
+                 html.indexOf(QStringLiteral("Dach 2")) >= 0 &&
+                 html.indexOf(QStringLiteral("Dach 2")) < datei,
              qPrintable(html));
   }
 
@@ -890,7 +930,7 @@ private slots:
     QCOMPARE(r.requests.size(), 1);
     QCOMPARE(r.requests[0]["className"].toString(), QStringLiteral("ErtragsDialog"));
     QVERIFY(html.contains(QStringLiteral("Wärme")));
-    QVERIFY(html.contains(QStringLiteral("2,00 kWh"))); // 3 - 1 on the one day
+    QVERIFY(html.contains(QStringLiteral("2 kWh"))); // 3 - 1 on the one day, a counter in whole kWh
     QVERIFY(html.contains(QStringLiteral(" test.tst")));
   }
 
@@ -936,14 +976,45 @@ private slots:
     r.requests.clear();
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath(QStringLiteral("bericht.pdf"));
+    r.push([](const QVariantMap &frage) {
+      // The report's choices: the technician's line is filled in.
+      auto *dialog = qobject_cast<QDialog *>(frage.value("object").value<QObject *>());
+      if (auto *techniker = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("techniker")) : nullptr)
+        techniker->setText(QStringLiteral("M. Muster"));
+      return QVariantMap{{"result", int(QDialog::Accepted)}};
+    });
     r.push({{"file", pdf}});
     r.push({{"button", int(QMessageBox::Ok)}});
     d->serviceberichtSpeichern();
+    // Written in the background: the page answers while it runs.
+    QTRY_VERIFY_WITH_TIMEOUT(!d->berichtLaeuft(), 60000);
     QCOMPARE(r.unexpected, 0);
-    QCOMPARE(r.requests[0]["kind"].toString(), QStringLiteral("saveFile"));
+    QCOMPARE(r.requests[0]["kind"].toString(), QStringLiteral("dialog"));
+    QCOMPARE(r.requests[1]["kind"].toString(), QStringLiteral("saveFile"));
+    QCOMPARE(r.requests[2]["text"].toString(), pdf + QStringLiteral(" wurde erfolgreich gespeichert."));
     QFile datei(pdf);
     QVERIFY(datei.open(QIODevice::ReadOnly));
     QVERIFY(datei.read(5) == "%PDF-");
+    QVERIFY(pdftext(pdf, 1, 1).contains(QStringLiteral("M. Muster")));
+  }
+
+  // Closing the logging while its report is written stops the report and
+  // leaves no file.
+  void closingDuringTheReportLeavesNoFile() {
+    ScriptedResponder r;
+    r.push({{"index", 0}});
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("bericht.pdf"));
+    r.push({{"result", int(QDialog::Accepted)}});
+    r.push({{"file", pdf}});
+    d->serviceberichtSpeichern();
+    d->berichtAbbrechen();
+    QVERIFY(!d->berichtLaeuft());
+    d.reset();
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
   }
 };
 

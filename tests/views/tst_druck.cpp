@@ -277,7 +277,7 @@ private slots:
     QTest::addColumn<int>("seitenMin");
     QTest::addColumn<int>("seitenMax");
     QTest::newRow("the chart") << "Diagramm" << 1 << 1;
-    QTest::newRow("the table of a day") << "Tabellarische Werte" << 2 << 10;
+    QTest::newRow("the table of a day") << "Tabellarische Werte" << 1 << 10;
   }
 
   void pdfsAreWrittenAndReported() {

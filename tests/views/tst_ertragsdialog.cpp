@@ -70,9 +70,11 @@ private slots:
     QCOMPARE(bis->currentIndex(), 2);
     const QString bericht = text->toPlainText();
     QVERIFY(bericht.contains(QStringLiteral("vom 02.03.24 bis zum 03.03.24")));
-    QVERIFY(bericht.contains(QStringLiteral("02.03.24\n0,00 kWh"))); // one reading on that day
-    QVERIFY(bericht.contains(QStringLiteral("03.03.24\n4,00 kWh")));
-    QVERIFY(bericht.contains(QStringLiteral("Gesamtsumme\n4,00 kWh")));
+    // Counters without fractions in whole kWh.
+    QVERIFY(bericht.contains(QStringLiteral("02.03.24\n0 kWh"))); // one reading on that day
+    QVERIFY(bericht.contains(QStringLiteral("03.03.24\n4 kWh")));
+    QVERIFY(bericht.contains(QStringLiteral("Gesamtsumme\n4 kWh")));
+    QVERIFY(bericht.contains(QStringLiteral("Wärme: Zuwachs dieses kWh-Zählers")));
     QVERIFY(!bericht.contains(QStringLiteral("01.03.24\n")));
   }
 

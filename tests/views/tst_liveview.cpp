@@ -68,13 +68,13 @@ private slots:
     QTest::newRow("zero shows its text too") << 0.0 << true << "Aus";
     QTest::newRow("a value without a text shows nothing") << 2.0 << true << "";
     QTest::newRow("texts match only the exact value") << 1.0000001 << true << "";
-    QTest::newRow("without texts the value is truncated toward zero") << 2.9 << false << "2";
-    QTest::newRow("a negative value is truncated toward zero") << -2.9 << false << "-2";
-    QTest::newRow("a small negative value shows 0") << -0.5 << false << "0";
+    QTest::newRow("without texts the value is rounded to the divisor's decimals") << 2.9 << false << "3";
+    QTest::newRow("a negative value is rounded too") << -2.9 << false << "-3";
+    QTest::newRow("a small negative value shows 0, not -0") << -0.4 << false << "0";
     QTest::newRow("a reading beyond 64 bits is written with all its digits")
         << 1e20 << false << "100000000000000000000";
-    QTest::newRow("a missing value shows n.V.") << Fehlt << false << "n.V.";
-    QTest::newRow("a missing value shows n.V. despite texts") << Fehlt << true << "n.V.";
+    QTest::newRow("a missing value shows a dash") << Fehlt << false << "–";
+    QTest::newRow("a missing value shows a dash despite texts") << Fehlt << true << "–";
   }
 
   void statusText() {
@@ -96,23 +96,25 @@ private slots:
   void balanceText_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("wert");
+    QTest::addColumn<double>("teiler");
     QTest::addColumn<QString>("einheit");
     QTest::addColumn<QString>("text");
-    QTest::newRow("a value with its unit") << "C" << 1234.5 << "kWh"
-                                           << "1234.5 kWh";
-    QTest::newRow("six significant digits") << "C" << 1234567.0 << "kWh"
-                                            << "1.23457e+06 kWh";
-    QTest::newRow("no trailing zeros") << "C" << 12.0 << "h"
-                                       << "12 h";
-    QTest::newRow("a missing value shows n.V.") << "C" << Fehlt << "kWh"
-                                                << "n.V.";
-    QTest::newRow("the German program writes the decimal comma") << "de_DE" << 161.9 << "kWh"
-                                                                 << "161,9 kWh";
+    QTest::newRow("divisor 10 gives one decimal with the German comma") << "de_DE" << 1234.5 << 10.0 << "kWh"
+                                                                        << "1234,5 kWh";
+    QTest::newRow("divisor 100 gives two decimals, trailing zeros kept") << "de_DE" << 12.0 << 100.0 << "h"
+                                                                         << "12,00 h";
+    QTest::newRow("divisor 1 gives a whole number without grouping") << "de_DE" << 1234567.4 << 1.0 << "kWh"
+                                                                     << "1234567 kWh";
+    QTest::newRow("the C locale writes the decimal point") << "C" << 161.9 << 10.0 << "kWh"
+                                                           << "161.9 kWh";
+    QTest::newRow("a missing value shows a dash") << "de_DE" << Fehlt << 10.0 << "kWh"
+                                                  << "–";
   }
 
   void balanceText() {
     QFETCH(QString, locale);
     QFETCH(double, wert);
+    QFETCH(double, teiler);
     QFETCH(QString, einheit);
     QFETCH(QString, text);
     const QLocale vorher;
@@ -120,13 +122,17 @@ private slots:
     auto zurueck = qScopeGuard([&] { QLocale::setDefault(vorher); });
     Kanaele k;
     LiveView v;
-    v.setBalanceChannels({k.neu(QStringLiteral("Ertrag"), wert, einheit)});
+    Element *e = k.neu(QStringLiteral("Ertrag"), wert, einheit);
+    e->setTeiler(teiler);
+    v.setBalanceChannels({e});
     v.showValues(0);
     QCOMPARE(label(v, "label_Bilanz_Value_1")->text(), text);
     QCOMPARE(label(v, "label_Bilanz_1")->text(), QStringLiteral("Ertrag:"));
   }
 
-  void noRecordShowsNotAvailable() {
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+  void gapShowsADashNotTheRecordBefore() {
     Kanaele k;
     LiveView v;
     v.setStatusChannels({k.neu(QStringLiteral("Pumpe"), 1.0)});
@@ -134,8 +140,8 @@ private slots:
     v.showValues(0);
     QCOMPARE(label(v, "label_Value_1")->text(), QStringLiteral("1"));
     v.showValues(-1);
-    QCOMPARE(label(v, "label_Value_1")->text(), QStringLiteral("n.V."));
-    QCOMPARE(label(v, "label_Bilanz_Value_1")->text(), QStringLiteral("n.V."));
+    QCOMPARE(label(v, "label_Value_1")->text(), QStringLiteral("\u2013"));
+    QCOMPARE(label(v, "label_Bilanz_Value_1")->text(), QStringLiteral("\u2013"));
   }
 
   void rows_data() {
@@ -168,7 +174,7 @@ private slots:
       QCOMPARE(sichtbar(v, QStringLiteral("label_Status_%1").arg(i)), an);
       QCOMPARE(sichtbar(v, QStringLiteral("label_Value_%1").arg(i)), an);
       QCOMPARE(label(v, QStringLiteral("label_Value_%1").arg(i))->text(),
-               an ? QStringLiteral("7") : QStringLiteral("n.V."));
+               an ? QStringLiteral("7 kWh") : QStringLiteral("\u2013"));
       if (an)
         QCOMPARE(label(v, QStringLiteral("label_Status_%1").arg(i))->text(), QStringLiteral("K%1:").arg(i));
     }
@@ -177,7 +183,7 @@ private slots:
       QCOMPARE(sichtbar(v, QStringLiteral("label_Bilanz_%1").arg(i)), an);
       QCOMPARE(sichtbar(v, QStringLiteral("label_Bilanz_Value_%1").arg(i)), an);
       QCOMPARE(label(v, QStringLiteral("label_Bilanz_Value_%1").arg(i))->text(),
-               an ? QStringLiteral("7 kWh") : QStringLiteral("n.V."));
+               an ? QStringLiteral("7 kWh") : QStringLiteral("\u2013"));
     }
   }
 
@@ -198,7 +204,7 @@ private slots:
     QVERIFY(!sichtbar(v, "frame_Bilanz"));
     // The channels are forgotten: a record shown now writes nothing.
     v.showValues(0);
-    QCOMPARE(label(v, "label_Value_1")->text(), QStringLiteral("n.V."));
+    QCOMPARE(label(v, "label_Value_1")->text(), QStringLiteral("\u2013"));
   }
 
   void retranslateKeepsTheNames() {

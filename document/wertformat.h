@@ -1,0 +1,31 @@
+#ifndef WERTFORMAT_H
+#define WERTFORMAT_H
+
+// How a channel's value is written wherever the program shows one: with the
+// decimals its divisor gives (divisor 1: none, 10: one, 100: two) in the
+// locale's number format, with the unit, and "–" where there is no value.
+
+#include <QLocale>
+#include <QString>
+
+class Element;
+
+namespace wertformat {
+
+// The mark for "no value here" (a gap, a missing reading).
+QString keinWert();
+// Decimals of a divisor: round(log10(divisor)), 0 to 6; 0 for a divisor
+// below 1 or not a number.
+int nachkommastellen(double teiler);
+// The number alone ("21,5" in German); keinWert() for a missing value or
+// one that is not finite.
+QString zahl(double wert, double teiler, const QLocale &locale = QLocale());
+// A channel's value at record `satz` as the readouts show it: the value
+// text of an equal value for channels with value texts (the number when
+// none matches), else the number and the unit ("21,5 °C"); keinWert() for a
+// negative record (a gap) or a missing value.
+QString kanalWert(const Element *kanal, int satz, const QLocale &locale = QLocale());
+
+} // namespace wertformat
+
+#endif // WERTFORMAT_H
