@@ -180,7 +180,8 @@ private slots:
 
   void regelOhneRolleWirdNichtGeprueft() {
     dlfgen::Options o = tage(QDate(2023, 5, 9), 3);
-    o.faults << dlfgen::parseFault(QStringLiteral("sensor_open@2023-05-10 10:00+3"), new QString);
+    QString fehler;
+    o.faults << dlfgen::parseFault(QStringLiteral("sensor_open@2023-05-10 10:00+3"), &fehler);
     // A collector the program cannot recognise: no role, no collector rules.
     const auto l = erzeuge(o, {QStringLiteral("T1")});
     QVERIFY(l);
