@@ -91,8 +91,6 @@ struct Befehl {
   const char *ausgabeForm = nullptr;
   // png and pdf: --from is a time of the window, --span or --range its length.
   bool mitFenster = false;
-  // report: --from and --to take four-digit years too.
-  bool langeJahre = false;
   // info: lists the reader's notes itself, no warning on stderr.
   bool nenntHinweise = false;
   // Reads the logging before ausfuehren() (all but accept).

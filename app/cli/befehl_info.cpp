@@ -6,9 +6,27 @@
 #include "befehl.h"
 #include "dozuzivging.h"
 #include "element.h"
+#include "kanalart.h"
 #include "sitzung.h"
 
 namespace {
+
+// The channel kind in English words, as scripts read them.
+const char *artWort(quint8 typ) {
+  switch (Kanalart(typ)) {
+  case Kanalart::Ausgang:
+    return "output";
+  case Kanalart::Eingang:
+    return "input";
+  case Kanalart::Bilanz:
+    return "balance";
+  case Kanalart::Information:
+    return "information";
+  case Kanalart::Status:
+    return "status";
+  }
+  return "unknown";
+}
 
 int ausfuehren(Kontext &k) {
   const Ladevorgang &logging = k.sitzung->logging;
@@ -19,8 +37,8 @@ int ausfuehren(Kontext &k) {
   k.aus << "channels: " << logging.alleKanaele.size() << '\n';
   for (const Element *e : std::as_const(logging.alleKanaele)) {
     k.aus << e->getIndex() << '\t' << e->getBezeichnung() << '\t' << e->getEinheit() << '\t'
-          << int(e->getTyp()) << '\t' << (e->getEingang() ? "Eingang" : "Ausgang") << '\t'
-          << (e->getAktiv() ? "an" : "aus") << '\n';
+          << artWort(e->getTyp()) << '\t' << (e->getEingang() ? "input" : "output") << '\t'
+          << (e->getAktiv() ? "on" : "off") << '\n';
   }
   for (const QString &zeile : logging.hinweise())
     k.aus << "note: " << zeile << '\n';

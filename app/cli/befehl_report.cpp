@@ -105,7 +105,6 @@ const Befehl &befehlReport() {
                   QStringLiteral("charts"),      QStringLiteral("installation"),
                   QStringLiteral("technician")};
     b.ausgabeForm = "OUT.pdf";
-    b.langeJahre = true;
     b.pruefen = pruefen;
     b.ausfuehren = ausfuehren;
     return b;

@@ -94,7 +94,7 @@ const char *const Hilfe =
     "  -o OUT       output file of export, png, pdf and report (\"-\": standard output); never\n"
     "               one of the inputs, the definition file, the picture or anything\n"
     "               but a regular file\n"
-    "  --from, --to yield, stats, findings: first and last day dd.MM.yy of the period (default:\n"
+    "  --from, --to yield, stats, findings: first and last day, dd.MM.yy or dd.MM.yyyy (default:\n"
     "               the whole logging; one side given: from the logging's first or to\n"
     "               its last day)\n"
     "  --from, --to report: first and last day, dd.MM.yy or dd.MM.yyyy (default:\n"
@@ -369,13 +369,12 @@ int fuehreAus(const QStringList &argumente, QTextStream &aus, QTextStream &fehle
       return 1;
     }
   }
-  // The report takes four-digit years too, as png and pdf do.
-  const bool lang = b->langeJahre;
-  auto leseTag = [lang](const QString &text) {
+  // Every command takes two- and four-digit years, as png and pdf do.
+  auto leseTag = [](const QString &text) {
     const QDate langesJahr = QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy"));
-    return lang && langesJahr.isValid() ? langesJahr : Ertrag::leseKurzDatum(text);
+    return langesJahr.isValid() ? langesJahr : Ertrag::leseKurzDatum(text);
   };
-  const char *tagForm = lang ? "dd.MM.yy or dd.MM.yyyy" : "dd.MM.yy";
+  const char *tagForm = "dd.MM.yy or dd.MM.yyyy";
   if (!b->mitFenster && !a.von.isEmpty() && !(k.von = leseTag(a.von)).isValid()) {
     fehler << "heliada-cli: --from is not a date " << tagForm << ": " << a.von << '\n';
     return 2;

@@ -63,7 +63,7 @@ const QList<Option> &optionen() {
       mitWert({QStringLiteral("from")}, QStringLiteral("first day of the period, or start of the window"),
               QStringLiteral("DAY"), QStringLiteral("--from needs a date"), nullptr),
       mitWert({QStringLiteral("to")}, QStringLiteral("last day of the period"), QStringLiteral("DAY"),
-              QStringLiteral("--to needs a date dd.MM.yy"), bisFremd),
+              QStringLiteral("--to needs a date dd.MM.yy or dd.MM.yyyy"), bisFremd),
       mitWert({QStringLiteral("span")}, QStringLiteral("length of the window, at least 300 seconds"),
               QStringLiteral("SECONDS"), QStringLiteral("--span needs a number of seconds"), gehoertZu),
       mitWert({QStringLiteral("range")},

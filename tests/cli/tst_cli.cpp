@@ -407,6 +407,19 @@ private slots:
     QCOMPARE(zeilen.value(3), QStringLiteral("last: 03.06.2023 23:55:00"));
     QCOMPARE(zeilen.value(4), QStringLiteral("channels: %1").arg(dlfgen::channels(v300).size()));
     QVERIFY(zeilen.value(5).startsWith(QStringLiteral("0\tKollektor\t")));
+    // Kinds, directions and states in English words, not numbers.
+    const QStringList kollektor = zeilen.value(5).split(QLatin1Char('\t'));
+    QCOMPARE(kollektor.mid(3), (QStringList{"input", "input", "on"}));
+  }
+
+  void fourDigitYears() {
+    // Every command with a period takes four-digit years as the report does.
+    for (const char *befehl : {"yield", "stats", "findings"}) {
+      const Lauf kurz = cli(QStringList{befehl, "--from", "02.06.23", "--to", "02.06.23"} + dateien300);
+      const Lauf lang = cli(QStringList{befehl, "--from", "02.06.2023", "--to", "02.06.2023"} + dateien300);
+      QCOMPARE(lang.status, 0);
+      QCOMPARE(lang.aus, kurz.aus);
+    }
   }
 
   void failuresAndUsage_data() {
