@@ -99,6 +99,27 @@ QString alsText(const ErtragsTabelle &tabelle) {
   return s;
 }
 
+QString alsTsv(const ErtragsTabelle &tabelle) {
+  // For scripts: ISO days, numbers with a dot and without unit, the unit in
+  // the header.
+  auto zahl = [](double kwh) { return QString::number(kwh, 'f', 2); };
+  QString s = QStringLiteral("date");
+  for (const QString &n : tabelle.namen)
+    s += QLatin1Char('\t') + n + QStringLiteral(" [kWh]");
+  s += QLatin1Char('\n');
+  for (int r = 0; r < tabelle.tage.size(); ++r) {
+    s += tabelle.tage[r].toString(Qt::ISODate);
+    for (int c = 0; c < tabelle.namen.size(); ++c)
+      s += QLatin1Char('\t') + zahl(tabelle.ertrag[c][r]);
+    s += QLatin1Char('\n');
+  }
+  s += QStringLiteral("total");
+  for (double summe : tabelle.summen)
+    s += QLatin1Char('\t') + zahl(summe);
+  s += QLatin1Char('\n');
+  return s;
+}
+
 QDate leseKurzDatum(const QString &text) {
   // Parsed by hand: "yy" of QDate::fromString means 19yy, and 29.02.00 would
   // be refused for 1900 although 2000 has that day.

@@ -55,6 +55,9 @@ QString kwhText(double wert);
 // The table as tab-separated lines: "Datum" and the channel names, one line
 // per day ("dd.MM.yy" and the cells), and the "Gesamtsumme" line.
 QString alsText(const ErtragsTabelle &tabelle);
+// The same for scripts: "date" and "NAME [kWh]" in the header, one line per
+// day (yyyy-MM-dd and plain numbers with a dot), and the "total" line.
+QString alsTsv(const ErtragsTabelle &tabelle);
 
 // Reads "dd.MM.yy" as a date in 2000..2099 (invalid date when malformed).
 QDate leseKurzDatum(const QString &text);

@@ -40,6 +40,7 @@ struct Aufruf {
   QStringList regelOptionen; // "NAME=VALUE" each
   bool json = false;
   bool tabelle = false;
+  bool tsv = false; // yield: machine-readable cells
 };
 
 // The window png and pdf were asked for, checked before anything is read.

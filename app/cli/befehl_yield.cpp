@@ -11,7 +11,8 @@ namespace {
 int ausfuehren(Kontext &k) {
   const Ladevorgang &logging = k.sitzung->logging;
   periodeFuellen(&k.von, &k.bis, logging.zeitraum);
-  k.aus << Ertrag::alsText(Ertrag::berechneFuer(logging, k.von, k.bis));
+  const ErtragsTabelle tabelle = Ertrag::berechneFuer(logging, k.von, k.bis);
+  k.aus << (k.a.tsv ? Ertrag::alsTsv(tabelle) : Ertrag::alsText(tabelle));
   return 0;
 }
 
@@ -21,7 +22,7 @@ const Befehl &befehlYield() {
   static const Befehl b = [] {
     Befehl b;
     b.name = "yield";
-    b.optionen = {QStringLiteral("d"), QStringLiteral("from"), QStringLiteral("to")};
+    b.optionen = {QStringLiteral("d"), QStringLiteral("from"), QStringLiteral("to"), QStringLiteral("tsv")};
     b.ausfuehren = ausfuehren;
     return b;
   }();

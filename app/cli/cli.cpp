@@ -30,7 +30,7 @@ const char *const Hilfe =
     "Commands:\n"
     "  export [-d DEFFILE] -o OUT FILE...\n"
     "      Writes the text export of the logging, as \"Logging exportieren\" does.\n"
-    "  yield [-d DEFFILE] [--from dd.MM.yy] [--to dd.MM.yy] FILE...\n"
+    "  yield [-d DEFFILE] [--from dd.MM.yy] [--to dd.MM.yy] [--tsv] FILE...\n"
     "      Prints the kWh yield per logged day and channel (tab-separated),\n"
     "      closed by the line \"Gesamtsumme\".\n"
     "  stats [-d DEFFILE] [--from dd.MM.yy] [--to dd.MM.yy] [--short-cycle MINUTES] FILE...\n"
@@ -112,6 +112,8 @@ const char *const Hilfe =
     "               A window longer than the logging shows the whole logging; one that\n"
     "               would reach past its end starts earlier, as in the program.\n"
     "  --json       findings: JSON instead of tab-separated lines\n"
+    "  --tsv        yield: for scripts: days as yyyy-MM-dd, numbers with a dot and no\n"
+    "               unit in the cells, the unit in the header, the last line \"total\"\n"
     "  --rule-option NAME=VALUE  findings: a rule's limit other than its default\n"
     "               (repeatable), e.g. stagnation=130 or gap_minutes=120; an\n"
     "               unknown name lists the known ones\n"
@@ -278,6 +280,7 @@ Ergebnis parse(const QStringList &argumente, Aufruf *a, const Befehl **befehl, Q
   a->regelOptionen = parser.values(QStringLiteral("rule-option"));
   a->json = parser.isSet(QStringLiteral("json"));
   a->tabelle = parser.isSet(QStringLiteral("table"));
+  a->tsv = parser.isSet(QStringLiteral("tsv"));
 
   if (b.ausgabeForm && a->ausgabe.isEmpty()) {
     *meldung = QStringLiteral("%1 needs -o %2").arg(a->befehl, QLatin1String(b.ausgabeForm));

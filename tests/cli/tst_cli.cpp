@@ -412,6 +412,26 @@ private slots:
     QCOMPARE(kollektor.mid(3), (QStringList{"input", "input", "on"}));
   }
 
+  void yieldForScripts() {
+    const Lauf l = cli(QStringList{"yield", "--tsv"} + dateien300);
+    QCOMPARE(l.status, 0);
+    const QStringList zeilen = l.aus.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(zeilen.value(0).startsWith(QStringLiteral("date\t")));
+    QVERIFY(zeilen.value(0).contains(QStringLiteral(" [kWh]")));
+    QVERIFY(zeilen.value(1).startsWith(QStringLiteral("2023-06-01\t")));
+    QVERIFY(zeilen.last().startsWith(QStringLiteral("total\t")));
+    for (const QString &zeile : zeilen.mid(1)) {
+      QVERIFY2(!zeile.contains(QLatin1Char(',')) && !zeile.contains(QStringLiteral("kWh")),
+               qPrintable(zeile));
+      for (const QString &zelle : zeile.split(QLatin1Char('\t')).mid(1)) {
+        bool zahl = false;
+        zelle.toDouble(&zahl);
+        QVERIFY2(zahl, qPrintable(zelle));
+      }
+    }
+    QCOMPARE(cli(QStringList{"stats", "--tsv"} + dateien300).status, 2);
+  }
+
   void fourDigitYears() {
     // Every command with a period takes four-digit years as the report does.
     for (const char *befehl : {"yield", "stats", "findings"}) {
