@@ -746,21 +746,6 @@ void XYChart::drawYAxis(QPainter &p, Axis &axis, const PixelScale &s) {
   }
 }
 
-QVector<Legend::Row> Legend::rows() const {
-  QVector<Row> r;
-  const QFontMetricsF fm(m_style.qfont());
-  const int swatch = qRound(fm.height() * 1.4);
-  const double textWidth = qMax(0, width() - 8 - swatch - 4);
-  double y = m_pos.y() + 4;
-  for (const auto &e : m_entries) {
-    const int oben = qRound(y);
-    y += fm.height();
-    r.append(
-        Row{QRect(m_pos.x(), oben, width(), qRound(y) - oben), fm.horizontalAdvance(e.name) > textWidth});
-  }
-  return r;
-}
-
 void XYChart::drawLegend(QPainter &p) {
   if (!m_legend || m_legend->m_entries.isEmpty())
     return;

@@ -170,15 +170,6 @@ public:
   int top() const { return m_pos.y(); }
   int width() const { return m_fixedWidth > 0 ? m_fixedWidth : m_size.width(); }
   int height() const { return m_size.height(); }
-  // The rows of the entries in chart coordinates, in the legend's order, and
-  // whether a name is drawn shortened (valid after layoutLegend(), for the
-  // width and position then set).
-  struct Row {
-    QRect rect;
-    bool elided = false;
-  };
-  QVector<Row> rows() const;
-
   // The entries as laid out (after XYChart::layoutLegend() and setPos()):
   // the full name, the rectangle of its row in the chart and whether the
   // drawn name is shortened (a tooltip can then show it in full).

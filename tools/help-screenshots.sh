@@ -55,15 +55,6 @@ fenster() { # waits for a visible window whose title matches $1 (not the window 
   done
   echo "no window '$1'" >&2; return 1
 }
-anderes_fenster() { # MAIN PATTERN: a visible window matching PATTERN other than MAIN (its title is "heliada" too)
-  for _ in $(seq 1 100); do
-    for w in $(xdotool search --onlyvisible --name "$2" 2>/dev/null || true); do
-      [ "$w" != "$1" ] && { echo "$w"; return 0; }
-    done
-    sleep 0.1
-  done
-  echo "no window '$2' beside the main window" >&2; return 1
-}
 starten() { # LANGUAGE [FILES...]: heliada in that language, prints the window id
   local sprache="$1"; shift
   printf '[General]\nLANGUAGE=%s\n' "$sprache" >"$XDG_CONFIG_HOME/Kalorix/Heliada.ini"
