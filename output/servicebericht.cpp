@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "analysetabellen.h"
 #include "balken.h"
@@ -55,11 +56,17 @@ QString kanalName(const betriebsanalyse::Kanal &k) {
 // The margin of every page, printer pixels at 171 dpi (about 9 mm).
 constexpr int Rand = 60;
 
+// The findings table ends here; the rest are named by their number.
+constexpr int MaxBefundZeilen = 200;
+
 struct Daten {
   ErtragsTabelle ertrag;
   betriebsanalyse::Eingabe e;
   betriebsanalyse::Ergebnis r;
   bool monatlich = false;
+  bool mitBefunden = false;
+  befunde::Eingabe be;
+  befunde::Ergebnis befunde;
 };
 
 Daten rechne(const Angaben &a) {
@@ -74,6 +81,19 @@ Daten rechne(const Angaben &a) {
   d.e.kurzzyklusMinuten = a.kurzzyklusMinuten;
   d.e.hinweise = a.hinweise;
   d.r = betriebsanalyse::analysiere(d.e);
+  d.mitBefunden = a.inhalte.befunde;
+  if (d.mitBefunden) {
+    befunde::kanaeleSetzen(&d.be, a.kanaele);
+    d.be.zeitstempel = a.zeitraum.zeitstempel;
+    d.be.zeitachse = a.zeitachse;
+    d.be.anzahl = a.zeitraum.anzahl;
+    d.be.intervallSekunden = d.e.intervallSekunden;
+    d.be.von = a.von;
+    d.be.bis = a.bis;
+    d.be.hinweise = a.hinweise;
+    d.be.grenzen = a.grenzen;
+    d.befunde = befunde::pruefe(d.be);
+  }
   d.monatlich = a.inhalte.takt == Inhalte::Takt::Monat ||
                 (a.inhalte.takt == Inhalte::Takt::Automatisch && a.von.daysTo(a.bis) + 1 > MonateAb);
   return d;
@@ -126,6 +146,15 @@ Kennzahlen kennzahlenAus(const Daten &d) {
         k.lueckeEnde = l.ende;
       }
   }
+  k.mitBefunden = d.mitBefunden;
+  if (d.mitBefunden) {
+    k.befundeAnzahl = befunde::anzahlText(d.befunde);
+    k.befundeGesamt = int(d.befunde.befunde.size());
+    for (int i : befunde::nachBedeutung(d.befunde).mid(0, 3)) {
+      k.wichtigste.append(d.befunde.befunde[i]);
+      k.wichtigsteKanaele.append(befunde::kanalNamen(d.be, d.befunde.befunde[i]));
+    }
+  }
   return k;
 }
 
@@ -154,6 +183,25 @@ QString dauerText(int zeitpunkte, int intervall) {
   if (stunden >= 1)
     return tr("%1 h").arg(zahl(stunden, 1));
   return tr("%1 min").arg(qRound(stunden * 60));
+}
+
+// The time of a finding: "12.06.23 10:00–13:59", the day once when both
+// ends fall on it.
+QString spanne(const QDateTime &von, const QDateTime &bis) {
+  const QString anfang = von.toString(QStringLiteral("dd.MM.yy hh:mm"));
+  if (bis <= von)
+    return anfang;
+  if (bis.date() == von.date())
+    return anfang + QStringLiteral("–") + bis.toString(QStringLiteral("hh:mm"));
+  return anfang + QStringLiteral(" – ") + bis.toString(QStringLiteral("dd.MM.yy hh:mm"));
+}
+
+// The figure of a finding with the reader's own words, if any.
+QString befundZahl(const befunde::Befund &b) {
+  const QString zahl = befunde::kennzahlText(b);
+  if (b.zusatz.isEmpty())
+    return zahl;
+  return zahl.isEmpty() ? b.zusatz : zahl + QStringLiteral("; ") + b.zusatz;
 }
 
 // At most five lines of the print text (the installation's own words);
@@ -323,9 +371,24 @@ public:
                        tr("%1 bis %2")
                            .arg(k.lueckeAnfang.toString(QStringLiteral("dd.MM.yy hh:mm")),
                                 k.lueckeEnde.toString(QStringLiteral("dd.MM.yy hh:mm")))});
-    // The findings engine adds its lines here (severity counts and the three
-    // most important) once the reports offer it.
+    if (k.mitBefunden)
+      t.zeilen.append({tr("Befunde"), ganz(k.befundeGesamt), k.befundeAnzahl});
     doc.tabelle(t);
+    if (!k.wichtigste.isEmpty()) {
+      // The most important findings in a table of their own: their channels
+      // and times would make the key figures too wide for the page.
+      doc.ueberschrift(tr("Die wichtigsten Befunde"), 10);
+      seitensatz::Tabelle w;
+      w.schrift = 9;
+      w.kopf = {tr("Schwere"), tr("Regel"), tr("Kanäle"), tr("Zeit")};
+      w.ausrichtung = QVector<seitensatz::Ausrichtung>(4, seitensatz::Ausrichtung::Links);
+      for (int i = 0; i < k.wichtigste.size(); ++i) {
+        const befunde::Befund &b = k.wichtigste[i];
+        w.zeilen.append({befunde::schwereText(b.schwere), befunde::regelTitel(b.regel),
+                         k.wichtigsteKanaele.value(i), spanne(b.von, b.bis)});
+      }
+      doc.tabelle(w);
+    }
 
     ertragsBalken(380);
     if (!a.druckBild.isNull()) {
@@ -335,6 +398,54 @@ public:
       doc.zeichnung(qMax(40.0, hoehe), [bild](QPainter &p, const QRectF &r) { maleBild(p, r, bild); });
     }
     doc.seitenumbruch();
+  }
+
+  // Every finding in a table, the most severe first, then by time; below
+  // it what each rule found may mean, once per rule, and the rules not
+  // checked for a channel without its role.
+  void befundeAbschnitt() {
+    doc.ueberschrift(tr("Befunde"));
+    const befunde::Ergebnis &r = d.befunde;
+    if (r.befunde.isEmpty()) {
+      doc.text(tr("Keine Befunde: keine Regel hat im Zeitraum etwas gefunden."));
+    } else {
+      QVector<int> folge(r.befunde.size());
+      std::iota(folge.begin(), folge.end(), 0);
+      std::stable_sort(folge.begin(), folge.end(),
+                       [&r](int i, int j) { return r.befunde[i].schwere > r.befunde[j].schwere; });
+      const int zeigen = qMin(int(folge.size()), MaxBefundZeilen);
+      seitensatz::Tabelle t;
+      t.kopf = {tr("Schwere"), tr("Regel"), tr("Kanäle"), tr("Zeit"), tr("Kennzahl")};
+      t.ausrichtung = {seitensatz::Ausrichtung::Links, seitensatz::Ausrichtung::Links,
+                       seitensatz::Ausrichtung::Links, seitensatz::Ausrichtung::Links,
+                       seitensatz::Ausrichtung::Links};
+      QVector<bool> regelGesehen(befunde::regelAnzahl, false);
+      for (int n = 0; n < zeigen; ++n) {
+        const befunde::Befund &b = r.befunde[folge[n]];
+        t.zeilen.append({befunde::schwereText(b.schwere), befunde::regelTitel(b.regel),
+                         befunde::kanalNamen(d.be, b), spanne(b.von, b.bis), befundZahl(b)});
+        regelGesehen[int(b.regel)] = true;
+      }
+      doc.tabelle(t);
+      if (zeigen < folge.size())
+        doc.text(tr("%1 weitere Befunde sind hier nicht aufgeführt.").arg(folge.size() - zeigen), 8);
+      QStringList bedeutungen;
+      for (int i = 0; i < befunde::regelAnzahl; ++i)
+        if (regelGesehen[i])
+          bedeutungen << befunde::regelTitel(befunde::Regel(i)) + QStringLiteral(": ") +
+                             befunde::bedeutung(befunde::Regel(i));
+      doc.text(bedeutungen.join(QLatin1Char('\n')), 8);
+    }
+    QStringList nicht;
+    for (const befunde::NichtGeprueft &n : r.nichtGeprueft) {
+      QStringList rollenNamen;
+      for (Rolle rolle : n.fehlend)
+        rollenNamen << rollen::name(rolle);
+      nicht << tr("%1 (es fehlt: %2)")
+                   .arg(befunde::regelTitel(n.regel), rollenNamen.join(QStringLiteral(", ")));
+    }
+    if (!nicht.isEmpty())
+      doc.text(tr("Nicht geprüft: %1.").arg(nicht.join(QStringLiteral("; "))), 8);
   }
 
   // The daily yield as bars; with the monthly totals beside them from two months on.
@@ -729,6 +840,8 @@ bool schreibe(const QString &pfad, const Angaben &a, int *seiten, QString *fehle
     }
     if (a.inhalte.zusammenfassung)
       aufbau.zusammenfassung(k);
+    if (d.mitBefunden)
+      aufbau.befundeAbschnitt();
     if (a.inhalte.ertrag)
       aufbau.ertrag();
     if (a.inhalte.betrieb)

@@ -19,6 +19,7 @@
 #include <QVector>
 #include <functional>
 
+#include "befunde.h"
 #include "zeitraum.h"
 
 class Element;
@@ -58,6 +59,7 @@ struct Angaben {
   QImage druckBild;     // printed below the summary when set, fitted to the page
   QStringList hinweise; // what the reader left out, in its own words (under the coverage)
   int kurzzyklusMinuten = 5;
+  befunde::Grenzen grenzen; // the findings' limits
   QDate heute;
   // The definition's description as the user named it; empty: "Standard".
   QString definitionsBeschreibung;
@@ -83,7 +85,7 @@ QList<QPair<QDate, QDate>> chartTage(const QDate &von, const QDate &bis);
 QList<QPair<QDate, QDate>> chartMonate(const QDate &von, const QDate &bis);
 
 // The key figures of the summary, computed from the operating analysis and
-// the yield of the period.
+// the yield of the period, and the findings when the report has them.
 struct Kennzahlen {
   QString ertragKanal;     // the first kWh channel; empty: none
   double ertragGesamt = 0; // kWh
@@ -99,6 +101,11 @@ struct Kennzahlen {
   qint64 saetze = 0, zeitpunkte = 0; // records present and expected in the period
   int groessteLueckeSlots = 0;
   QDateTime lueckeAnfang, lueckeEnde;
+  bool mitBefunden = false;
+  int befundeGesamt = 0;
+  QString befundeAnzahl;               // "2 Fehler, 1 Warnung" or "keine"
+  QVector<befunde::Befund> wichtigste; // at most three, most important first
+  QStringList wichtigsteKanaele;       // their channel names
 };
 Kennzahlen kennzahlen(const Angaben &a);
 

@@ -359,6 +359,7 @@ void Datei::serviceberichtSpeichern() {
   servicebericht::Angaben &a = lauf->angaben;
   a = servicebericht::angabenAus(lader, dialog.von(), dialog.bis(), QString());
   a.inhalte = dialog.inhalte();
+  a.grenzen = BefundeDialog::gespeicherte();
   a.techniker = dialog.techniker();
   a.definitionsDatei = definitionsPfad;
   if (!schluessel.isEmpty() && plugin)

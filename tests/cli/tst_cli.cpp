@@ -1348,6 +1348,63 @@ private slots:
     QCOMPARE(cli(QStringList{"stats", "--json"} + r.files).status, 2);
   }
 
+  // The report on a logging with a pump running at night without flow: page
+  // 1 counts the findings by severity and names the most important with
+  // its channels and time; the findings section lists each with its figure
+  // and meaning; in English with --language en. A limit given with
+  // --rule-option is the findings' own.
+  void reportListsTheFindings_data() {
+    QTest::addColumn<QStringList>("optionen");
+    QTest::addColumn<QStringList>("seiteEins");
+    QTest::addColumn<QStringList>("befunde");
+    QTest::newRow("the German report counts and names them")
+        << QStringList{}
+        << QStringList{"3 Fehler, 1 Warnung, 1 Hinweis", "Die wichtigsten Befunde",
+                       "Fehler Pumpe läuft ohne Wärmetransport Solarpumpe, Kollektor, Speicher unten "
+                       "11.06.23 "
+                       "00:00–02:59"}
+        << QStringList{"Warnung Pumpe nachts oder bei kaltem Kollektor", "Pumpe 100 %, über 180 min",
+                       "Kollektor in Stagnation: Der Kollektor"};
+    QTest::newRow("the English report counts and names them in English")
+        << QStringList{"--language", "en"}
+        << QStringList{"3 faults, 1 warning, 1 note", "The most important",
+                       "Fault Pump runs without moving heat Solarpumpe, Kollektor, Speicher unten 11.06.23 "
+                       "00:00–02:59"}
+        << QStringList{"Warning Pump at night or with a cold collector", "pump 100 %, for 180 min"};
+    QTest::newRow("a rule's limit of the user leaves that finding out")
+        << QStringList{"--rule-option", "night_minutes=240"} << QStringList{"3 Fehler, 1 Hinweis"}
+        << QStringList{"Pumpe läuft ohne Wärmetransport"};
+  }
+
+  void reportListsTheFindings() {
+    QFETCH(QStringList, optionen);
+    QFETCH(QStringList, seiteEins);
+    QFETCH(QStringList, befunde);
+    const QString ordner = tmp.path() + QStringLiteral("/befunde");
+    if (!QFileInfo::exists(ordner)) {
+      dlfgen::Options o = v300;
+      o.start = QDate(2023, 6, 10);
+      o.interval = 60;
+      QString grund;
+      o.faults << dlfgen::parseFault(QStringLiteral("pump_on@2023-06-11 00:00+3"), &grund)
+               << dlfgen::parseFault(QStringLiteral("no_flow@2023-06-12 10:00+4"), &grund);
+      QVERIFY(dlfgen::write(o, ordner).ok);
+    }
+    const QStringList dateien = QDir(ordner).entryList({QStringLiteral("*.dlf")}, QDir::Files, QDir::Name);
+    QStringList pfade;
+    for (const QString &d : dateien)
+      pfade << ordner + QLatin1Char('/') + d;
+    const QString pdf = tmp.path() + QStringLiteral("/befunde.pdf");
+    const Lauf l = cli(QStringList{"report", "--contents", "summary,findings", "-o", pdf} + optionen + pfade);
+    QCOMPARE(l.status, 0);
+    const QString erste = pdftext(pdf, 1, 1).simplified();
+    for (const QString &t : seiteEins)
+      QVERIFY2(erste.contains(t), qPrintable(t + QStringLiteral("\n") + erste));
+    const QString alle = pdftext(pdf).simplified();
+    for (const QString &t : befunde)
+      QVERIFY2(alle.contains(t), qPrintable(t + QStringLiteral("\n") + alle));
+  }
+
   void help() {
     const Lauf l = cli({QStringLiteral("--help")});
     QCOMPARE(l.status, 0);
