@@ -60,7 +60,9 @@ constexpr int Rand = 60;
 constexpr int MaxBefundZeilen = 200;
 
 struct Daten {
+  QVector<Rolle> rollen; // per channel of Angaben::kanaele, as the findings read them
   ErtragsTabelle ertrag;
+  int ertragSpalte = 0; // the yield channel of the summary in `ertrag`
   betriebsanalyse::Eingabe e;
   betriebsanalyse::Ergebnis r;
   bool monatlich = false;
@@ -71,7 +73,14 @@ struct Daten {
 
 Daten rechne(const Angaben &a) {
   Daten d;
+  d.rollen = rollen::zuordnen(a.kanaele);
   d.ertrag = Ertrag::berechne(Ertrag::kanaeleAus(a.kanaele), a.zeitraum, a.von, a.bis);
+  // The heat meter's channel, else the first in kWh.
+  for (int c = 0; c < d.ertrag.kwhKanaele.size(); ++c)
+    if (d.rollen.value(d.ertrag.kwhKanaele[c]) == Rolle::Waermemenge) {
+      d.ertragSpalte = c;
+      break;
+    }
   d.e.kanaele = betriebsanalyse::kanaeleAus(a.kanaele);
   d.e.zeitstempel = a.zeitraum.zeitstempel;
   d.e.anzahl = a.zeitraum.anzahl;
@@ -83,7 +92,8 @@ Daten rechne(const Angaben &a) {
   d.r = betriebsanalyse::analysiere(d.e);
   d.mitBefunden = a.inhalte.befunde;
   if (d.mitBefunden) {
-    befunde::kanaeleSetzen(&d.be, a.kanaele);
+    d.be.kanaele = d.e.kanaele;
+    d.be.rollen = d.rollen;
     d.be.zeitstempel = a.zeitraum.zeitstempel;
     d.be.zeitachse = a.zeitachse;
     d.be.anzahl = a.zeitraum.anzahl;
@@ -99,7 +109,12 @@ Daten rechne(const Angaben &a) {
   return d;
 }
 
-int findeAusgang(const Daten &d, const QStringList &muster) {
+// The output of a role; without one, the first whose name holds one of
+// `muster`; -1 when neither is there.
+int findeAusgang(const Daten &d, Rolle rolle, const QStringList &muster) {
+  for (int i = 0; i < d.r.ausgaenge.size(); ++i)
+    if (d.rollen.value(d.r.ausgaenge[i]) == rolle)
+      return i;
   for (const QString &m : muster)
     for (int i = 0; i < d.r.ausgaenge.size(); ++i)
       if (d.e.kanaele[d.r.ausgaenge[i]].name.contains(m, Qt::CaseInsensitive))
@@ -110,9 +125,10 @@ int findeAusgang(const Daten &d, const QStringList &muster) {
 Kennzahlen kennzahlenAus(const Daten &d) {
   Kennzahlen k;
   if (!d.ertrag.namen.isEmpty()) {
-    k.ertragKanal = d.ertrag.namen.first();
-    const QVector<double> &werte = d.ertrag.ertrag.first();
-    k.ertragGesamt = d.ertrag.summen.value(0);
+    const int c = d.ertragSpalte;
+    k.ertragKanal = d.ertrag.namen.value(c);
+    const QVector<double> &werte = d.ertrag.ertrag[c];
+    k.ertragGesamt = d.ertrag.summen.value(c);
     k.ertragMittel = werte.isEmpty() ? 0 : k.ertragGesamt / werte.size();
     for (int i = 0; i < werte.size(); ++i)
       if (!k.besterTag.isValid() || werte[i] > k.ertragBester) {
@@ -120,7 +136,7 @@ Kennzahlen kennzahlenAus(const Daten &d) {
         k.besterTag = d.ertrag.tage.value(i);
       }
   }
-  int solar = findeAusgang(d, {QStringLiteral("solar")});
+  int solar = findeAusgang(d, Rolle::Solarpumpe, {QStringLiteral("solar")});
   if (solar < 0 && !d.r.ausgaenge.isEmpty())
     solar = 0;
   if (solar >= 0) {
@@ -129,7 +145,8 @@ Kennzahlen kennzahlenAus(const Daten &d) {
     k.solarStarts = d.r.ausgangGesamt.value(solar).starts;
   }
   const int nach =
-      findeAusgang(d, {QStringLiteral("nachheiz"), QStringLiteral("kessel"), QStringLiteral("brenner")});
+      findeAusgang(d, Rolle::Nachheizung,
+                   {QStringLiteral("nachheiz"), QStringLiteral("kessel"), QStringLiteral("brenner")});
   if (nach >= 0) {
     k.nachheizung = d.e.kanaele[d.r.ausgaenge[nach]].name;
     k.nachheizStunden = d.r.ausgangGesamt.value(nach).stundenAn;
@@ -452,20 +469,21 @@ public:
   void ertragsBalken(double hoehe) {
     if (d.ertrag.namen.isEmpty() || d.ertrag.tage.isEmpty())
       return;
+    const int c = d.ertragSpalte;
     balken::Reihe tage;
-    tage.titel = tr("%1 pro Tag [kWh]").arg(d.ertrag.namen.first());
-    tage.werte = d.ertrag.ertrag.first();
+    tage.titel = tr("%1 pro Tag [kWh]").arg(d.ertrag.namen.value(c));
+    tage.werte = d.ertrag.ertrag[c];
     for (const QDate &t : d.ertrag.tage)
       tage.marken.append(t.toString(QStringLiteral("dd.MM.")));
     const QVector<Monat> m = monate(d.ertrag.tage);
     balken::Reihe proMonat;
     if (m.size() >= 2) {
-      proMonat.titel = tr("%1 pro Monat [kWh]").arg(d.ertrag.namen.first());
+      proMonat.titel = tr("%1 pro Monat [kWh]").arg(d.ertrag.namen.value(c));
       proMonat.farbe = QColor(0xc0, 0x60, 0x00);
       for (const Monat &mo : m) {
         double s = 0;
         for (int i : mo.tage)
-          s += d.ertrag.ertrag.first().value(i);
+          s += d.ertrag.ertrag[c].value(i);
         proMonat.werte.append(s);
         proMonat.marken.append(mo.erster.toString(QStringLiteral("MM.yy")));
       }

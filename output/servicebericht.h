@@ -85,18 +85,20 @@ QList<QPair<QDate, QDate>> chartTage(const QDate &von, const QDate &bis);
 QList<QPair<QDate, QDate>> chartMonate(const QDate &von, const QDate &bis);
 
 // The key figures of the summary, computed from the operating analysis and
-// the yield of the period, and the findings when the report has them.
+// the yield of the period, and the findings when the report has them. The
+// channels are found by their roles, as the findings find them.
 struct Kennzahlen {
-  QString ertragKanal;     // the first kWh channel; empty: none
+  QString ertragKanal;     // the kWh channel of the heat meter's role, else the first; empty: none
   double ertragGesamt = 0; // kWh
   double ertragMittel = 0; // kWh per day with a record
   double ertragBester = 0; // kWh
   QDate besterTag;
-  QString solarPumpe; // the output named "solar…", else the first output
+  QString solarPumpe; // the output of the solar pump's role, else one named "solar…", else the first
   double solarStunden = 0;
   int solarStarts = 0;
   int kurzzyklen = 0;  // all outputs
-  QString nachheizung; // the output named for reheating, boiler or burner; empty: none
+  QString nachheizung; // the output of the reheating's role, else one named for reheating, boiler or
+                       // burner; empty: none
   double nachheizStunden = 0;
   qint64 saetze = 0, zeitpunkte = 0; // records present and expected in the period
   int groessteLueckeSlots = 0;

@@ -273,6 +273,49 @@ private slots:
     QCOMPARE(k.lueckeAnfang, QDateTime(QDate(2023, 6, 1), QTime(16, 0)));
   }
 
+  // The key figures take the solar pump, the reheating and the yield
+  // channel by their roles, as the findings do, whatever the channels are
+  // called; without roles, renamed channels leave the first output and the
+  // first kWh channel.
+  void keyFiguresFindTheirChannelsByRole_data() {
+    QTest::addColumn<bool>("mitRollen");
+    QTest::addColumn<QString>("solar");
+    QTest::addColumn<int>("starts");
+    QTest::addColumn<QString>("nachheizung");
+    QTest::addColumn<QString>("ertrag");
+    QTest::addColumn<double>("gesamt");
+    QTest::newRow("renamed channels are found by the roles they were given") << true << "R2" << 2 << "R1"
+                                                                             << "E2" << 0.0;
+    QTest::newRow("renamed channels without roles give the first output and kWh channel")
+        << false << "R1" << 3 << ""
+        << "E1" << 9.6;
+  }
+
+  void keyFiguresFindTheirChannelsByRole() {
+    QFETCH(bool, mitRollen);
+    QFETCH(QString, solar);
+    QFETCH(int, starts);
+    QFETCH(QString, nachheizung);
+    QFETCH(QString, ertrag);
+    QFETCH(double, gesamt);
+    Logging log({QDate(2023, 6, 1), QDate(2023, 6, 2)});
+    log.kanal(QStringLiteral("E2"), QStringLiteral("kWh"), true, [](const QDateTime &) { return 500.0; });
+    const QStringList namen{"T1", "R1", "R2", "E1", "E2"};
+    for (int i = 0; i < namen.size(); ++i)
+      log.elemente[i]->setBezeichnung(namen[i]);
+    if (mitRollen) {
+      log.elemente[1]->setRolle(Rolle::Nachheizung);
+      log.elemente[2]->setRolle(Rolle::Solarpumpe);
+      log.elemente[4]->setRolle(Rolle::Waermemenge);
+    }
+    const servicebericht::Kennzahlen k = servicebericht::kennzahlen(log.angaben());
+    QCOMPARE(k.solarPumpe, solar);
+    QCOMPARE(k.solarStarts, starts);
+    QCOMPARE(k.nachheizung, nachheizung);
+    QCOMPARE(k.ertragKanal, ertrag);
+    QVERIFY2(qAbs(k.ertragGesamt - gesamt) < 1e-6, qPrintable(QString::number(k.ertragGesamt)));
+  }
+
   // The PDF: the summary first, the heading of each chart page, the chart
   // as text and lines (no page-sized raster image).
   void reportPdfHasSummaryFirstAndVectorCharts() {
