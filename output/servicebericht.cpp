@@ -364,11 +364,12 @@ public:
     t.ausrichtung = {seitensatz::Ausrichtung::Links, seitensatz::Ausrichtung::Rechts,
                      seitensatz::Ausrichtung::Links};
     if (!k.ertragKanal.isEmpty()) {
-      t.zeilen.append({tr("%1 im Zeitraum").arg(k.ertragKanal),
-                       zahl(k.ertragGesamt, 1) + QStringLiteral(" kWh"), QString()});
-      t.zeilen.append({tr("Mittel pro Tag"), zahl(k.ertragMittel, 1) + QStringLiteral(" kWh"), QString()});
+      // A counter without fractions in whole kWh, as in the yield table.
+      const int stellen = qMin(1, Ertrag::stellen(d.ertrag).value(d.ertragSpalte));
       t.zeilen.append(
-          {tr("Bester Tag"), zahl(k.ertragBester, 1) + QStringLiteral(" kWh"), tagText(k.besterTag)});
+          {tr("%1 im Zeitraum").arg(k.ertragKanal), Ertrag::kwhText(k.ertragGesamt, stellen), QString()});
+      t.zeilen.append({tr("Mittel pro Tag"), Ertrag::kwhText(k.ertragMittel, 1), QString()});
+      t.zeilen.append({tr("Bester Tag"), Ertrag::kwhText(k.ertragBester, stellen), tagText(k.besterTag)});
     }
     if (!k.solarPumpe.isEmpty()) {
       t.zeilen.append({tr("%1: Stunden an").arg(k.solarPumpe), zahl(k.solarStunden, 1) + QStringLiteral(" h"),
@@ -509,6 +510,7 @@ public:
     t.kopf.append(d.monatlich ? tr("Monat") : tr("Datum"));
     for (const QString &n : d.ertrag.namen)
       t.kopf.append(n + QStringLiteral(" [kWh]"));
+    const QVector<int> stellen = Ertrag::stellen(d.ertrag);
     const QVector<Monat> m = monate(d.ertrag.tage);
     for (const Monat &mo : m) {
       QVector<double> summe(d.ertrag.namen.size(), 0.0);
@@ -516,23 +518,23 @@ public:
         QStringList z{kurz(d.ertrag.tage[i])};
         for (int c = 0; c < d.ertrag.namen.size(); ++c) {
           summe[c] += d.ertrag.ertrag[c].value(i);
-          z.append(zahl(d.ertrag.ertrag[c].value(i), 2));
+          z.append(Ertrag::kwhZahl(d.ertrag.ertrag[c].value(i), stellen[c]));
         }
         if (!d.monatlich)
           t.zeilen.append(z);
       }
       if (d.monatlich || m.size() > 1) {
         QStringList z{d.monatlich ? monatText(mo.erster) : tr("Summe %1").arg(monatText(mo.erster))};
-        for (double s : summe)
-          z.append(zahl(s, 2));
+        for (int c = 0; c < summe.size(); ++c)
+          z.append(Ertrag::kwhZahl(summe[c], stellen[c]));
         if (!d.monatlich)
           t.hervorgehoben.append(int(t.zeilen.size()));
         t.zeilen.append(z);
       }
     }
     QStringList gesamt{tr("Gesamtsumme")};
-    for (double s : d.ertrag.summen)
-      gesamt.append(zahl(s, 2));
+    for (int c = 0; c < d.ertrag.summen.size(); ++c)
+      gesamt.append(Ertrag::kwhZahl(d.ertrag.summen[c], stellen[c]));
     t.hervorgehoben.append(int(t.zeilen.size()));
     t.zeilen.append(gesamt);
     doc.tabelle(t);
