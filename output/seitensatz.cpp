@@ -241,7 +241,9 @@ Satz setze(const Dokument &d, const QSizeF &bereich, QPaintDevice *geraet,
         while (r < n) {
           if (y > 0 && y + m.kopfHoehe + m.zeilenHoehe > hoehe)
             neueSeite();
-          const int proBand = qMax(1, int((hoehe - y - m.kopfHoehe) / m.zeilenHoehe));
+          int proBand = qMax(1, int((hoehe - y - m.kopfHoehe) / m.zeilenHoehe));
+          if (b.tabelle.zeilenProBand > 0)
+            proBand = qMin(proBand, b.tabelle.zeilenProBand);
           const int rest = n - r;
           // Rows shared evenly over the bands the rest needs.
           const int noetig = qMin(baender, (rest + proBand - 1) / proBand);

@@ -40,6 +40,8 @@ struct Tabelle {
   int mindestZeilen = 3;      // a piece of the table on a page holds at least this many rows
   double zeilenFaktor = 1.3;  // row height in lines of its font
   bool nebeneinander = false; // a narrow table continues in bands side by side, as in a newspaper
+  int zeilenProBand = 0;      // bands: at most this many rows in one (0: as many as the page holds), so
+                              // that a short table spreads over bands and leaves room below it
 };
 
 struct Block {

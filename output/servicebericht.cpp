@@ -415,7 +415,8 @@ public:
       const QImage bild = a.druckBild;
       doc.zeichnung(qMax(40.0, hoehe), [bild](QPainter &p, const QRectF &r) { maleBild(p, r, bild); });
     }
-    doc.seitenumbruch();
+    // No page break: the next section begins below when its heading and
+    // first rows fit.
   }
 
   // Every finding in a table, the most severe first, then by time; below
@@ -507,6 +508,10 @@ public:
       return;
     }
     seitensatz::Tabelle t;
+    // Half a month in a band, the bands side by side: the next section
+    // finds room below.
+    t.nebeneinander = true;
+    t.zeilenProBand = 16;
     t.kopf.append(d.monatlich ? tr("Monat") : tr("Datum"));
     for (const QString &n : d.ertrag.namen)
       t.kopf.append(n + QStringLiteral(" [kWh]"));

@@ -214,6 +214,48 @@ private slots:
         QCOMPARE(naechsteZeile[i], int(d.bloecke[i].tabelle.zeilen.size()));
   }
 
+  // A narrow table in bands of at most so many rows spreads over bands side
+  // by side, and the next section follows below it on the same page; the
+  // rows stay in order, band by band.
+  void bandsLeaveRoomForTheNextSection_data() {
+    QTest::addColumn<int>("zeilenProBand");
+    QTest::addColumn<int>("seiten");
+    QTest::addColumn<int>("baender");
+    QTest::newRow("half a month per band leaves room below") << 16 << 1 << 2;
+    QTest::newRow("a band as high as the page pushes the next section on") << 0 << 2 << 1;
+  }
+
+  void bandsLeaveRoomForTheNextSection() {
+    QFETCH(int, zeilenProBand);
+    QFETCH(int, seiten);
+    QFETCH(int, baender);
+    seitensatz::Dokument d;
+    d.ueberschrift(QStringLiteral("Ertrag"));
+    seitensatz::Tabelle t = tabelle(31, 2);
+    t.nebeneinander = true;
+    t.zeilenProBand = zeilenProBand;
+    d.tabelle(t);
+    d.ueberschrift(QStringLiteral("Ausgänge"));
+    d.tabelle(tabelle(5));
+    QImage g = geraet();
+    // A page that holds the table in one band and two rows more.
+    const seitensatz::TabellenMass m = seitensatz::setze(d, QSizeF(1800, 1e5), &g).masse[1];
+    const double hoehe = 200 + m.kopfHoehe + 33 * m.zeilenHoehe;
+    const seitensatz::Satz s = seitensatz::setze(d, QSizeF(1800, hoehe), &g);
+    QCOMPARE(s.seiten.size(), seiten);
+    int naechste = 0, gezaehlt = 0;
+    for (const seitensatz::Stueck &st : s.seiten.first().stuecke)
+      if (st.block == 1) {
+        QCOMPARE(st.zeileVon, naechste);
+        QVERIFY(zeilenProBand == 0 || st.zeileBis - st.zeileVon <= zeilenProBand);
+        naechste = st.zeileBis;
+        ++gezaehlt;
+      }
+    QCOMPARE(naechste, 31);
+    QCOMPARE(gezaehlt, baender);
+    QCOMPARE(s.seiten.last().stuecke.last().block, 3);
+  }
+
   // A table wider than the page is cut into parts by columns, each part
   // beginning with the repeated first column; header words stay whole.
   void wideTablesSplitByColumns() {
