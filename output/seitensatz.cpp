@@ -48,12 +48,18 @@ TabellenMass messe(const Tabelle &t, const Dokument &d, double breite, QPaintDev
   for (const QStringList &z : t.zeilen)
     spalten = qMax(spalten, int(z.size()));
   m.breiten.fill(0, spalten);
-  // Header texts break between words only: a column is at least as wide as
-  // its longest word.
+  // Header texts break between words only, or at a soft hyphen inside a
+  // word, where the hyphen shows: a column is at least as wide as its
+  // longest word, or its longest piece between soft hyphens with the hyphen.
   static const QRegularExpression leer(QStringLiteral("\\s+"));
+  const double strich = fmFett.horizontalAdvance(QLatin1Char('-'));
   for (int c = 0; c < t.kopf.size(); ++c)
-    for (const QString &wort : t.kopf[c].split(leer, Qt::SkipEmptyParts))
-      m.breiten[c] = qMax(m.breiten[c], fmFett.horizontalAdvance(wort));
+    for (const QString &wort : t.kopf[c].split(leer, Qt::SkipEmptyParts)) {
+      const QStringList teile = wort.split(QChar(QChar::SoftHyphen));
+      for (int i = 0; i < teile.size(); ++i)
+        m.breiten[c] =
+            qMax(m.breiten[c], fmFett.horizontalAdvance(teile[i]) + (i + 1 < teile.size() ? strich : 0));
+    }
   QVector<bool> fettZeile(t.zeilen.size(), false);
   for (int r : t.hervorgehoben)
     if (r >= 0 && r < fettZeile.size())

@@ -9,7 +9,8 @@
 //    text that follows it),
 //  - the last piece of a long table keeps a few rows (no page of one row),
 //  - texts are left-aligned, numbers right-aligned (equal decimals line up
-//    on their separator), header texts wrap only between words,
+//    on their separator), header texts wrap only between words or at a
+//    soft hyphen (U+00AD) inside one, which then shows as a hyphen,
 //  - a table wider than the page is split by columns, its first columns
 //    repeated in every part.
 // Layout (setze) and painting (male) are apart: the layout only measures,

@@ -2,6 +2,8 @@
 // rules of its layout, the summary's key figures against the operating
 // analysis and the yield of a known logging, cancelling, and the page bound.
 
+#include <QPainter>
+#include <QPdfWriter>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -277,6 +279,57 @@ private slots:
     QCOMPARE(gesehen.size(), 39);
     const QFontMetricsF fm(seitensatz::schrift(d, d.bloecke[0].tabelle.schrift, true), &g);
     QVERIFY(m.breiten[1] > fm.horizontalAdvance(QStringLiteral("Spalte")));
+  }
+
+  // A header word breaks only at a soft hyphen, where a hyphen shows; a
+  // word without one keeps its column as wide as itself; a soft hyphen in a
+  // word that fits shows nothing.
+  void headerWordsBreakOnlyAtSoftHyphens_data() {
+    QTest::addColumn<QString>("kopf");
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<bool>("schmaler"); // the column narrower than the whole word
+    QTest::addColumn<QStringList>("zeilen");
+    const QString weich(QChar(QChar::SoftHyphen));
+    QTest::newRow("a soft hyphen in a narrow column breaks there with a hyphen")
+        << "Außen" + weich + "temperatur [°C]"
+        << "1,0" << true << QStringList{"Außen-", "temperatur"};
+    QTest::newRow("a word without a soft hyphen stays whole")
+        << "Außentemperatur [°C]"
+        << "1,0" << false << QStringList{"Außentemperatur"};
+    QTest::newRow("a soft hyphen in a word that fits shows nothing")
+        << "Außen" + weich + "temperatur"
+        << "1.234.567.890.123.456.789,0" << false << QStringList{"Außentemperatur"};
+  }
+
+  void headerWordsBreakOnlyAtSoftHyphens() {
+    QFETCH(QString, kopf);
+    QFETCH(QString, wert);
+    QFETCH(bool, schmaler);
+    QFETCH(QStringList, zeilen);
+    seitensatz::Dokument d;
+    seitensatz::Tabelle t;
+    t.kopf = {QStringLiteral("Datum"), kopf};
+    for (int r = 0; r < 3; ++r)
+      t.zeilen.append({QStringLiteral("01.06.23"), wert});
+    d.tabelle(t);
+    QTemporaryDir tmp;
+    const QString pdf = tmp.filePath(QStringLiteral("kopf.pdf"));
+    QPdfWriter schreiber(pdf);
+    schreiber.setResolution(171);
+    QPainter p(&schreiber);
+    const seitensatz::Satz s = seitensatz::setze(d, QSizeF(1800, 1300), &schreiber);
+    seitensatz::male(p, d, s, 0, QPointF(0, 0));
+    p.end();
+    const QFontMetricsF fm(seitensatz::schrift(d, t.schrift, true), &schreiber);
+    const double ganz = fm.horizontalAdvance(QStringLiteral("Außentemperatur"));
+    QCOMPARE(s.masse[0].breiten[1] < ganz, schmaler);
+    QStringList gelesen;
+    static const QRegularExpression leer(QStringLiteral("\\s+"));
+    for (const QString &z : pdftext(pdf).split(u'\n', Qt::SkipEmptyParts))
+      gelesen << z.split(leer, Qt::SkipEmptyParts);
+    QVERIFY2(!gelesen.join(u' ').contains(QChar(QChar::SoftHyphen)), qPrintable(gelesen.join(u'|')));
+    for (const QString &z : zeilen)
+      QVERIFY2(gelesen.contains(z), qPrintable(z + QStringLiteral(" in ") + gelesen.join(u'|')));
   }
 
   // The summary's figures are those of the operating analysis and the yield
