@@ -774,8 +774,18 @@ struct ChartSeite {
 Angaben angabenAus(const Ladevorgang &logging, const QDate &von, const QDate &bis,
                    const QString &benutzerDruckText) {
   Angaben a;
-  a.kanaele = logging.kanaele;
-  a.sichtbar = logging.sichtbareKanaele();
+  auto abbilder = std::make_shared<std::vector<std::unique_ptr<Element>>>();
+  abbilder->reserve(size_t(logging.kanaele.size()));
+  for (const Element *k : logging.kanaele) {
+    abbilder->push_back(k->abbild());
+    a.kanaele.append(abbilder->back().get());
+  }
+  for (Element *k : logging.sichtbareKanaele()) {
+    const qsizetype i = logging.kanaele.indexOf(k);
+    if (i >= 0)
+      a.sichtbar.append(a.kanaele[i]);
+  }
+  a.abbilder = std::move(abbilder);
   a.zeitraum = logging.zeitraum;
   a.zeitachse = logging.zeitachse();
   a.von = von;

@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "befunde.h"
 #include "zeitraum.h"
@@ -46,8 +48,11 @@ constexpr int MonateAb = 92;
 constexpr int MaxSeiten = 300;
 
 struct Angaben {
-  QVector<Element *> kanaele;        // every displayable channel (the tables)
-  QVector<Element *> sichtbar;       // the channels the charts draw (types 2, 3, 4 are left out here)
+  QVector<Element *> kanaele;  // every displayable channel (the tables)
+  QVector<Element *> sichtbar; // the channels the charts draw (types 2, 3, 4 are left out here)
+  // The copies `kanaele` and `sichtbar` point into when angabenAus() made
+  // them (Element::abbild); empty when the caller gave its own channels.
+  std::shared_ptr<const std::vector<std::unique_ptr<Element>>> abbilder;
   Zeitraum zeitraum;                 // the logging's records and days
   const double *zeitachse = nullptr; // chart time, one entry per record
   QDate von, bis;                    // the period, both included, inside the logging
@@ -69,7 +74,10 @@ struct Angaben {
 };
 
 // The report of the open logging over von..bis (kept inside the logging by
-// the caller): its displayable and visible channels, the controller
+// the caller): copies of its displayable and visible channels (so that the
+// user may rename or recolour them while the report is written in the
+// background; their values are the logging's, which must stay until the
+// report is done), the controller
 // information, the files read in reading order, the designation, the print
 // text (the plug-in's part, then `benutzerDruckText`), the reader's notes,
 // today as the print date. Definition file, picture and short cycle stay for

@@ -40,7 +40,9 @@
 #include "ui_datei.h"
 
 // A service report written in the background: the worker thread, what it
-// writes, how far it got, and the progress window.
+// writes (with copies of the channels, so that the page may rename or
+// recolour them meanwhile; the values are the logging's, which stay until
+// the report stopped), how far it got, and the progress window.
 struct Datei::BerichtsLauf {
   QThread *faden = nullptr;
   std::atomic_bool abbrechen{false};

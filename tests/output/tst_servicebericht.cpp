@@ -13,6 +13,7 @@
 #include "dozuzivging.h"
 #include "element.h"
 #include "ertrag.h"
+#include "ladevorgang.h"
 #include "pdfwerkzeuge.h"
 #include "seitensatz.h"
 #include "servicebericht.h"
@@ -409,6 +410,56 @@ private slots:
     QCOMPARE(k.nachheizung, nachheizung);
     QCOMPARE(k.ertragKanal, ertrag);
     QVERIFY2(qAbs(k.ertragGesamt - gesamt) < 1e-6, qPrintable(QString::number(k.ertragGesamt)));
+  }
+
+  // The report takes copies of the open logging's channels on the GUI
+  // thread: renaming, recolouring or switching off a channel while it is
+  // written changes nothing in it, and the copies share the logging's
+  // values instead of copying them.
+  void theReportReadsACopyOfTheChannels() {
+    const Logging log({QDate(2023, 6, 1), QDate(2023, 6, 2)});
+    Ladevorgang offen;
+    for (const auto &e : log.elemente) {
+      auto *k = new Element;
+      k->setBezeichnung(e->getBezeichnung());
+      k->setEinheit(e->getEinheit());
+      k->setEingang(e->getEingang());
+      k->setRohwerte(e->getRohwerte());
+      k->setAktiv(true);
+      k->setGruppeSichtbar(true);
+      offen.kanaele.append(k);
+    }
+    offen.alleKanaele = offen.kanaele;
+    auto *achse = new double[log.zeit.size()];
+    std::copy(log.zeit.cbegin(), log.zeit.cend(), achse);
+    for (Element *k : std::as_const(offen.kanaele))
+      k->setZeitachse(achse); // the first one frees it
+    offen.zeitraum = log.zeitraum;
+    offen.kanaele[0]->setAktiv(false);
+
+    servicebericht::Angaben a =
+        servicebericht::angabenAus(offen, log.stempel.first().date(), log.stempel.last().date(), QString());
+    offen.kanaele[1]->setBezeichnung(QStringLiteral("Umbenannt"));
+    offen.kanaele[1]->setFarbe(Qt::magenta);
+    offen.kanaele[2]->setAktiv(false);
+
+    QCOMPARE(a.kanaele.size(), offen.kanaele.size());
+    for (int i = 0; i < a.kanaele.size(); ++i) {
+      QVERIFY(a.kanaele[i] != offen.kanaele[i]);
+      QCOMPARE(a.kanaele[i]->getRohwerte(), offen.kanaele[i]->getRohwerte());
+    }
+    QCOMPARE(a.zeitachse, static_cast<const double *>(achse));
+    QCOMPARE(a.sichtbar, (QVector<Element *>{a.kanaele[1], a.kanaele[2], a.kanaele[3]}));
+    QCOMPARE(a.kanaele[1]->getBezeichnung(), QStringLiteral("Solarpumpe"));
+    QVERIFY(a.kanaele[1]->getFarbe() != QColor(Qt::magenta));
+    QCOMPARE(servicebericht::kennzahlen(a).solarPumpe, QStringLiteral("Solarpumpe"));
+    a.inhalte.charts = false;
+    QTemporaryDir tmp;
+    const QString pdf = tmp.filePath(QStringLiteral("kopie.pdf"));
+    QVERIFY(servicebericht::schreibe(pdf, a));
+    const QString text = pdftext(pdf);
+    QVERIFY(text.contains(QStringLiteral("Solarpumpe")));
+    QVERIFY(!text.contains(QStringLiteral("Umbenannt")));
   }
 
   // The PDF: the summary first, the heading of each chart page, the chart
