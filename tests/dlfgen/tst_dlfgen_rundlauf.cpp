@@ -72,13 +72,14 @@ void TestDlfgenRundlauf::roundTrip_data() {
   o = options(101, QDate(2023, 6, 1), 3, 600);
   o.skipDays << QDate(2023, 6, 2);
   QTest::newRow("version 101 with a day missing") << o << 3 * 144;
-  o = options(1, QDate(2023, 3, 25), 3, 600);
-  QTest::newRow("version 1 across the skipped hour") << o << 3 * 144;
-  // Old versions grid whole days from the first file name; the repeated hour
-  // pushes the last day's end six 10-minute slots further.
+  // Old versions grid whole local days from the first file name: the
+  // skipped hour has no slots, and the repeated hour six 10-minute slots
+  // more.
   o = options(0, QDate(2023, 10, 28), 2, 600);
   o.zeroSignature = true;
   QTest::newRow("version 0 with a zero signature, repeated hour") << o << 2 * 144 + 6;
+  o = options(1, QDate(2023, 3, 25), 3, 600);
+  QTest::newRow("version 1 across the skipped hour") << o << 3 * 144 - 6;
 }
 
 void TestDlfgenRundlauf::roundTrip() {
