@@ -425,6 +425,13 @@ void male(QPainter &p, const Dokument &d, const Satz &s, int seite, const QPoint
         y += m.zeilenHoehe;
         p.fillRect(QRectF(0, y - linie * 0.5, gesamt, linie * 0.5), QColor(0xc0, 0xc0, 0xc0));
       }
+      if (t.spaltenLinien) {
+        double x = 0;
+        for (int i = 0; i + 1 < spalten.size(); ++i) {
+          x += m.breiten[spalten[i]];
+          p.fillRect(QRectF(x - linie * 0.25, st.y, linie * 0.5, y - st.y), QColor(0xc0, 0xc0, 0xc0));
+        }
+      }
       p.restore();
       break;
     }

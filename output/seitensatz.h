@@ -50,6 +50,7 @@ struct Tabelle {
   int dehnung = 100;
   double innenRand = 0.35;
   int kopfZeilen = 0;
+  bool spaltenLinien = false; // thin rules between the columns as well
 };
 
 struct Block {

@@ -56,8 +56,10 @@ bool angabenFuer(Angaben *a, const QVector<Element *> &kanaele, const Zeitraum &
 }
 
 bool angabenAus(Angaben *a, const Ladevorgang &logging, double t0, double t1) {
-  return angabenFuer(a, logging.sichtbareKanaele(), logging.zeitraum, logging.zeitachse(), t0, t1,
-                     logging.dateiText(), logging.bezeichnung());
+  const bool passt = angabenFuer(a, logging.sichtbareKanaele(), logging.zeitraum, logging.zeitachse(), t0, t1,
+                                 logging.dateiText(), logging.bezeichnung());
+  a->dateiTage = logging.dateiTage();
+  return passt;
 }
 
 QString zellText(const Element *kanal, double wert) {
@@ -193,10 +195,21 @@ bool drucke(QPrinter &drucker, const Angaben &a, int *seiten) {
           ? QStringLiteral("dd.MM.yy")
           : QStringLiteral("dd.MM.");
 
+  // The files of the printed days only, also where the print text names
+  // all of them.
+  const QString alleDateien = a.dateiName.trimmed();
+  QString dateien = alleDateien;
+  if (!a.dateiTage.isEmpty() && stempel && !saetze.isEmpty()) {
+    const QString imZeitraum = Ladevorgang::dateiTextFuer(a.dateiTage, stempel[saetze.first()].date(),
+                                                          stempel[saetze.last()].date());
+    if (!imZeitraum.isEmpty())
+      dateien = imZeitraum;
+  }
+
   seitensatz::Dokument d;
   const QString langeZeit = QStringLiteral("dd.MM.yy hh:mm:ss");
   QStringList kopf;
-  kopf.append(tr("Datei") + QStringLiteral(": ") + a.dateiName);
+  kopf.append(tr("Datei") + QStringLiteral(": ") + dateien);
   if (!a.bezeichnung.isEmpty())
     kopf.append(tr("Bezeichnung") + QStringLiteral(": ") + a.bezeichnung);
   if (!saetze.isEmpty() && stempel)
@@ -205,9 +218,13 @@ bool drucke(QPrinter &drucker, const Angaben &a, int *seiten) {
   kopf.append(tr("Druckdatum") + QStringLiteral(": ") + a.heute.toString(QStringLiteral("dd.MM.yy")));
   d.text(kopf.join(QStringLiteral("   ")), 7, true);
   QStringList druck;
-  for (const QString &z : a.druckText.split(QRegularExpression(QStringLiteral("\\r?\\n"))))
-    if (!z.trimmed().isEmpty())
-      druck.append(z.trimmed());
+  for (QString z : a.druckText.split(QRegularExpression(QStringLiteral("\\r?\\n")))) {
+    if (z.trimmed().isEmpty())
+      continue;
+    if (!alleDateien.isEmpty() && dateien != alleDateien)
+      z.replace(alleDateien, dateien);
+    druck.append(z.trimmed());
+  }
   if (!druck.isEmpty())
     d.text(druck.mid(0, 5).join(QLatin1Char('\n')), 6);
 
@@ -218,6 +235,7 @@ bool drucke(QPrinter &drucker, const Angaben &a, int *seiten) {
   t.zeilenFaktor = 0.9;
   t.innenRand = 0.15;
   t.kopfZeilen = 3;
+  t.spaltenLinien = true;
   t.mindestZeilen = 1;
   t.nebeneinander = true;
   if (mitDatum) {
@@ -230,7 +248,9 @@ bool drucke(QPrinter &drucker, const Angaben &a, int *seiten) {
   for (const Element *k : a.kanaele) {
     const QString name = trennung::trennbar(k->getBezeichnung());
     t.kopf.append(k->getEinheit().isEmpty() ? name : name + QStringLiteral(" [%1]").arg(k->getEinheit()));
-    t.ausrichtung.append(seitensatz::Ausrichtung::Rechts);
+    // Numbers right, the texts of a status left.
+    t.ausrichtung.append(k->getWertTexte().isEmpty() ? seitensatz::Ausrichtung::Rechts
+                                                     : seitensatz::Ausrichtung::Links);
   }
   t.zeilen.reserve(saetze.size());
   for (int satz : std::as_const(saetze)) {

@@ -650,8 +650,11 @@ LeseErgebnis lese(const QStringList &dateiListe, const QString &defPfad,
 
   const Sammlung sammlung = sammleDateien(dateiListe, tagesDatum);
   e.ausgelassen.dateienAbgelehnt = sammlung.abgelehnt;
-  for (const Datei &d : sammlung.dateien)
+  for (const Datei &d : sammlung.dateien) {
     e.dateien << d.kopf.pfad;
+    if (d.ersterTag.isValid() && d.letzterTag.isValid())
+      e.dateiTage << d.kopf.pfad << d.ersterTag.toString(Qt::ISODate) << d.letzterTag.toString(Qt::ISODate);
+  }
   if (sammlung.dateien.isEmpty())
     return ohneRaster(e);
   const DateiKopf &ref = sammlung.ref;

@@ -102,6 +102,18 @@ void TestDlfgenRundlauf::roundTrip() {
   for (quint32 i = 1; i < e.anzahl; ++i)
     QCOMPARE(e.zeitstempel[i - 1].secsTo(e.zeitstempel[i]), qint64(o.interval));
 
+  // Every file with the days of its records, in reading order.
+  QCOMPARE(e.dateiTage.size(), 3 * written.files.size());
+  QDate vorher = o.start;
+  for (int i = 0; i < written.files.size(); ++i) {
+    QCOMPARE(e.dateiTage[3 * i], written.files[i]);
+    const QDate von = QDate::fromString(e.dateiTage[3 * i + 1], Qt::ISODate);
+    const QDate bis = QDate::fromString(e.dateiTage[3 * i + 2], Qt::ISODate);
+    QVERIFY(von >= vorher && bis >= von && von.daysTo(bis) < o.daysPerFile);
+    vorher = bis;
+  }
+  QCOMPARE(vorher, o.start.addDays(o.days - 1));
+
   // Channel parameters: from the information block (version 300) or the definition file.
   for (int c = 0; c < chans.size(); ++c) {
     QCOMPARE(e.kanaele[c].teiler, double(chans[c].divisor));

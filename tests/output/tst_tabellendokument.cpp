@@ -240,6 +240,46 @@ private slots:
       QCOMPARE(zaehle(zeit + QStringLiteral(":00")), 0);
     }
   }
+
+  // The header names the files of the printed days only, also in the print
+  // text that names all of them; without the files' days it names all.
+  void printedHeaderNamesTheFilesOfItsDays_data() {
+    QTest::addColumn<int>("erster");
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<bool>("mitTagen");
+    QTest::addColumn<QString>("dateien");
+    QTest::newRow("a window inside one file's day") << 300 << 10 << true << "S230602.dlf";
+    QTest::newRow("a window across midnight") << 280 << 10 << true << "S230601.dlf, S230602.dlf [2]";
+    QTest::newRow("the whole logging") << 0 << 864 << true << "S230601.dlf, S230602.dlf, S230603.dlf [3]";
+    QTest::newRow("a plug-in that does not give the days")
+        << 300 << 10 << false << "S230601.dlf, S230602.dlf, S230603.dlf [3]";
+  }
+
+  void printedHeaderNamesTheFilesOfItsDays() {
+    QFETCH(int, erster);
+    QFETCH(int, anzahl);
+    QFETCH(bool, mitTagen);
+    QFETCH(QString, dateien);
+    Logging log(864); // three days of five-minute records, a file each
+    QVector<double> v(864, 1.0);
+    tabellendokument::Angaben a =
+        log.angaben({log.kanal(QStringLiteral("A"), QString(), 1, v)}, erster, anzahl);
+    const QString alle = QStringLiteral("S230601.dlf, S230602.dlf, S230603.dlf [3]");
+    a.dateiName = QLatin1Char(' ') + alle;
+    a.druckText = QStringLiteral("29.02.2024\t") + alle;
+    if (mitTagen)
+      for (int tag = 1; tag <= 3; ++tag)
+        a.dateiTage << QStringLiteral("/daten/S23060%1.dlf").arg(tag)
+                    << QStringLiteral("2023-06-0%1").arg(tag) << QStringLiteral("2023-06-0%1").arg(tag);
+    QTemporaryDir tmp;
+    const QString pdf = tmp.filePath(QStringLiteral("dateien.pdf"));
+    QVERIFY(tabellendokument::schreibePdf(pdf, a));
+    const QString text = pdftext(pdf);
+    for (const QString &vorn : {QStringLiteral("Datei: "), QStringLiteral("29.02.2024 ")})
+      QVERIFY2(text.contains(
+                   QRegularExpression(QRegularExpression::escape(vorn + dateien) + QStringLiteral("\\s"))),
+               qPrintable(text.left(300)));
+  }
 };
 
 QTEST_MAIN(TestTabellendokument)
