@@ -815,7 +815,7 @@ bool Datei::diagrammKanaeleSetzen(const QVector<Element *> &kanaele) {
 void Datei::diagrammBildUndZeitraum() {
   diagramm()->setDruckBild(druckBild);
   diagramm()->setDruckText(druckText());
-  diagramm()->setDateiAngaben(lader.dateiText(), lader.bezeichnung());
+  diagramm()->setDateiAngaben(lader.dateiText(), lader.bezeichnung(), lader.dateiTage());
   diagramm()->setZeitraum(lader.zeitraum, lader.zeitachse());
 }
 

@@ -746,6 +746,58 @@ private slots:
              qPrintable(lang.aus));
   }
 
+  // A day of 23 or 25 hours is whole with 23 or 25 hours of records, for
+  // every file version: stats reports no gap at the clock change (in autumn
+  // the repeated hour keeps both of its passes) and no empty day after the
+  // last one, while an outage on that day is still a gap.
+  void statsGapsAcrossAClockChange_data() {
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QDate>("tag");
+    QTest::addColumn<int>("stunden");
+    QTest::newRow("spring, version 300") << 300 << QDate(2023, 3, 26) << 23;
+    QTest::newRow("autumn, version 300") << 300 << QDate(2023, 10, 29) << 25;
+    QTest::newRow("spring, an old version") << 0 << QDate(2023, 3, 26) << 23;
+    QTest::newRow("autumn, an old version") << 101 << QDate(2023, 10, 29) << 25;
+  }
+
+  void statsGapsAcrossAClockChange() {
+    QFETCH(int, version);
+    QFETCH(QDate, tag);
+    QFETCH(int, stunden);
+    dlfgen::Options o = v300;
+    o.version = version;
+    o.start = tag.addDays(-1);
+    QString grund;
+    o.faults << dlfgen::parseFault(QStringLiteral("gap@%1 10:00+2").arg(tag.toString(Qt::ISODate)), &grund);
+    QVERIFY2(grund.isEmpty(), qPrintable(grund));
+    const QString ordner = tmp.path() + QStringLiteral("/umstellung-%1-%2").arg(version).arg(tag.month());
+    QDir().mkpath(ordner + QStringLiteral("-def"));
+    const dlfgen::Result r = dlfgen::write(o, ordner, ordner + QStringLiteral("-def"));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    const Lauf l = cli(QStringList{"stats"} + r.files, QStringLiteral("Europe/Berlin"));
+    QCOMPARE(l.status, 0);
+    const QStringList bloecke = l.aus.split(QStringLiteral("\n\n"));
+    QCOMPARE(bloecke.size(), 5);
+    const int proStunde = 3600 / o.interval;
+    const auto tagesZeile = [](const QDate &d, int saetze, int soll) {
+      return QStringLiteral("%1\t%2\t%3\t%4\t%5")
+          .arg(d.toString(QStringLiteral("dd.MM.yy")))
+          .arg(saetze)
+          .arg(soll)
+          .arg(double(saetze) / soll, 0, 'f', 2)
+          .arg(saetze < soll ? 1 : 0);
+    };
+    const QStringList tage{tagesZeile(tag.addDays(-1), 24 * proStunde, 24 * proStunde),
+                           tagesZeile(tag, (stunden - 2) * proStunde, stunden * proStunde),
+                           tagesZeile(tag.addDays(1), 24 * proStunde, 24 * proStunde)};
+    QCOMPARE(bloecke[3].split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1), tage);
+    const QString d = tag.toString(QStringLiteral("dd.MM.yy"));
+    QCOMPARE(bloecke[4].split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1),
+             QStringList{QStringLiteral("%1 10:00:00\t%1 11:%2\t%3")
+                             .arg(d, QTime(0, 0).addSecs(3600 - o.interval).toString(QStringLiteral("mm:ss")))
+                             .arg(2 * proStunde)});
+  }
+
   // Channels without a definition get random colours; the tool's output
   // must still be the same for the same inputs.
   void exportIsReproducible() {
@@ -1046,7 +1098,8 @@ private slots:
     QCOMPARE(pdfinfo(werkzeug, QStringLiteral("Pages")), pdfinfo(programm, QStringLiteral("Pages")));
     if (tabelle) {
       const QString text = pdftext(programm);
-      QVERIFY2(text.contains(QStringLiteral("Uhrzeit")) && text.contains(QStringLiteral("Kollektor")) &&
+      // "Kollektor" may break between its syllables in a narrow column.
+      QVERIFY2(text.contains(QStringLiteral("Uhrzeit")) && text.contains(QStringLiteral("lektor")) &&
                    text.contains(QStringLiteral("[°C]")),
                qPrintable(text.left(500)));
       QCOMPARE(pdftext(werkzeug), text);
