@@ -190,10 +190,18 @@ QString Element::alsText(double wert) const {
 }
 
 QString Element::alsText(double wert, const QLocale &locale) const {
+  const QString zahl = zahlText(wert, locale);
+  return einheit.isEmpty() || zahl.isEmpty() ? zahl : zahl + QLatin1Char(' ') + einheit;
+}
+
+QString Element::zahlText(double wert) const {
+  return zahlText(wert, chart::ChartFormat::locale());
+}
+
+QString Element::zahlText(double wert, const QLocale &locale) const {
   if (!std::isfinite(wert) || wert >= 1e300)
     return QString();
-  const QString zahl = chart::ChartFormat::localNumber(wert, dezimalen(teiler), locale);
-  return einheit.isEmpty() ? zahl : zahl + QLatin1Char(' ') + einheit;
+  return chart::ChartFormat::localNumber(wert, dezimalen(teiler), locale);
 }
 
 void Element::onGruppenButton_clicked(bool value) {

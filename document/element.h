@@ -148,6 +148,9 @@ public:
   // language (chart::ChartFormat::locale()).
   QString alsText(double wert) const;
   QString alsText(double wert, const QLocale &locale) const;
+  // The same number without the unit, for a table whose header names it.
+  QString zahlText(double wert) const;
+  QString zahlText(double wert, const QLocale &locale) const;
   // The decimals of a divisor: 0 for 1 or less, log10 rounded up above.
   static int dezimalen(double teiler);
 

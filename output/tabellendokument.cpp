@@ -72,7 +72,7 @@ QString zellText(const Element *kanal, double wert) {
     return text(trennung::trennbar(wertText));
   if (kanal->art() == Kanalart::Information)
     return QString::number(wert, 'g', 6);
-  return QLocale(QLocale::German).toString(wert, 'f', 2);
+  return kanal->zahlText(wert);
 }
 
 QString html(const Angaben &a) {

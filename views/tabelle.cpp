@@ -13,7 +13,6 @@
 #include "dialogseam.h"
 #include "dozuzivging.h"
 #include "element.h"
-#include "export.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ QString zellText(const Spalte &s, double wert) {
     if (!text.isEmpty())
       return text;
   }
-  return s.ganzzahl ? ganzzahlText(wert) : Export::formatiereWert(wert);
+  return s.ganzzahl ? ganzzahlText(wert) : s.element->zahlText(wert);
 }
 
 // Wide enough for the header and the usual cells, set once before the rows

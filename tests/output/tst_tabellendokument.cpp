@@ -75,6 +75,7 @@ private slots:
   void theWholeDocument() {
     Logging l(3);
     Element *t = l.kanal(QStringLiteral("Kollektor"), QStringLiteral("°C"), 1, {12.5, N, 1234.567});
+    t->setTeiler(100);
     Element *p = l.kanal(QStringLiteral("Pumpe"), QString(), 0, {0, N, 1});
     p->addWertText({QStringLiteral("Aus"), 0});
     p->addWertText({QStringLiteral("An"), 1});
@@ -91,7 +92,7 @@ private slots:
         "<tr><td><center><span style=\" font-size:8pt;\">00:00:00</span></center></td>"
         "<td><center>12,50</center></td><td><center>Aus</center></td>" +
         "<tr><td><center><span style=\" font-size:8pt;\">00:10:00</span></center></td>"
-        "<td><center>1.234,57</center></td><td><center>An</center></td>" +
+        "<td><center>1234,57</center></td><td><center>An</center></td>" +
         "</tbody>";
     QCOMPARE(tabellendokument::html(l.angaben({t, p}, 0, 3)), erwartet);
 
@@ -137,36 +138,42 @@ private slots:
   void cellTexts_data() {
     QTest::addColumn<int>("typ");
     QTest::addColumn<QStringList>("texte"); // value texts for 0, 1, 2, ...
+    QTest::addColumn<double>("teiler");
     QTest::addColumn<double>("wert");
     QTest::addColumn<QString>("zelle");
-    QTest::newRow("a missing value") << 1 << QStringList{} << N << "Wert n.V.";
+    QTest::newRow("a missing value") << 1 << QStringList{} << 1.0 << N << "Wert n.V.";
     QTest::newRow("a missing value of a channel with value texts")
-        << 0 << QStringList{"Aus", "An"} << N << "Wert n.V.";
-    QTest::newRow("a measured value has two decimals in German format")
-        << 1 << QStringList{} << 1234.5 << "1.234,50";
-    QTest::newRow("a negative value rounds to two decimals") << 0 << QStringList{} << -3.456 << "-3,46";
-    QTest::newRow("a status channel without value texts has two decimals")
-        << 4 << QStringList{} << 2.0 << "2,00";
+        << 0 << QStringList{"Aus", "An"} << 1.0 << N << "Wert n.V.";
+    QTest::newRow("a divisor of 100 gives two decimals in German format")
+        << 1 << QStringList{} << 100.0 << 1234.5 << "1234,50";
+    QTest::newRow("a divisor of 10 gives one decimal, rounded")
+        << 0 << QStringList{} << 10.0 << -3.456 << "-3,5";
+    QTest::newRow("a divisor of 1 gives a whole number") << 1 << QStringList{} << 1.0 << 48.0 << "48";
+    QTest::newRow("a status channel without value texts has the divisor's decimals")
+        << 4 << QStringList{} << 1.0 << 2.0 << "2";
     QTest::newRow("an information channel's whole number has no decimals")
-        << 3 << QStringList{} << 4711.0 << "4711";
+        << 3 << QStringList{} << 1.0 << 4711.0 << "4711";
     QTest::newRow("an information channel keeps six significant digits")
-        << 3 << QStringList{} << 12.3456789 << "12.3457";
-    QTest::newRow("a value with a text shows the text") << 0 << QStringList{"Aus", "An"} << 1.0 << "An";
+        << 3 << QStringList{} << 1.0 << 12.3456789 << "12.3457";
+    QTest::newRow("a value with a text shows the text")
+        << 0 << QStringList{"Aus", "An"} << 1.0 << 1.0 << "An";
     QTest::newRow("a value without a text shows its number")
-        << 0 << QStringList{"Aus", "An"} << 2.0 << "2,00";
+        << 0 << QStringList{"Aus", "An"} << 1.0 << 2.0 << "2";
     QTest::newRow("a value text is text, not markup")
-        << 4 << QStringList{"<b>Störung</b>"} << 0.0 << "&lt;b&gt;Stö\u00adrung&lt;/b&gt;";
+        << 4 << QStringList{"<b>Störung</b>"} << 1.0 << 0.0 << "&lt;b&gt;Stö\u00adrung&lt;/b&gt;";
     QTest::newRow("a long value text may break between syllables")
-        << 4 << QStringList{"Solarbetrieb"} << 0.0 << "So\u00adlar\u00adbe\u00adtrieb";
+        << 4 << QStringList{"Solarbetrieb"} << 1.0 << 0.0 << "So\u00adlar\u00adbe\u00adtrieb";
   }
 
   void cellTexts() {
     QFETCH(int, typ);
     QFETCH(QStringList, texte);
+    QFETCH(double, teiler);
     QFETCH(double, wert);
     QFETCH(QString, zelle);
     Element e;
     e.setTyp(quint8(typ));
+    e.setTeiler(teiler);
     for (int i = 0; i < texte.size(); ++i)
       e.addWertText({texte[i], double(i)});
     QCOMPARE(tabellendokument::zellText(&e, wert), zelle);

@@ -716,14 +716,14 @@ private slots:
     QCOMPARE(tabelle->tagListe()->count(), 2);
     QCOMPARE(w->rowCount(), 1); // 23:59 has no value in the shown channels
     QCOMPARE(w->item(0, 0)->text(), QStringLiteral("23:58:00"));
-    QCOMPARE(w->item(0, 1)->text(), QStringLiteral("5,00"));
+    QCOMPARE(w->item(0, 1)->text(), QStringLiteral("5"));
 
     kind<QTabWidget>(d.get(), "tabWidget")->setCurrentIndex(0);
     d->onDataPointDiagrammDateTime(QDateTime(QDate(2024, 3, 2), QTime(0, 1)));
     QCOMPARE(d->aktuellerTab(), 2);
     QCOMPARE(tabelle->aktuellerTag(), QDate(2024, 3, 2));
     QCOMPARE(w->rowCount(), 2);
-    QCOMPARE(w->item(1, 2)->text(), QStringLiteral("12,00"));
+    QCOMPARE(w->item(1, 2)->text(), QStringLiteral("12"));
     QCOMPARE(w->item(1, 0)->background().color(), QColor(215, 215, 215));
 
     w->setRangeSelected(QTableWidgetSelectionRange(0, 1, 0, 1), true);

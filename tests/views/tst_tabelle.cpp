@@ -48,6 +48,7 @@ struct Logging {
     e->setBezeichnung(name);
     e->setEinheit(einheit);
     e->setTyp(quint8(typ));
+    e->setTeiler(100); // two decimals
     e->setIndex(int(elemente.size()));
     e->setRohwerte(w.get());
     werte.push_back(std::move(w));
@@ -140,27 +141,31 @@ private slots:
   void valueFormatsByType_data() {
     QTest::addColumn<int>("typ");
     QTest::addColumn<bool>("mitTexten");
+    QTest::addColumn<double>("teiler");
     QTest::addColumn<double>("wert");
     QTest::addColumn<QString>("text");
-    QTest::newRow("a measured value has two decimals in German format")
-        << 1 << false << 1234.567 << "1.234,57";
-    QTest::newRow("a negative value keeps its sign") << 1 << false << -3.5 << "-3,50";
-    QTest::newRow("an information channel is a whole number") << 3 << false << 41.6 << "42";
-    QTest::newRow("a status channel is a whole number") << 4 << false << 7.0 << "7";
-    QTest::newRow("a status shows its value text") << 4 << true << 1.0 << "Pumpe an";
-    QTest::newRow("a status of value 0 shows its value text") << 4 << true << 0.0 << "Pumpe aus";
-    QTest::newRow("a status without a value text shows its number") << 4 << true << 2.0 << "2";
-    QTest::newRow("a value text of another channel type") << 0 << true << 1.0 << "Pumpe an";
-    QTest::newRow("a missing value") << 4 << true << X << "Wert n.V.";
+    QTest::newRow("a divisor of 100 gives two decimals in German format")
+        << 1 << false << 100.0 << 1234.567 << "1234,57";
+    QTest::newRow("a divisor of 10 gives one decimal, the sign kept") << 1 << false << 10.0 << -3.5 << "-3,5";
+    QTest::newRow("a divisor of 1 gives a whole number") << 1 << false << 1.0 << 48.0 << "48";
+    QTest::newRow("an information channel is a whole number") << 3 << false << 10.0 << 41.6 << "42";
+    QTest::newRow("a status channel is a whole number") << 4 << false << 1.0 << 7.0 << "7";
+    QTest::newRow("a status shows its value text") << 4 << true << 1.0 << 1.0 << "Pumpe an";
+    QTest::newRow("a status of value 0 shows its value text") << 4 << true << 1.0 << 0.0 << "Pumpe aus";
+    QTest::newRow("a status without a value text shows its number") << 4 << true << 1.0 << 2.0 << "2";
+    QTest::newRow("a value text of another channel type") << 0 << true << 1.0 << 1.0 << "Pumpe an";
+    QTest::newRow("a missing value") << 4 << true << 1.0 << X << "Wert n.V.";
   }
 
   void valueFormatsByType() {
     QFETCH(int, typ);
     QFETCH(bool, mitTexten);
+    QFETCH(double, teiler);
     QFETCH(double, wert);
     QFETCH(QString, text);
     Logging l;
     Element *k = l.kanal("K", typ);
+    k->setTeiler(teiler);
     if (mitTexten) {
       k->addWertText({QStringLiteral("Pumpe aus"), 0});
       k->addWertText({QStringLiteral("Pumpe an"), 1});
