@@ -610,6 +610,9 @@ public:
 
     doc.ueberschrift(d.monatlich ? tr("Ausgänge pro Monat") : tr("Ausgänge pro Tag"));
     seitensatz::Tabelle pt;
+    // Narrow as it is, it runs in bands of half a month like the yield.
+    pt.nebeneinander = true;
+    pt.zeilenProBand = 16;
     pt.kopf.append(d.monatlich ? tr("Monat") : tr("Datum"));
     for (int k : d.r.ausgaenge) {
       pt.kopf.append(tr("%1 Stunden an").arg(d.e.kanaele[k].name));
