@@ -392,6 +392,11 @@ QImage XYChart::makeImage() {
   QPainter p(&image);
   draw(p);
   p.end();
+  // On an opaque background every pixel stays opaque: said so, a pixmap
+  // made of the image need not look at each pixel to find it out.
+  if (!ChartColor::isTransparent(m_background) &&
+      ChartColor::toQColor(m_background, Qt::white).alpha() == 255)
+    image.reinterpretAsFormat(QImage::Format_RGB32);
   return image;
 }
 
