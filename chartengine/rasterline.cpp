@@ -106,6 +106,8 @@ void ColumnFill::blend() {
   for (int i = 0; i < m_top.size(); ++i) {
     const int y0 = std::max(m_top[i], m_clip.top());
     const int y1 = std::min(m_bottom[i], m_clip.bottom());
+    if (y0 > y1)
+      continue;
     uchar *p = bits + qsizetype(y0) * stride + qsizetype(m_clip.left() + i) * 4;
     for (int y = y0; y <= y1; ++y, p += stride) {
       QRgb &d = *reinterpret_cast<QRgb *>(p);
