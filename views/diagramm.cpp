@@ -686,9 +686,10 @@ void Diagramm::bauen() {
 
 // --- printing and PDF -------------------------------------------------------
 
-void Diagramm::setDateiAngaben(const QString &name, const QString &bezeichnung) {
+void Diagramm::setDateiAngaben(const QString &name, const QString &bezeichnung, const QStringList &tage) {
   dateiName = name;
   bezeichnungLogging = bezeichnung;
+  dateiTage = tage;
 }
 
 bool Diagramm::druckbereit() const {
@@ -750,6 +751,7 @@ bool Diagramm::tabellenAngaben(tabellendokument::Angaben *angaben) {
     return false;
   }
   angaben->druckText = druckText;
+  angaben->dateiTage = dateiTage;
   return true;
 }
 
