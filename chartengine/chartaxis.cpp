@@ -4,6 +4,7 @@
 #include "charttime.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <cmath>
 
 namespace chart {
@@ -249,23 +250,49 @@ QString Axis::labelFor(double value, bool promoted, double step) const {
   return ChartFormat::formatNumber(value, decimals);
 }
 
+namespace {
+
+// The widest date label of each kind for a label font and locale.
+struct DateLabelWidths {
+  double month = 0, day = 0, time = 0, seconds = 0;
+};
+
+DateLabelWidths measureDateLabels(const TextStyle &style, const QLocale &locale) {
+  const auto breite = [&style](const QString &markup) { return RichText(markup, style).size().width(); };
+  const QString fett = QStringLiteral("<*font=bold*>");
+  // A two-digit day and hour, the longest month name of the locale.
+  const double probe = ChartTime::fromParts(2000, 12, 28, 23, 58, 58);
+  DateLabelWidths w;
+  for (int m = 1; m <= 12; ++m)
+    w.month = qMax(w.month, breite(fett + ChartFormat::monthText(ChartTime::fromParts(2000, m, 28), locale)));
+  // The second lines (the day below the first time of a day, the month
+  // below the first day of a month) stand under a few ticks only.
+  w.day = breite(ChartFormat::dayText(probe, locale));
+  w.time = qMax(breite(QStringLiteral("23:58")), breite(fett + ChartFormat::dayText(probe, locale)) / 2);
+  w.seconds = qMax(w.time, breite(QStringLiteral("23:58:58")));
+  return w;
+}
+
+// Measured once per font, size and locale (and thread): every layout of a
+// date axis needs them, and shaping a dozen texts costs more than the rest
+// of the axis.
+const DateLabelWidths &dateLabelWidths(const TextStyle &style, const QLocale &locale) {
+  thread_local QHash<QString, DateLabelWidths> known;
+  const QString key = style.font + u'|' + QString::number(style.size) + u'|' + locale.name();
+  auto it = known.constFind(key);
+  if (it == known.constEnd())
+    it = known.insert(key, measureDateLabels(style, locale));
+  return it.value();
+}
+
+} // namespace
+
 void Axis::layoutLocaleDates(double pixels) {
   using ChartTicks::DateStep;
   const double span = m_max - m_min;
-  const auto breite = [this](const QString &markup) { return RichText(markup, m_labelStyle).size().width(); };
   const QString fett = QStringLiteral("<*font=bold*>");
-  // The widest label of each kind: a two-digit day and hour, the longest
-  // month name of the locale.
-  const double probe = ChartTime::fromParts(2000, 12, 28, 23, 58, 58);
-  double monat = 0;
-  for (int m = 1; m <= 12; ++m)
-    monat = qMax(monat, breite(fett + ChartFormat::monthText(ChartTime::fromParts(2000, m, 28), m_locale)));
-  // The second lines (the day below the first time of a day, the month
-  // below the first day of a month) stand under a few ticks only.
-  const double tag = breite(ChartFormat::dayText(probe, m_locale));
-  const double zeit =
-      qMax(breite(QStringLiteral("23:58")), breite(fett + ChartFormat::dayText(probe, m_locale)) / 2);
-  const double sekunden = qMax(zeit, breite(QStringLiteral("23:58:58")));
+  const DateLabelWidths widths = dateLabelWidths(m_labelStyle, m_locale);
+  const double monat = widths.month, tag = widths.day, zeit = widths.time, sekunden = widths.seconds;
 
   DateStep step = ChartTicks::chooseDateStep(span, pixels, qMax(double(m_density), zeit + 10), m_minStep);
   if (step.unit == DateStep::Seconds && step.count < 60)

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QVector>
 
 namespace chart {
 
@@ -32,6 +33,31 @@ private:
   qsizetype m_stride;
   QRect m_clip;
   QRgb m_color;
+};
+
+// A translucent fill written straight into an image: each pixel column's
+// run of rows blended over what is there once (source over, as a painter's
+// aliased fill blends), however many runs reach that column. Runs are
+// gathered first with add(), then blend() writes them.
+class ColumnFill {
+public:
+  // image must be Format_ARGB32_Premultiplied or Format_RGB32; color not
+  // premultiplied, with its alpha.
+  ColumnFill(QImage &image, const QRect &clip, QRgb color);
+
+  // Rows y0 .. y1 (either order) of column x; outside the clip is left out.
+  void add(int x, int y0, int y1);
+  // The columns of a straight edge pair from (x0, top0, bottom0) to (x1,
+  // top1, bottom1): each column between them from the top edge's row to
+  // the bottom edge's, both ends included.
+  void trapezoid(int x0, int top0, int bottom0, int x1, int top1, int bottom1);
+  void blend();
+
+private:
+  QImage &m_image;
+  QRect m_clip;
+  QRgb m_color;                 // premultiplied
+  QVector<int> m_top, m_bottom; // per column of the clip; m_top > m_bottom: nothing
 };
 
 } // namespace chart

@@ -392,6 +392,11 @@ QImage XYChart::makeImage() {
   QPainter p(&image);
   draw(p);
   p.end();
+  // On an opaque background every pixel stays opaque: said so, a pixmap
+  // made of the image need not look at each pixel to find it out.
+  if (!ChartColor::isTransparent(m_background) &&
+      ChartColor::toQColor(m_background, Qt::white).alpha() == 255)
+    image.reinterpretAsFormat(QImage::Format_RGB32);
   return image;
 }
 
@@ -524,7 +529,10 @@ void XYChart::drawLayers(QPainter &p) {
       p.setClipRect(m_antialias ? QRectF(clip).translated(-0.5, -0.5) : QRectF(clip));
       const QColor color = ChartColor::toQColor(set.color(), ChartColor::paletteColor(dataSetIndex));
       if (layer.kind() == Layer::Kind::Band) {
-        drawBand(p, layer, set, s, color);
+        if (raster)
+          drawBandRaster(*raster, clip, color.rgba(), layer, set, s);
+        else
+          drawBand(p, layer, set, s, color);
         continue;
       }
       if (layer.kind() == Layer::Kind::Bar) {
@@ -626,6 +634,38 @@ void XYChart::drawBand(QPainter &p, Layer &layer, const DataSet &set, const Pixe
   }
   fuellen();
   p.restore();
+}
+
+void XYChart::drawBandRaster(QImage &image, const QRect &clip, QRgb color, Layer &layer, const DataSet &set,
+                             const PixelScale &s) {
+  const double *low = set.values();
+  const double *high = set.highValues();
+  const Visible vis = visibleRange(layer, set);
+  if (!low || !high || !vis.any)
+    return;
+  const auto gueltig = [](double v) { return std::isfinite(v) && v < 1e300; };
+  ColumnFill fill(image, clip, color);
+  // As the polygons of drawBand(): runs of points that have both edges, a
+  // lone point none.
+  struct Punkt {
+    int x, oben, unten;
+  };
+  Punkt vorher{0, 0, 0};
+  bool hatVorher = false;
+  for (qsizetype i = vis.first; i <= vis.last; ++i) {
+    if (!gueltig(low[i]) || !gueltig(high[i])) {
+      hatVorher = false;
+      continue;
+    }
+    const Punkt jetzt{s.column(layer.m_x ? layer.m_x[i] : double(i)),
+                      s.row(high[i] * set.scale() + set.offset()),
+                      s.row(low[i] * set.scale() + set.offset())};
+    if (hatVorher)
+      fill.trapezoid(vorher.x, vorher.oben, vorher.unten, jetzt.x, jetzt.oben, jetzt.unten);
+    vorher = jetzt;
+    hatVorher = true;
+  }
+  fill.blend();
 }
 
 void XYChart::drawBars(QPainter &p, Layer &layer, const DataSet &set, const PixelScale &s,

@@ -280,6 +280,9 @@ private:
   void drawRaster(QImage &image, const QRect &clip, QRgb color, const ReducedLine &line, bool step,
                   bool fast);
   void drawBand(QPainter &p, Layer &layer, const DataSet &set, const PixelScale &s, const QColor &color);
+  // The same straight into an image of ours: no painter, no threads.
+  void drawBandRaster(QImage &image, const QRect &clip, QRgb color, Layer &layer, const DataSet &set,
+                      const PixelScale &s);
   void drawBars(QPainter &p, Layer &layer, const DataSet &set, const PixelScale &s, const QColor &color);
   void drawYAxis(QPainter &p, Axis &axis, const PixelScale &s);
   void drawAxes(QPainter &p);

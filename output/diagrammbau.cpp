@@ -384,6 +384,20 @@ void tageFuellen(QVector<Tag> &tage, const QVector<int> &grenzen, const double *
   }
 }
 
+// The days of `tage` taken from the days of the whole logging; days before
+// or after it stay without values.
+void tageUebernehmen(QVector<Tag> &tage, const QVector<Tag> &alle) {
+  if (alle.isEmpty())
+    return;
+  const double erster = alle.first().anfang;
+  for (Tag &t : tage) {
+    // Both start at whole days: the difference is a whole number of days.
+    const qint64 d = qint64(std::llround((t.anfang - erster) / chart::ChartTime::SecondsPerDay));
+    if (d >= 0 && d < alle.size())
+      t = alle[d];
+  }
+}
+
 } // namespace
 
 QVector<Tag> tageswerte(const double *werte, const double *zeitachse, int n, double t0, double t1,
@@ -394,6 +408,41 @@ QVector<Tag> tageswerte(const double *werte, const double *zeitachse, int n, dou
   const double schritt = intervallSekunden > 0 ? intervallSekunden : intervall(zeitachse, n);
   tageFuellen(tage, tagesGrenzen(tage, zeitachse, n), werte, schritt);
   return tage;
+}
+
+QVector<Tag> Zusammenfassungen::tage(const double *werte, const double *zeitachse, int anzahl,
+                                     double intervallSekunden) {
+  if (!werte || !zeitachse || anzahl <= 0)
+    return {};
+  const auto it = tagesListe.constFind(werte);
+  if (it != tagesListe.constEnd() && it->zeitachse == zeitachse && it->anzahl == anzahl &&
+      it->schritt == intervallSekunden)
+    return it->tage;
+  if (rasterAchse != zeitachse || rasterAnzahl != anzahl) {
+    // The records ascend but for an hour repeated when the clock goes back,
+    // which stays in its day: the first and the last record give the days.
+    raster = leereTage(zeitachse[0], zeitachse[anzahl - 1]);
+    if (raster.size() > anzahl)
+      raster.clear();
+    grenzen = tagesGrenzen(raster, zeitachse, anzahl);
+    rasterAchse = zeitachse;
+    rasterAnzahl = anzahl;
+  }
+  if (raster.isEmpty())
+    return {};
+  Tage neu{zeitachse, anzahl, intervallSekunden, raster};
+  tageFuellen(neu.tage, grenzen, werte, intervallSekunden);
+  tagesListe.insert(werte, neu);
+  return neu.tage;
+}
+
+void Zusammenfassungen::leeren() {
+  liste.clear();
+  tagesListe.clear();
+  rasterAchse = nullptr;
+  rasterAnzahl = 0;
+  raster.clear();
+  grenzen.clear();
 }
 
 Tag tageswert(const Element *kanal, const double *zeitachse, int n, double t, double intervallSekunden) {
@@ -528,7 +577,7 @@ Ergebnis baue(const Eingabe &e) {
   // second.
   const double letzteSekunde = qMax(e.t0, e.t1 - 1);
   const QVector<Tag> tagesRaster = proTag ? leereTage(e.t0, letzteSekunde) : QVector<Tag>();
-  const QVector<int> grenzen = proTag ? tagesGrenzen(tagesRaster, e.zeitachse, anzahl) : QVector<int>();
+  QVector<int> grenzen; // where each day's records start, found when a channel's days are not kept
   const QVector<double> tagesX = tagesMitten(tagesRaster);
   QList<const Element *> baender;
   int eingaenge = 0;
@@ -542,7 +591,16 @@ Ergebnis baue(const Eingabe &e) {
     chart::DataSet *satz = nullptr;
     if (proTag) {
       QVector<Tag> tage = tagesRaster;
-      tageFuellen(tage, grenzen, werte, schritt);
+      const QVector<Tag> alle = e.zusammenfassungen
+                                    ? e.zusammenfassungen->tage(werte, e.zeitachse, anzahl, schritt)
+                                    : QVector<Tag>();
+      if (!alle.isEmpty()) {
+        tageUebernehmen(tage, alle);
+      } else {
+        if (grenzen.isEmpty())
+          grenzen = tagesGrenzen(tagesRaster, e.zeitachse, anzahl);
+        tageFuellen(tage, grenzen, werte, schritt);
+      }
       QVector<double> a(tage.size(), KeinWert), b(tage.size(), KeinWert), c(tage.size(), KeinWert);
       for (int d = 0; d < tage.size(); ++d) {
         if (!tage[d].hatWerte)

@@ -81,16 +81,35 @@ struct Satzbereich {
 };
 Satzbereich satzbereich(const double *zeitachse, int n, double t0, double t1);
 
-// One LineSummary per channel's value array, built on first use and reused
-// by every later build of the same logging; leeren() when the logging goes.
+// One LineSummary and the days of each channel's value array, built on
+// first use and reused by every later build of the same logging; leeren()
+// when the logging goes.
 class Zusammenfassungen {
 public:
   std::shared_ptr<const chart::LineSummary> fuer(const double *werte, qsizetype anzahl);
-  void leeren() { liste.clear(); }
+  // The days of the values from the day of the first record to the day of
+  // the last one (tageswerte() of the whole logging). Built again when the
+  // time axis, the number of records or the interval differ from the last
+  // time. Empty when not kept: a logging of more days than records.
+  QVector<Tag> tage(const double *werte, const double *zeitachse, int anzahl, double intervallSekunden);
+  void leeren();
   int groesse() const { return int(liste.size()); }
 
 private:
   QHash<const double *, std::shared_ptr<const chart::LineSummary>> liste;
+  struct Tage {
+    const double *zeitachse = nullptr;
+    int anzahl = 0;
+    double schritt = 0;
+    QVector<Tag> tage;
+  };
+  QHash<const double *, Tage> tagesListe;
+  // The logging's days without values and where their records start,
+  // shared by all channels of one time axis.
+  const double *rasterAchse = nullptr;
+  int rasterAnzahl = 0;
+  QVector<Tag> raster;
+  QVector<int> grenzen;
 };
 
 // Sizes of lines and texts and where the plots lie: the screen's, or the

@@ -4,6 +4,7 @@
 #include "charttime.h"
 #include "xychart.h"
 
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QtTest>
 #include <cmath>
@@ -61,6 +62,8 @@ private slots:
   void summaryServesOnlyValuesItCovers_data();
   void summaryServesOnlyValuesItCovers();
   void missingValuesBreakLineAndStayOutOfRange();
+  void bandsTintBetweenTheirEdgesOnce_data();
+  void bandsTintBetweenTheirEdgesOnce();
   void hotSpotsFollowTitleFormat();
   void fastHotSpotsAreFewPerColumn();
   void absurdInputStaysBounded_data();
@@ -289,6 +292,66 @@ void TestChartLines::missingValuesBreakLineAndStayOutOfRange() {
   QCOMPARE(empty.yAxis().minValue(), 0.0);
   QCOMPARE(empty.yAxis().maxValue(), 10.0);
   QCOMPARE(empty.imageMap(QString(), QStringLiteral("title='{value}'")).count(), 0);
+}
+
+void TestChartLines::bandsTintBetweenTheirEdgesOnce_data() {
+  QTest::addColumn<double>("x");
+  QTest::addColumn<double>("y");
+  QTest::addColumn<int>("tints"); // how often a band's colour lies over the white there
+  // Band A from 20 to 60 at x 0..4, 6 and 8..10 (5 and 7 missing), band B
+  // from 50 to 80 everywhere.
+  QTest::newRow("inside a band") << 1.5 << 30.0 << 1;
+  QTest::newRow("where two pieces of a band meet") << 2.0 << 30.0 << 1;
+  QTest::newRow("where two bands lie over each other") << 9.5 << 55.0 << 2;
+  QTest::newRow("above every band") << 1.5 << 90.0 << 0;
+  QTest::newRow("a missing point breaks the band") << 4.5 << 30.0 << 0;
+  QTest::newRow("a lone point between missing ones is not filled") << 6.0 << 30.0 << 0;
+}
+
+void TestChartLines::bandsTintBetweenTheirEdgesOnce() {
+  QFETCH(double, x);
+  QFETCH(double, y);
+  QFETCH(int, tints);
+  QVector<double> xs, lowA, highA, lowB, highB;
+  for (int i = 0; i <= 10; ++i) {
+    const bool fehlt = i == 5 || i == 7;
+    xs << i;
+    lowA << (fehlt ? Missing : 20);
+    highA << (fehlt ? Missing : 60);
+    lowB << 50;
+    highB << 80;
+  }
+  const unsigned farbe = ChartColor::bandColor(0x3366cc);
+  XYChart chart(400, 200, 0xffffff);
+  chart.setPlotArea(40, 10, 300, 150, ChartColor::Transparent, ChartColor::Transparent,
+                    ChartColor::Transparent);
+  Layer &layer = chart.addBandLayer();
+  layer.addBandSet(lowA, highA, farbe);
+  layer.addBandSet(lowB, highB, farbe);
+  layer.setXData(xs);
+  chart.xAxis().setLinearScale(0, 10);
+  chart.yAxis().setLinearScale(0, 100);
+  // The colour after `n` tints: the painter's own blending.
+  const auto getoent = [&](int n) {
+    QImage e(1, 1, QImage::Format_ARGB32_Premultiplied);
+    e.fill(Qt::white);
+    QPainter p(&e);
+    for (int i = 0; i < n; ++i)
+      p.fillRect(0, 0, 1, 1, ChartColor::toQColor(farbe, Qt::black));
+    p.end();
+    return e.pixel(0, 0);
+  };
+  // The chart's own image is blended into directly; another format goes
+  // through the painter's polygons. Both show the same inside the bands.
+  QImage direkt = chart.makeImage();
+  QImage gemalt(400, 200, QImage::Format_ARGB32);
+  gemalt.fill(Qt::white);
+  QPainter p(&gemalt);
+  chart.draw(p);
+  p.end();
+  const QPoint punkt(40 + qRound(x * 299 / 10), 10 + qRound((100 - y) * 149 / 100));
+  QCOMPARE(QString::number(direkt.pixel(punkt), 16), QString::number(getoent(tints), 16));
+  QCOMPARE(QString::number(gemalt.pixel(punkt), 16), QString::number(getoent(tints), 16));
 }
 
 void TestChartLines::hotSpotsFollowTitleFormat() {

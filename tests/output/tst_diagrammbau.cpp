@@ -132,6 +132,8 @@ private slots:
   void legendWidths();
   void hotSpotTitlesFollowTheViewersFormat();
   void summariesChangeNoPixel();
+  void keptDaysChangeNoPixel_data();
+  void keptDaysChangeNoPixel();
   void yRangeOfAZoomRectangleIsKeptExactly();
   void inputsGetAnAxisPerUnit_data();
   void inputsGetAnAxisPerUnit();
@@ -508,6 +510,74 @@ void TestDiagrammbau::summariesChangeNoPixel() {
   baue(e);
   QCOMPARE(z.groesse(), 2);
   QCOMPARE(z.fuer(l.werte[0]->constData(), l.zeit.size()), erste);
+}
+
+void TestDiagrammbau::keptDaysChangeNoPixel_data() {
+  QTest::addColumn<double>("t0");
+  QTest::addColumn<double>("t1");
+  QTest::addColumn<int>(
+      "before"); // 0: nothing kept yet, 1: the days of the whole logging, 2: of another time axis
+  QTest::addColumn<int>("records"); // of the logging's records; 0: all
+  // Ten-minute records from 1 October to 29 November, the wall clock back
+  // an hour on 29 October.
+  QTest::newRow("a window inside the logging") << tag(2023, 10, 5) << tag(2023, 11, 20) + 5000 << 0 << 0;
+  QTest::newRow("a window reaching before and past the logging")
+      << tag(2023, 9, 10) << tag(2023, 12, 24) << 0 << 0;
+  QTest::newRow("a window that ends inside the day of the clock change")
+      << tag(2023, 10, 1) + 7000 << tag(2023, 10, 29) + 3 * 3600 << 0 << 0;
+  QTest::newRow("days kept for more records are not taken for fewer")
+      << tag(2023, 10, 1) << tag(2023, 11, 30) << 1 << 3000;
+  QTest::newRow("days kept for another time axis are not taken")
+      << tag(2023, 10, 1) << tag(2023, 11, 30) << 2 << 0;
+}
+
+void TestDiagrammbau::keptDaysChangeNoPixel() {
+  QFETCH(double, t0);
+  QFETCH(double, t1);
+  QFETCH(int, before);
+  QFETCH(int, records);
+  Logging l = Logging::ab(QDateTime(QDate(2023, 10, 1), QTime(0, 0)), 60 * 144, 600);
+  const int zurueck = int((tag(2023, 10, 29) + 3 * 3600 - tag(2023, 10, 1)) / 600);
+  for (int i = 0; i < l.zeit.size(); ++i)
+    l.zeit[i] = tag(2023, 10, 1) + 600.0 * i - (i >= zurueck ? 3600 : 0);
+  l.kanal(QStringLiteral("Kollektor"), true, 0xcc6600,
+          [](int i) { return i % 997 == 0 ? KeinWert : 20 + 40 * std::sin(i / 23.0) + i % 144 / 10.0; });
+  l.kanal(QStringLiteral("Speicher"), true, 0x0066cc,
+          [](int i) { return i / 144 == 12 ? KeinWert : i % 288; });
+  l.kanal(QStringLiteral("Pumpe"), false, 0x00aa00, [](int i) { return i % 144 < i / 144 ? 100.0 : 0.0; });
+  Eingabe e = l.eingabe(t0, t1);
+  Zusammenfassungen z;
+  e.zusammenfassungen = &z;
+  QVector<double> andereAchse = l.zeit;
+  if (before == 1) {
+    baue(e);
+    e.anzahl = records;
+  } else if (before == 2) {
+    for (double &t : andereAchse)
+      t -= 3 * 86400.0;
+    baue(e);
+    e.zeitachse = andereAchse.constData();
+  }
+  Ergebnis mit = baue(e);
+  QVERIFY(mit.tageswerte);
+  const QImage bildMit = bild(mit, QSize(1200, 700));
+  e.zusammenfassungen = nullptr;
+  Ergebnis ohne = baue(e);
+  QCOMPARE(bildMit, bild(ohne, QSize(1200, 700)));
+  // The day values themselves, not only as far as pixels show them.
+  for (chart::XYChart *c : {mit.oben.get(), mit.unten.get()}) {
+    chart::XYChart *o = c == mit.oben.get() ? ohne.oben.get() : ohne.unten.get();
+    for (int a = 0; a < c->layerCount(); ++a)
+      for (int k = 0; k < c->layer(a).dataSetCount(); ++k) {
+        const chart::DataSet &x = c->layer(a).dataSet(k), &y = o->layer(a).dataSet(k);
+        QCOMPARE(x.count(), y.count());
+        for (int d = 0; d < x.count(); ++d) {
+          QCOMPARE(x.values()[d], y.values()[d]);
+          if (x.highValues())
+            QCOMPARE(x.highValues()[d], y.highValues()[d]);
+        }
+      }
+  }
 }
 
 void TestDiagrammbau::yRangeOfAZoomRectangleIsKeptExactly() {
