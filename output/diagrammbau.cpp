@@ -685,6 +685,12 @@ Ergebnis baue(const Eingabe &e) {
     hauptHoehe = qMax(20, plotHoeheOben - weitere * (bandHoehe + luecke));
     oben.yAxis().setZone(0, hauptHoehe);
   }
+  // The rows of an axis' zone below the plot's top: the main zone for the
+  // left and the right axis, a band for each further one.
+  const auto zoneOben = [&](int a) {
+    return a < 2 ? 0 : hauptHoehe + luecke + (a - 2) * (bandHoehe + luecke);
+  };
+  const auto zoneHoehe = [&](int a) { return a < 2 ? hauptHoehe : bandHoehe; };
   for (int a = 1; a < achsen; ++a) {
     chart::Axis &achse = oben.addYAxis();
     achse.setLabelStyle(QStringLiteral("arial.ttf"), e.stil.achsenSchrift);
@@ -695,7 +701,7 @@ Ergebnis baue(const Eingabe &e) {
       achse.setTitle(mitEinheit(eingaengeText, r.einheiten.value(a)), QStringLiteral("arialbd.ttf"),
                      e.stil.titelSchrift);
     } else {
-      achse.setZone(hauptHoehe + luecke + (a - 2) * (bandHoehe + luecke), bandHoehe);
+      achse.setZone(zoneOben(a), zoneHoehe(a));
       // A band is too low for more than its unit.
       achse.setTitle(r.einheiten.value(a), QStringLiteral("arialbd.ttf"), e.stil.titelSchrift);
     }
@@ -711,6 +717,11 @@ Ergebnis baue(const Eingabe &e) {
   unten.yAxis().setLinearScale(-2, untenMax);
   if (e.yManuell)
     oben.yAxis().setLinearScale(e.yMin, e.yMax);
+  for (int a = 1; a < achsen; ++a) {
+    const auto fest = e.yWeitere.constFind(r.einheiten.value(a));
+    if (fest != e.yWeitere.constEnd() && fest->first < fest->second)
+      oben.yAxis(a).setLinearScale(fest->first, fest->second);
+  }
 
   // The band marks, below the data.
   QList<chart::Mark *> markenLinien;
@@ -736,6 +747,16 @@ Ergebnis baue(const Eingabe &e) {
   r.yMin = oben.yAxis().minValue();
   r.yMax = oben.yAxis().maxValue();
   r.hauptZone = QRect(st.plotLinks, st.plotObenOben, plotBreite, hauptHoehe);
+  for (int a = 0; a < achsen || a == 0; ++a) {
+    const chart::Axis &achse = oben.yAxis(a);
+    DiagrammFenster::YAchse y;
+    y.einheit = r.einheiten.value(a);
+    y.oben = double(zoneOben(a)) / qMax(1, plotHoeheOben);
+    y.unten = double(zoneOben(a) + zoneHoehe(a)) / qMax(1, plotHoeheOben);
+    y.min = achse.minValue();
+    y.max = achse.maxValue();
+    r.yAchsen.append(y);
+  }
   return r;
 }
 

@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "chartgeometrie.h"
+#include "diagrammfenster.h"
 #include "imagemap.h"
 #include "linesummary.h"
 #include "xychart.h"
@@ -140,6 +141,7 @@ struct Eingabe {
   QVector<QPair<double, double>> schattierungen; // spans (chart time) shaded in both plots
   bool yManuell = false;                         // the upper y axis runs exactly yMin .. yMax
   double yMin = 0, yMax = 0;
+  DiagrammFenster::YBereiche yWeitere; // the right axis and the bands: fixed ranges by unit
   Stil stil;
   Zusammenfassungen *zusammenfassungen = nullptr; // may be null (no summaries)
   bool rohdaten = false; // long windows too show every record (the envelope), not the days
@@ -167,6 +169,7 @@ struct Ergebnis {
   QStringList einheiten;     // the upper chart's axes: their units, index as DataSet::yAxisIndex
   QRect hauptZone;           // the left (and right) axis' rows in the upper chart: the whole plot, or
                              // less where bands of further units lie below it (yMin..yMax spans this)
+  QVector<DiagrammFenster::YAchse> yAchsen; // the upper axes as drawn, index as DataSet::yAxisIndex
   QList<LegendenEintrag> legendeOben, legendeUnten;
 };
 

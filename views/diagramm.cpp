@@ -602,6 +602,7 @@ diagrammbau::Eingabe Diagramm::fensterEingabe() {
   if (zeitfenster.markerAn)
     e.markerZeit = chart::ChartTime::fromDateTime(zeitfenster.markerZeit);
   e.yManuell = zeitfenster.yFuerBau(&e.yMin, &e.yMax);
+  e.yWeitere = zeitfenster.yWeitereFuerBau();
   e.schattierungen = schattierungen;
   e.zusammenfassungen = &zusammenfassungen;
   e.rohdaten = rohdaten;
@@ -667,6 +668,7 @@ void Diagramm::bauen() {
   }
   if (!e.yManuell)
     zeitfenster.yGelesen(r.yMin, r.yMax);
+  zeitfenster.yAchsenGelesen(r.yAchsen);
   if (live->hatKanaele() && r.liveBereich.isValid()) {
     live->setGeometry(r.liveBereich);
     live->show();

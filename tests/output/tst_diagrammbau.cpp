@@ -4,6 +4,7 @@
 
 #include <QtTest>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "chartformat.h"
@@ -135,6 +136,8 @@ private slots:
   void yRangeOfAZoomRectangleIsKeptExactly();
   void inputsGetAnAxisPerUnit_data();
   void inputsGetAnAxisPerUnit();
+  void aZoomRectangleZoomsTheZoneItLiesIn_data();
+  void aZoomRectangleZoomsTheZoneItLiesIn();
   void daysOfAChannel_data();
   void daysOfAChannel();
   void longWindowsAreDrawnPerDay_data();
@@ -588,6 +591,79 @@ void TestDiagrammbau::inputsGetAnAxisPerUnit() {
   }
   // The lower chart's plot keeps the width of the upper one.
   QCOMPARE(r.geoUnten.plotBreite, r.geoOben.plotBreite);
+}
+
+void TestDiagrammbau::aZoomRectangleZoomsTheZoneItLiesIn_data() {
+  QTest::addColumn<int>("zone");   // 0 the main zone, from 2 the band of that axis
+  QTest::addColumn<double>("von"); // the rectangle's top and bottom edge, as parts of the zone's height
+  QTest::addColumn<double>("bis");
+  QTest::addColumn<double>("zoomVon"); // the part of the zone whose values the new range spans
+  QTest::addColumn<double>("zoomBis");
+  QTest::newRow("a rectangle in the main zone zooms the left and the right axis over that zone")
+      << 0 << 0.25 << 0.75 << 0.25 << 0.75;
+  QTest::newRow("a rectangle in a further unit's band zooms that band alone")
+      << 2 << 0.2 << 0.6 << 0.2 << 0.6;
+  QTest::newRow("a rectangle in the last band zooms that band alone") << 3 << 0.1 << 0.9 << 0.1 << 0.9;
+  QTest::newRow("a rectangle reaching above a band zooms the band over its own rows")
+      << 3 << -0.3 << 0.5 << 0.0 << 0.5;
+}
+
+// Four units: the left and the right axis share the main zone, two bands
+// lie below it. A zoom rectangle as the viewer reports it (the plot's height
+// over its edges' rows) zooms the axes of the zone it lies in, over that
+// zone's rows; every other axis keeps its range.
+void TestDiagrammbau::aZoomRectangleZoomsTheZoneItLiesIn() {
+  QFETCH(int, zone);
+  QFETCH(double, von);
+  QFETCH(double, bis);
+  QFETCH(double, zoomVon);
+  QFETCH(double, zoomBis);
+  Logging l = Logging::ab(QDateTime(QDate(2023, 6, 14), QTime(0, 0)), 1440);
+  const QStringList units{"°C", "°C", "W", "l/h", "bar"};
+  const QHash<QString, double> hoehe{{"°C", 60}, {"W", 2500}, {"l/h", 400}, {"bar", 3}};
+  for (int i = 0; i < units.size(); ++i) {
+    const double h = hoehe.value(units[i]);
+    l.kanal(
+        QStringLiteral("Kanal %1").arg(i), true, 0x102030 * unsigned(i + 1),
+        [h](int k) { return h * (k % 100) / 100.0; }, 1, 1, units[i]);
+  }
+  Eingabe e = l.eingabe(tag(2023, 6, 14), tag(2023, 6, 15));
+  const Ergebnis vorher = baue(e);
+  QCOMPARE(vorher.einheiten, (QStringList{"°C", "W", "l/h", "bar"}));
+  QCOMPARE(vorher.yAchsen.size(), 4);
+
+  DiagrammFenster f;
+  f.yGelesen(vorher.yMin, vorher.yMax);
+  f.yAchsenGelesen(vorher.yAchsen);
+  const double plotHoehe = vorher.geoOben.plotHoehe;
+  const chart::Axis &achse = vorher.oben->yAxis(zone);
+  const double zoneOben = zone == 0 ? 0 : achse.zoneTop();
+  const double zoneHoehe = zone == 0 ? vorher.hauptZone.height() : achse.zoneHeight();
+  QVERIFY(zoneHoehe > 10 && zoneOben + zoneHoehe <= plotHoehe);
+  const double oben = zoneOben + von * zoneHoehe, unten = zoneOben + bis * zoneHoehe;
+  f.zoomRechteck(plotHoehe / unten, plotHoehe / oben, std::numeric_limits<double>::infinity(), 1);
+  e.yManuell = f.yFuerBau(&e.yMin, &e.yMax);
+  e.yWeitere = f.yWeitereFuerBau();
+  QCOMPARE(e.yManuell, zone == 0);
+  const Ergebnis nachher = baue(e);
+
+  for (int a = 0; a < 4; ++a) {
+    const DiagrammFenster::YAchse &alt = vorher.yAchsen[a], &neu = nachher.yAchsen[a];
+    QCOMPARE(neu.oben, alt.oben);
+    QCOMPARE(neu.unten, alt.unten);
+    const bool gezoomt = zone == 0 ? a < 2 : a == zone;
+    const double spanne = alt.max - alt.min;
+    const double min = gezoomt ? alt.max - spanne * zoomBis : alt.min;
+    const double max = gezoomt ? alt.max - spanne * zoomVon : alt.max;
+    QVERIFY2(qAbs(neu.min - min) < 1e-9 * spanne && qAbs(neu.max - max) < 1e-9 * spanne,
+             qPrintable(QStringLiteral("axis %1 (%2): %3 .. %4, expected %5 .. %6")
+                            .arg(a)
+                            .arg(alt.einheit)
+                            .arg(neu.min)
+                            .arg(neu.max)
+                            .arg(min)
+                            .arg(max)));
+  }
 }
 
 void TestDiagrammbau::daysOfAChannel_data() {
