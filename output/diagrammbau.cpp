@@ -457,13 +457,41 @@ QVector<unsigned> zeichenFarben(const QVector<Element *> &kanaele) {
 
 namespace {
 
-QList<LegendenEintrag> legendenEintraege(chart::XYChart &c) {
+// The channels of a legend in its order: the drawn ones of that side
+// (inputs above, outputs below) in the view's order, each hidden one before
+// the first listed one with a higher channel index.
+QVector<const Element *> legendenKanaele(const Eingabe &e, bool eingaenge) {
+  // A data set without a name has no row.
+  QVector<const Element *> r;
+  for (const Element *k : e.kanaele)
+    if (k->getEingang() == eingaenge && !datenSatzName(k).isEmpty())
+      r.append(k);
+  for (const Element *h : e.ausgeblendet) {
+    if (!h || h->getEingang() != eingaenge || datenSatzName(h).isEmpty() || e.kanaele.contains(h) ||
+        r.contains(h))
+      continue;
+    const auto danach =
+        std::find_if(r.begin(), r.end(), [h](const Element *k) { return k->getIndex() > h->getIndex(); });
+    r.insert(danach, h);
+  }
+  return r;
+}
+
+// Lists the hidden channels among the drawn ones of a legend.
+void ausgeblendeteEintragen(chart::Legend &legende, const QVector<const Element *> &reihe, const Eingabe &e) {
+  for (int i = 0; i < reihe.size(); ++i)
+    if (e.ausgeblendet.contains(reihe[i]))
+      legende.addInactiveEntry(i, datenSatzName(reihe[i]), reihe[i]->getFarbe().rgb() & 0xffffffu);
+}
+
+QList<LegendenEintrag> legendenEintraege(chart::XYChart &c, const QVector<const Element *> &reihe) {
   QList<LegendenEintrag> r;
   chart::Legend *l = c.legend();
   if (!l)
     return r;
   for (int i = 0; i < l->entryCount(); ++i)
-    r.append(LegendenEintrag{l->entryRect(i), l->entryName(i), l->entryShortened(i)});
+    r.append(LegendenEintrag{l->entryRect(i), l->entryName(i), l->entryShortened(i), reihe.value(i),
+                             l->entryInactive(i)});
   return r;
 }
 
@@ -585,6 +613,9 @@ Ergebnis baue(const Eingabe &e) {
   chart::Legend &legendeUnten = unten.addLegend(0, 0, true, QString(), e.stil.legendenSchrift);
   legendeOben.setReverse();
   legendeUnten.setReverse();
+  const QVector<const Element *> reiheOben = legendenKanaele(e, true), reiheUnten = legendenKanaele(e, false);
+  ausgeblendeteEintragen(legendeOben, reiheOben, e);
+  ausgeblendeteEintragen(legendeUnten, reiheUnten, e);
   oben.layoutLegend();
   unten.layoutLegend();
   // The widths are the screen's at its 10-point legend; a larger legend
@@ -616,8 +647,8 @@ Ergebnis baue(const Eingabe &e) {
   const int liveOben = 10 + legendeOben.height() + 10;
   const int liveUnten = hoeheOben + untenLegendeOben - 11;
   r.liveBereich = QRect(w - legende, liveOben, legende, qMax(0, liveUnten - liveOben));
-  r.legendeOben = legendenEintraege(oben);
-  r.legendeUnten = legendenEintraege(unten);
+  r.legendeOben = legendenEintraege(oben, reiheOben);
+  r.legendeUnten = legendenEintraege(unten, reiheUnten);
 
   // Plot areas; a right axis takes as much room as the left one.
   const Stil &st = e.stil;

@@ -145,14 +145,20 @@ struct Eingabe {
   Stil stil;
   Zusammenfassungen *zusammenfassungen = nullptr; // may be null (no summaries)
   bool rohdaten = false; // long windows too show every record (the envelope), not the days
+  // Channels hidden from the chart but still listed in its legends, greyed
+  // and struck through, each at its place by channel index
+  // (Element::getIndex) among the drawn ones; drawn nowhere.
+  QVector<Element *> ausgeblendet;
 };
 
-// A legend entry: its row in its chart, the full text and whether the
-// drawn one is shortened (then a tooltip shows the full one).
+// A legend entry: its row in its chart, the full text, whether the drawn
+// one is shortened (then a tooltip shows the full one) and its channel.
 struct LegendenEintrag {
   QRect bereich;
   QString text;
   bool gekuerzt = false;
+  const Element *kanal = nullptr;
+  bool ausgeblendet = false; // one of Eingabe::ausgeblendet
 };
 
 struct Ergebnis {

@@ -145,6 +145,7 @@ private slots:
   void drawnColoursAreDistinct_data();
   void drawnColoursAreDistinct();
   void shortenedLegendNamesKeepTheirFullText();
+  void hiddenChannelsStayInTheLegendAtTheirPlace();
   void valueLabelsFollowTheLocale();
 };
 
@@ -816,6 +817,36 @@ void TestDiagrammbau::shortenedLegendNamesKeepTheirFullText() {
   // The rows lie in the legend, one below the other.
   QVERIFY(r.legendeOben[0].bereich.bottom() < r.legendeOben[1].bereich.top());
   QCOMPARE(r.legendeOben[0].bereich.left(), r.oben->legend()->left());
+}
+
+// Channels hidden from the chart are listed greyed in the legend of their
+// side, in the channels' order, and drawn nowhere.
+void TestDiagrammbau::hiddenChannelsStayInTheLegendAtTheirPlace() {
+  Logging l = Logging::ab(QDateTime(QDate(2023, 6, 14), QTime(0, 0)), 1440);
+  Element *a = l.kanal(
+      QStringLiteral("A"), true, 0xff0000, [](int i) { return i % 50; }, 1, 1, QString());
+  Element *b = l.kanal(
+      QStringLiteral("B"), true, 0x00ff00, [](int i) { return i % 70; }, 1, 1, QString());
+  Element *c = l.kanal(
+      QStringLiteral("C"), true, 0x0000ff, [](int i) { return i % 30; }, 1, 1, QString());
+  Element *p = l.kanal(
+      QStringLiteral("P"), false, 0x808000, [](int i) { return i % 2 ? 100 : 0; }, 1, 1, QString());
+  Eingabe e = l.eingabe(tag(2023, 6, 14), tag(2023, 6, 15));
+  e.kanaele = {a, c};
+  e.ausgeblendet = {p, b};
+  const Ergebnis r = baue(e);
+  QCOMPARE(r.legendeOben.size(), 3);
+  const QVector<const Element *> oben{r.legendeOben[0].kanal, r.legendeOben[1].kanal, r.legendeOben[2].kanal};
+  QCOMPARE(oben, (QVector<const Element *>{a, b, c}));
+  QCOMPARE(r.legendeOben[1].text, QStringLiteral("B"));
+  QVERIFY(!r.legendeOben[0].ausgeblendet && r.legendeOben[1].ausgeblendet && !r.legendeOben[2].ausgeblendet);
+  QVERIFY(r.legendeOben[0].bereich.bottom() < r.legendeOben[1].bereich.top());
+  QCOMPARE(r.legendeUnten.size(), 1);
+  QCOMPARE(r.legendeUnten[0].kanal, p);
+  QVERIFY(r.legendeUnten[0].ausgeblendet);
+  // Drawn: A and C above, nothing below.
+  QCOMPARE(r.oben->layer(0).dataSetCount(), 2);
+  QCOMPARE(r.ausgaenge, 0);
 }
 
 void TestDiagrammbau::valueLabelsFollowTheLocale() {
