@@ -452,6 +452,8 @@ QString MainWindow::helpPage() const {
     return QStringLiteral("tabelle2.html");
   case 3:
     return QStringLiteral("kanaelekonfigurieren.html");
+  case 5:
+    return QStringLiteral("diagramm.html#befunde");
   default:
     return QStringLiteral("diagramm.html");
   }

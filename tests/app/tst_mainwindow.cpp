@@ -587,6 +587,8 @@ void MainWindowTest::helpPage_data() {
   QTest::newRow("Tabelle") << "de" << 2 << "tabelle2.html";
   QTest::newRow("Auswahl") << "de" << 3 << "kanaelekonfigurieren.html";
   QTest::newRow("Regler-Informationen") << "de" << 4 << "diagramm.html";
+  QTest::newRow("Befunde") << "de" << 5 << "diagramm.html#befunde";
+  QTest::newRow("English Befunde") << "en" << 5 << "diagramm.html#befunde";
 }
 
 void MainWindowTest::helpPage() {

@@ -320,6 +320,13 @@ private slots:
     QCOMPARE(bereich->currentText(), QStringLiteral("Gesamtes Logging"));
     QCOMPARE(a.tagListe()->currentText(), QStringLiteral("01.05.2024"));
     QCOMPARE(tag.size(), 1);
+
+    // A finding shown from its list: the range names the window it opened.
+    a.d.zeigeFenster(QDateTime(QDate(2024, 5, 12), QTime(6, 0)), QDateTime(QDate(2024, 5, 12), QTime(8, 0)));
+    QTRY_COMPARE(a.d.bauAnzahl(), 6);
+    QCOMPARE(bereich->currentData().toInt(), -1);
+    QCOMPARE(bereich->currentText(), DiagrammFenster::spanneText(a.d.fenster().spanne));
+    QCOMPARE(a.tagListe()->currentText(), QStringLiteral("12.05.2024"));
   }
 
   // A click on a legend entry hides its channel, as the context menu does;
