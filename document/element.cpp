@@ -28,6 +28,34 @@ Element::~Element() {
   delete[] zeitachse;
 }
 
+std::unique_ptr<Element> Element::abbild() const {
+  auto k = std::make_unique<Element>();
+  k->layer = layer;
+  k->inGruppe = inGruppe;
+  k->eingang = eingang;
+  k->gruppeSichtbar = gruppeSichtbar;
+  k->aktiv = aktiv;
+  k->rohwerte = rohwerte;
+  k->warnung = warnung;
+  k->datenSatzIndex = datenSatzIndex;
+  k->rgbWert = rgbWert;
+  k->farbeGewaehlt = farbeGewaehlt;
+  k->einheit = einheit;
+  k->gruppenNamen = gruppenNamen;
+  k->wertTexte = wertTexte;
+  k->gruppenIds = gruppenIds;
+  k->zeitstempel = zeitstempel;
+  k->farbe = farbe;
+  k->bezeichnung = bezeichnung;
+  k->teiler = teiler;
+  k->index = index;
+  k->typ = typ;
+  k->rolle = rolle;
+  k->rolleGesetzt = rolleGesetzt;
+  k->anzahlWerte = anzahlWerte;
+  return k;
+}
+
 void Element::erzeugeWidgets() {
   if (!kanalCheckBoxen.isEmpty())
     return;

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
+#include <memory>
 
 #include "kanalart.h"
 #include "rolle.h"
@@ -42,6 +43,13 @@ class Element : public QWidget {
 public:
   explicit Element(QWidget *parent = nullptr);
   ~Element() override;
+
+  // A copy of the channel as the outputs read it (name, unit, colour, type,
+  // divisor, role, value texts, on/off and group state), without row widgets
+  // and group buttons. It shares the document's values and time stamps,
+  // which stay as long as the document, and owns no time axis. Made on the
+  // GUI thread for work elsewhere, which then never sees the user's edits.
+  std::unique_ptr<Element> abbild() const;
 
   // Builds the row widgets once: one set per attached group button, or one set
   // when the channel is in no group. Call after the definition was applied and

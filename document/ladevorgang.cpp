@@ -203,6 +203,21 @@ void Ladevorgang::informationenLesen(Dozuzivging *plugin) {
   informationen = plugin ? plugin->Informationen() : QList<QStringList>();
 }
 
+QString Ladevorgang::dateiTextFuer(const QStringList &dateiTage, const QDate &von, const QDate &bis) {
+  QStringList namen;
+  for (int i = 0; i + 2 < dateiTage.size(); i += 3) {
+    const QDate erster = QDate::fromString(dateiTage[i + 1], Qt::ISODate);
+    const QDate letzter = QDate::fromString(dateiTage[i + 2], Qt::ISODate);
+    if (erster.isValid() && letzter.isValid() && erster <= bis && letzter >= von)
+      namen << QFileInfo(dateiTage[i]).fileName();
+  }
+  if (namen.size() <= 1)
+    return namen.value(0);
+  const QString anzahl = QStringLiteral(" [%1]").arg(namen.size());
+  const QString text = namen.join(QStringLiteral(", ")) + anzahl;
+  return text.size() > 150 ? namen.first() + QStringLiteral(", ..., ") + namen.last() + anzahl : text;
+}
+
 QStringList Ladevorgang::informationsListe(const char *schluessel) const {
   for (const QStringList &liste : informationen)
     if (liste.value(0) == QLatin1String(schluessel))

@@ -10,6 +10,7 @@
 // each hold one and read the logging only from it; every output fills its
 // input from it (beside the output's own code).
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -97,6 +98,13 @@ public:
   QString reglerTexte() const { return informationsText(INFORMATION_REGLERINFO); }
   QString bezeichnung() const { return informationsText(INFORMATION_BEZEICHNUNG); }
   QString dateiText() const { return informationsText(INFORMATION_DATEI); }
+  // Per file read: path, first and last day of its records (three entries
+  // each); empty when the plug-in does not say.
+  QStringList dateiTage() const { return informationsListe(INFORMATION_DATEITAGE); }
+  // The files of `dateiTage` with records of the days von .. bis as one text
+  // for headers, as the plug-in names all of them: "a.dlf, b.dlf [2]",
+  // beyond 150 characters "a.dlf, ..., z.dlf [26]". Empty when no file has.
+  static QString dateiTextFuer(const QStringList &dateiTage, const QDate &von, const QDate &bis);
   // The plug-in's part of the print text.
   QString pluginDruckText() const { return informationsText(INFORMATION_DRUCKTEXT); }
   // What the reader left out, one line each (its own words).

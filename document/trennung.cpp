@@ -56,11 +56,17 @@ QList<qsizetype> trennstellen(const QString &wort) {
       ++i;
     if (i >= n)
       break; // the consonants end the word
-    // The longest end of the consonants that begins a syllable.
+    // The longest end of the consonants that begins a syllable. Alone
+    // between two vowels, "sp" and "st" are split ("Kreis-pumpe", "Wes-pe");
+    // after a consonant they begin the syllable ("Wasser-speicher").
     qsizetype stelle = i;
-    for (qsizetype s = i - 1; s >= anfang; --s)
-      if (!trenntLaut(wort, s) && anlaut(QStringView(wort).mid(s, i - s)))
-        stelle = s;
+    const QStringView gruppe = QStringView(wort).mid(anfang, i - anfang);
+    if (gruppe == u"sp" || gruppe == u"st")
+      stelle = anfang + 1;
+    else
+      for (qsizetype s = i - 1; s >= anfang; --s)
+        if (!trenntLaut(wort, s) && anlaut(QStringView(wort).mid(s, i - s)))
+          stelle = s;
     if (stelle < i && stelle >= MinRand && n - stelle >= MinRand)
       stellen.append(stelle);
   }

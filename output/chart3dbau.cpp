@@ -1,6 +1,8 @@
 #include "chart3dbau.h"
 
 #include <QCoreApplication>
+#include <QPainter>
+#include <QPrinter>
 #include <QSize>
 #include <algorithm>
 #include <cmath>
@@ -223,6 +225,64 @@ QImage Bildschirm::bild(const Flaeche &flaeche, const Ansicht &ansicht, int rahm
     hoehe = rahmenHoehe;
   }
   return chart->makeImage();
+}
+
+QString titel(const QString &anlage, const Flaeche &flaeche, const QString &kanal) {
+  QStringList teile;
+  if (!anlage.trimmed().isEmpty())
+    teile << anlage.trimmed();
+  if (!flaeche.tagAchse.isEmpty()) {
+    const QString format = QStringLiteral("dd.MM.yyyy");
+    teile << QCoreApplication::translate("diagrammdruck", "%1 bis %2")
+                 .arg(chart::ChartTime::toDate(flaeche.tagAchse.first()).toString(format),
+                      chart::ChartTime::toDate(flaeche.tagAchse.last()).toString(format));
+  }
+  if (!kanal.trimmed().isEmpty())
+    teile << kanal.trimmed();
+  return teile.join(QStringLiteral(" – "));
+}
+
+bool maleSeite(QPrinter &drucker, chart::SurfaceChart *chart, const QString &titel, const QPixmap &druckBild,
+               int breite, int bildBreite, int bildY) {
+  QPainter p;
+  if (!p.begin(&drucker))
+    return false;
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  // The chart painted straight onto the page: surface, axes and labels as
+  // vectors and text, scaled to the page's width.
+  if (chart && chart->width() > 0) {
+    p.save();
+    const double f = double(breite) / chart->width();
+    p.scale(f, f);
+    p.setClipRect(QRect(0, 0, chart->width(), chart->height()));
+    chart->draw(&p);
+    p.restore();
+  }
+  if (!titel.isEmpty()) {
+    // Above the colour scale, where the chart leaves the page white; the
+    // strip's measures are those of the page at 1870 pixels.
+    const double f = breite / 1870.0;
+    p.save();
+    QFont schrift = p.font();
+    schrift.setPointSizeF(8.5);
+    schrift.setBold(true);
+    p.setFont(schrift);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(70 * f, 15 * f, breite - 100 * f, 60 * f), Qt::AlignLeft | Qt::AlignVCenter, titel);
+    p.restore();
+  }
+  if (!druckBild.isNull()) {
+    // A picture that would run off the page gets smaller instead, so that
+    // no line of the print text is lost at the bottom of the page.
+    double w = bildBreite, h = double(druckBild.height()) * bildBreite / druckBild.width();
+    const double frei = drucker.height() - bildY;
+    if (h > frei && frei > 0) {
+      w *= frei / h;
+      h = frei;
+    }
+    p.drawPixmap(QRectF(0, bildY, w, h), druckBild, QRectF(druckBild.rect()));
+  }
+  return p.end() && drucker.printerState() != QPrinter::Error;
 }
 
 } // namespace chart3dbau

@@ -7,11 +7,15 @@
 // tests and benchmarks call the same functions.
 
 #include <QImage>
+#include <QPixmap>
 #include <QPoint>
+#include <QString>
 #include <QVector>
 #include <memory>
 
 #include "surfacechart.h"
+
+class QPrinter;
 
 namespace chart3dbau {
 
@@ -107,6 +111,17 @@ private:
 
 // The chart size on screen for a frame: frame width × (frame height - 64).
 QSize bildschirmGroesse(int rahmenBreite, int rahmenHoehe);
+
+// The heading line of the printed chart: the installation, the days of the
+// surface and the channel shown (its name and unit).
+QString titel(const QString &anlage, const Flaeche &flaeche, const QString &kanal);
+
+// The printed page: the heading line in the free strip above the chart, the
+// chart scaled to `breite` device pixels, the print picture `bildBreite`
+// wide at `bildY` (smaller where it would run off the page). False when the
+// printer failed.
+bool maleSeite(QPrinter &drucker, chart::SurfaceChart *chart, const QString &titel, const QPixmap &druckBild,
+               int breite, int bildBreite, int bildY);
 
 } // namespace chart3dbau
 

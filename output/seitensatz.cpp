@@ -21,10 +21,6 @@ double abstand(const Dokument &d, QPaintDevice *geraet) {
   return masse(schrift(d, 9), geraet).height() * 0.6;
 }
 
-double randLinks(const QFontMetricsF &fm) {
-  return fm.height() * 0.35;
-}
-
 Ausrichtung ausrichtungVon(const Tabelle &t, int spalte) {
   if (spalte < t.ausrichtung.size())
     return t.ausrichtung[spalte];
@@ -37,23 +33,83 @@ double textHoehe(const Block &b, const Dokument &d, double breite, QPaintDevice 
   return fm.boundingRect(QRectF(0, 0, breite, GrosseHoehe), Qt::TextWordWrap, b.text).height();
 }
 
-TabellenMass messe(const Tabelle &t, const Dokument &d, double breite, QPaintDevice *geraet) {
+// The columns in parts no wider than `grenze`, each beginning with the
+// `fest` repeated columns; a column wider than that alone makes a part.
+QVector<QVector<int>> packe(const QVector<double> &breiten, int fest, double grenze) {
+  QVector<QVector<int>> gruppen;
+  double festBreite = 0;
+  QVector<int> anfang;
+  for (int c = 0; c < fest; ++c) {
+    festBreite += breiten[c];
+    anfang.append(c);
+  }
+  QVector<int> gruppe = anfang;
+  double x = festBreite;
+  for (int c = fest; c < breiten.size(); ++c) {
+    if (gruppe.size() > fest && x + breiten[c] > grenze) {
+      gruppen.append(gruppe);
+      gruppe = anfang;
+      x = festBreite;
+    }
+    gruppe.append(c);
+    x += breiten[c];
+  }
+  if (gruppe.size() > fest || gruppen.isEmpty())
+    gruppen.append(gruppe);
+  return gruppen;
+}
+
+// How many bands of `teilBreite` fit side by side on `breite`.
+int baenderFuer(double breite, double teilBreite, double zwischen) {
+  return qMax(1, int((breite + zwischen) / qMax(1.0, teilBreite + zwischen)));
+}
+
+// The lines `text` takes at width `breite`.
+int zeilenBei(const QFontMetricsF &fm, const QString &text, double breite) {
+  const double h = fm.boundingRect(QRectF(0, 0, breite, GrosseHoehe), Qt::TextWordWrap, text).height();
+  return int(std::lround(h / qMax(1.0, fm.lineSpacing())));
+}
+
+// The narrowest width for a header text. Without more lines allowed it is
+// the widest piece between soft hyphens; otherwise the header may break
+// between syllables to be no wider than the column's values, as long as it
+// keeps to `zeilen` lines.
+double kopfBreite(const QFontMetricsF &fm, const QString &kopf, double werte, int zeilen) {
+  static const QRegularExpression leer(QStringLiteral("\\s+"));
+  const QChar weich(0x00AD);
+  double wort = 0, silbe = 0;
+  for (const QString &w : kopf.split(leer, Qt::SkipEmptyParts)) {
+    wort = qMax(wort, fm.horizontalAdvance(QString(w).remove(weich)));
+    const QStringList teile = w.split(weich);
+    for (int i = 0; i < teile.size(); ++i)
+      silbe = qMax(silbe, fm.horizontalAdvance(teile[i]) +
+                              (i + 1 < teile.size() ? fm.horizontalAdvance(QLatin1Char('-')) : 0.0));
+  }
+  if (wort <= werte)
+    return wort;
+  // Without a line limit a word breaks at its soft hyphens only, where the
+  // hyphen shows: the widest piece is enough.
+  if (zeilen <= 1)
+    return silbe;
+  const double schritt = qMax(0.5, fm.averageCharWidth() * 0.25);
+  double b = qMax(werte, silbe);
+  while (b < wort && zeilenBei(fm, kopf, b + 1) > zeilen)
+    b += schritt;
+  return qMin(b, wort);
+}
+
+TabellenMass messe(const Tabelle &t, const Dokument &d, double breite, double zwischen,
+                   QPaintDevice *geraet) {
   TabellenMass m;
-  const QFont normal = schrift(d, t.schrift);
-  const QFont fett = schrift(d, t.schrift, true);
+  const QFont normal = schrift(d, t.schrift, false, t.dehnung);
+  const QFont fett = schrift(d, t.schrift, true, t.dehnung);
   const QFontMetricsF fm = masse(normal, geraet);
   const QFontMetricsF fmFett = masse(fett, geraet);
-  const double rand = randLinks(fm);
+  const double rand = fm.height() * t.innenRand;
   int spalten = int(t.kopf.size());
   for (const QStringList &z : t.zeilen)
     spalten = qMax(spalten, int(z.size()));
   m.breiten.fill(0, spalten);
-  // Header texts break between words only: a column is at least as wide as
-  // its longest word.
-  static const QRegularExpression leer(QStringLiteral("\\s+"));
-  for (int c = 0; c < t.kopf.size(); ++c)
-    for (const QString &wort : t.kopf[c].split(leer, Qt::SkipEmptyParts))
-      m.breiten[c] = qMax(m.breiten[c], fmFett.horizontalAdvance(wort));
   QVector<bool> fettZeile(t.zeilen.size(), false);
   for (int r : t.hervorgehoben)
     if (r >= 0 && r < fettZeile.size())
@@ -64,29 +120,39 @@ TabellenMass messe(const Tabelle &t, const Dokument &d, double breite, QPaintDev
     for (int c = 0; c < z.size(); ++c)
       m.breiten[c] = qMax(m.breiten[c], f.horizontalAdvance(z[c]));
   }
+  // Header texts break between words (and syllables, where allowed): a
+  // column is at least as wide as the widest piece of its header.
+  for (int c = 0; c < t.kopf.size(); ++c)
+    m.breiten[c] = qMax(m.breiten[c], kopfBreite(fmFett, t.kopf[c], m.breiten[c], t.kopfZeilen));
   for (double &b : m.breiten)
     b = std::ceil(b + 2 * rand + 1);
-  // Columns that fit beside the repeated first columns.
+
+  // Columns that fit beside the repeated first columns. Bands side by side
+  // take the parts' widths that need the fewest pages: a part in b bands
+  // takes 1/b of a page's height per row.
   const int fest = qBound(0, t.festeSpalten, spalten);
-  double festBreite = 0;
-  QVector<int> anfang;
-  for (int c = 0; c < fest; ++c) {
-    festBreite += m.breiten[c];
-    anfang.append(c);
-  }
-  QVector<int> gruppe = anfang;
-  double x = festBreite;
-  for (int c = fest; c < spalten; ++c) {
-    if (gruppe.size() > fest && x + m.breiten[c] > breite) {
-      m.gruppen.append(gruppe);
-      gruppe = anfang;
-      x = festBreite;
+  m.gruppen = packe(m.breiten, fest, breite);
+  if (t.nebeneinander) {
+    double bester = -1;
+    m.gruppen.clear();
+    for (int b = 1; b <= 16; ++b) {
+      const QVector<QVector<int>> gruppen = packe(m.breiten, fest, (breite + zwischen) / b - zwischen);
+      double kosten = 0;
+      for (const QVector<int> &g : gruppen) {
+        double w = 0;
+        for (int c : g)
+          w += m.breiten[c];
+        kosten += 1.0 / baenderFuer(breite, w, zwischen);
+      }
+      // A table split into more parts reads worse: it has to save more than
+      // a few bands for it.
+      const double schwelle = gruppen.size() > m.gruppen.size() ? 0.85 : 1.0;
+      if (bester < 0 || kosten < bester * schwelle - 1e-9) {
+        bester = kosten;
+        m.gruppen = gruppen;
+      }
     }
-    gruppe.append(c);
-    x += m.breiten[c];
   }
-  if (gruppe.size() > fest || m.gruppen.isEmpty())
-    m.gruppen.append(gruppe);
 
   double kopf = 0;
   for (int c = 0; c < t.kopf.size(); ++c)
@@ -126,10 +192,12 @@ double mindestens(const Dokument &d, const Satz &s, int i, double breite, QPaint
 
 } // namespace
 
-QFont schrift(const Dokument &d, double punkte, bool fett) {
+QFont schrift(const Dokument &d, double punkte, bool fett, int dehnung) {
   QFont f = d.schriftFamilie.isEmpty() ? QGuiApplication::font() : QFont(d.schriftFamilie);
   f.setPointSizeF(punkte);
   f.setBold(fett);
+  if (dehnung != 100)
+    f.setStretch(dehnung);
   return f;
 }
 
@@ -177,11 +245,11 @@ Satz setze(const Dokument &d, const QSizeF &bereich, QPaintDevice *geraet,
   Satz s;
   s.bereich = bereich;
   const double breite = bereich.width(), hoehe = bereich.height();
+  const double luft = abstand(d, geraet);
   s.masse.resize(d.bloecke.size());
   for (int i = 0; i < d.bloecke.size(); ++i)
     if (d.bloecke[i].art == Block::Art::Tabelle)
-      s.masse[i] = messe(d.bloecke[i].tabelle, d, breite, geraet);
-  const double luft = abstand(d, geraet);
+      s.masse[i] = messe(d.bloecke[i].tabelle, d, breite, luft, geraet);
 
   s.seiten.append(Seite());
   double y = 0;
@@ -231,9 +299,7 @@ Satz setze(const Dokument &d, const QSizeF &bereich, QPaintDevice *geraet,
       for (int c : m.gruppen[g])
         gruppenBreite += m.breiten[c];
       const double zwischen = luft;
-      const int baender = b.tabelle.nebeneinander
-                              ? qMax(1, int((breite + zwischen) / qMax(1.0, gruppenBreite + zwischen)))
-                              : 1;
+      const int baender = b.tabelle.nebeneinander ? baenderFuer(breite, gruppenBreite, zwischen) : 1;
       if (baender > 1) {
         // Bands side by side: each page's rows run down the first band,
         // then down the next.
@@ -241,7 +307,9 @@ Satz setze(const Dokument &d, const QSizeF &bereich, QPaintDevice *geraet,
         while (r < n) {
           if (y > 0 && y + m.kopfHoehe + m.zeilenHoehe > hoehe)
             neueSeite();
-          const int proBand = qMax(1, int((hoehe - y - m.kopfHoehe) / m.zeilenHoehe));
+          int proBand = qMax(1, int((hoehe - y - m.kopfHoehe) / m.zeilenHoehe));
+          if (b.tabelle.zeilenProBand > 0)
+            proBand = qMin(proBand, b.tabelle.zeilenProBand);
           const int rest = n - r;
           // Rows shared evenly over the bands the rest needs.
           const int noetig = qMin(baender, (rest + proBand - 1) / proBand);
@@ -323,9 +391,9 @@ void male(QPainter &p, const Dokument &d, const Satz &s, int seite, const QPoint
       const Tabelle &t = b.tabelle;
       const TabellenMass &m = s.masse[st.block];
       const QVector<int> &spalten = m.gruppen.value(st.gruppe);
-      const QFont normal = schrift(d, t.schrift);
-      const QFont fett = schrift(d, t.schrift, true);
-      const double rand = randLinks(QFontMetricsF(normal, p.device()));
+      const QFont normal = schrift(d, t.schrift, false, t.dehnung);
+      const QFont fett = schrift(d, t.schrift, true, t.dehnung);
+      const double rand = QFontMetricsF(normal, p.device()).height() * t.innenRand;
       double gesamt = 0;
       for (int c : spalten)
         gesamt += m.breiten[c];
@@ -363,6 +431,13 @@ void male(QPainter &p, const Dokument &d, const Satz &s, int seite, const QPoint
         }
         y += m.zeilenHoehe;
         p.fillRect(QRectF(0, y - linie * 0.5, gesamt, linie * 0.5), QColor(0xc0, 0xc0, 0xc0));
+      }
+      if (t.spaltenLinien) {
+        double x = 0;
+        for (int i = 0; i + 1 < spalten.size(); ++i) {
+          x += m.breiten[spalten[i]];
+          p.fillRect(QRectF(x - linie * 0.25, st.y, linie * 0.5, y - st.y), QColor(0xc0, 0xc0, 0xc0));
+        }
       }
       p.restore();
       break;

@@ -9,9 +9,11 @@
 //    text that follows it),
 //  - the last piece of a long table keeps a few rows (no page of one row),
 //  - texts are left-aligned, numbers right-aligned (equal decimals line up
-//    on their separator), header texts wrap only between words,
+//    on their separator), header texts wrap only between words or at a
+//    soft hyphen (U+00AD) inside one, which then shows as a hyphen,
 //  - a table wider than the page is split by columns, its first columns
-//    repeated in every part.
+//    repeated in every part; a table in bands side by side is split so that
+//    its parts take the fewest pages.
 // Layout (setze) and painting (male) are apart: the layout only measures,
 // so tests check the page breaks without painting. Sizes are the device's
 // pixels; fonts are in points.
@@ -40,6 +42,18 @@ struct Tabelle {
   int mindestZeilen = 3;      // a piece of the table on a page holds at least this many rows
   double zeilenFaktor = 1.3;  // row height in lines of its font
   bool nebeneinander = false; // a narrow table continues in bands side by side, as in a newspaper
+  int zeilenProBand = 0;      // bands: at most this many rows in one (0: as many as the page holds), so
+                              // that a short table spreads over bands and leaves room below it
+  // Compact tables: the font's width in per cent (QFont::Condensed is 75;
+  // the font's own narrow cut where there is one), the space left and right
+  // of a cell's text in lines of the font, and the lines a header text may
+  // take to keep its column as narrow as its values. With more than one, a
+  // header word wider than the column's values breaks between syllables at
+  // its soft hyphens (U+00AD) as well.
+  int dehnung = 100;
+  double innenRand = 0.35;
+  int kopfZeilen = 0;
+  bool spaltenLinien = false; // thin rules between the columns as well
 };
 
 struct Block {
@@ -101,8 +115,8 @@ Satz setze(const Dokument &d, const QSizeF &bereich, QPaintDevice *geraet,
 // Paints page `seite` of the layout with its top left corner at `ursprung`.
 void male(QPainter &p, const Dokument &d, const Satz &s, int seite, const QPointF &ursprung);
 
-// A font of the document's family at `punkte`.
-QFont schrift(const Dokument &d, double punkte, bool fett = false);
+// A font of the document's family at `punkte`, `dehnung` per cent wide.
+QFont schrift(const Dokument &d, double punkte, bool fett = false, int dehnung = 100);
 
 } // namespace seitensatz
 

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "analysetabellen.h"
 #include "balken.h"
@@ -55,16 +56,31 @@ QString kanalName(const betriebsanalyse::Kanal &k) {
 // The margin of every page, printer pixels at 171 dpi (about 9 mm).
 constexpr int Rand = 60;
 
+// The findings table ends here; the rest are named by their number.
+constexpr int MaxBefundZeilen = 200;
+
 struct Daten {
+  QVector<Rolle> rollen; // per channel of Angaben::kanaele, as the findings read them
   ErtragsTabelle ertrag;
+  int ertragSpalte = 0; // the yield channel of the summary in `ertrag`
   betriebsanalyse::Eingabe e;
   betriebsanalyse::Ergebnis r;
   bool monatlich = false;
+  bool mitBefunden = false;
+  befunde::Eingabe be;
+  befunde::Ergebnis befunde;
 };
 
 Daten rechne(const Angaben &a) {
   Daten d;
+  d.rollen = rollen::zuordnen(a.kanaele);
   d.ertrag = Ertrag::berechne(Ertrag::kanaeleAus(a.kanaele), a.zeitraum, a.von, a.bis);
+  // The heat meter's channel, else the first in kWh.
+  for (int c = 0; c < d.ertrag.kwhKanaele.size(); ++c)
+    if (d.rollen.value(d.ertrag.kwhKanaele[c]) == Rolle::Waermemenge) {
+      d.ertragSpalte = c;
+      break;
+    }
   d.e.kanaele = betriebsanalyse::kanaeleAus(a.kanaele);
   d.e.zeitstempel = a.zeitraum.zeitstempel;
   d.e.anzahl = a.zeitraum.anzahl;
@@ -74,12 +90,31 @@ Daten rechne(const Angaben &a) {
   d.e.kurzzyklusMinuten = a.kurzzyklusMinuten;
   d.e.hinweise = a.hinweise;
   d.r = betriebsanalyse::analysiere(d.e);
+  d.mitBefunden = a.inhalte.befunde;
+  if (d.mitBefunden) {
+    d.be.kanaele = d.e.kanaele;
+    d.be.rollen = d.rollen;
+    d.be.zeitstempel = a.zeitraum.zeitstempel;
+    d.be.zeitachse = a.zeitachse;
+    d.be.anzahl = a.zeitraum.anzahl;
+    d.be.intervallSekunden = d.e.intervallSekunden;
+    d.be.von = a.von;
+    d.be.bis = a.bis;
+    d.be.hinweise = a.hinweise;
+    d.be.grenzen = a.grenzen;
+    d.befunde = befunde::pruefe(d.be);
+  }
   d.monatlich = a.inhalte.takt == Inhalte::Takt::Monat ||
                 (a.inhalte.takt == Inhalte::Takt::Automatisch && a.von.daysTo(a.bis) + 1 > MonateAb);
   return d;
 }
 
-int findeAusgang(const Daten &d, const QStringList &muster) {
+// The output of a role; without one, the first whose name holds one of
+// `muster`; -1 when neither is there.
+int findeAusgang(const Daten &d, Rolle rolle, const QStringList &muster) {
+  for (int i = 0; i < d.r.ausgaenge.size(); ++i)
+    if (d.rollen.value(d.r.ausgaenge[i]) == rolle)
+      return i;
   for (const QString &m : muster)
     for (int i = 0; i < d.r.ausgaenge.size(); ++i)
       if (d.e.kanaele[d.r.ausgaenge[i]].name.contains(m, Qt::CaseInsensitive))
@@ -90,9 +125,10 @@ int findeAusgang(const Daten &d, const QStringList &muster) {
 Kennzahlen kennzahlenAus(const Daten &d) {
   Kennzahlen k;
   if (!d.ertrag.namen.isEmpty()) {
-    k.ertragKanal = d.ertrag.namen.first();
-    const QVector<double> &werte = d.ertrag.ertrag.first();
-    k.ertragGesamt = d.ertrag.summen.value(0);
+    const int c = d.ertragSpalte;
+    k.ertragKanal = d.ertrag.namen.value(c);
+    const QVector<double> &werte = d.ertrag.ertrag[c];
+    k.ertragGesamt = d.ertrag.summen.value(c);
     k.ertragMittel = werte.isEmpty() ? 0 : k.ertragGesamt / werte.size();
     for (int i = 0; i < werte.size(); ++i)
       if (!k.besterTag.isValid() || werte[i] > k.ertragBester) {
@@ -100,7 +136,7 @@ Kennzahlen kennzahlenAus(const Daten &d) {
         k.besterTag = d.ertrag.tage.value(i);
       }
   }
-  int solar = findeAusgang(d, {QStringLiteral("solar")});
+  int solar = findeAusgang(d, Rolle::Solarpumpe, {QStringLiteral("solar")});
   if (solar < 0 && !d.r.ausgaenge.isEmpty())
     solar = 0;
   if (solar >= 0) {
@@ -109,7 +145,8 @@ Kennzahlen kennzahlenAus(const Daten &d) {
     k.solarStarts = d.r.ausgangGesamt.value(solar).starts;
   }
   const int nach =
-      findeAusgang(d, {QStringLiteral("nachheiz"), QStringLiteral("kessel"), QStringLiteral("brenner")});
+      findeAusgang(d, Rolle::Nachheizung,
+                   {QStringLiteral("nachheiz"), QStringLiteral("kessel"), QStringLiteral("brenner")});
   if (nach >= 0) {
     k.nachheizung = d.e.kanaele[d.r.ausgaenge[nach]].name;
     k.nachheizStunden = d.r.ausgangGesamt.value(nach).stundenAn;
@@ -125,6 +162,15 @@ Kennzahlen kennzahlenAus(const Daten &d) {
         k.lueckeAnfang = l.anfang;
         k.lueckeEnde = l.ende;
       }
+  }
+  k.mitBefunden = d.mitBefunden;
+  if (d.mitBefunden) {
+    k.befundeAnzahl = befunde::anzahlText(d.befunde);
+    k.befundeGesamt = int(d.befunde.befunde.size());
+    for (int i : befunde::nachBedeutung(d.befunde).mid(0, 3)) {
+      k.wichtigste.append(d.befunde.befunde[i]);
+      k.wichtigsteKanaele.append(befunde::kanalNamen(d.be, d.befunde.befunde[i]));
+    }
   }
   return k;
 }
@@ -154,6 +200,25 @@ QString dauerText(int zeitpunkte, int intervall) {
   if (stunden >= 1)
     return tr("%1 h").arg(zahl(stunden, 1));
   return tr("%1 min").arg(qRound(stunden * 60));
+}
+
+// The time of a finding: "12.06.23 10:00–13:59", the day once when both
+// ends fall on it.
+QString spanne(const QDateTime &von, const QDateTime &bis) {
+  const QString anfang = von.toString(QStringLiteral("dd.MM.yy hh:mm"));
+  if (bis <= von)
+    return anfang;
+  if (bis.date() == von.date())
+    return anfang + QStringLiteral("–") + bis.toString(QStringLiteral("hh:mm"));
+  return anfang + QStringLiteral(" – ") + bis.toString(QStringLiteral("dd.MM.yy hh:mm"));
+}
+
+// The figure of a finding with the reader's own words, if any.
+QString befundZahl(const befunde::Befund &b) {
+  const QString zahl = befunde::kennzahlText(b);
+  if (b.zusatz.isEmpty())
+    return zahl;
+  return zahl.isEmpty() ? b.zusatz : zahl + QStringLiteral("; ") + b.zusatz;
 }
 
 // At most five lines of the print text (the installation's own words);
@@ -299,11 +364,12 @@ public:
     t.ausrichtung = {seitensatz::Ausrichtung::Links, seitensatz::Ausrichtung::Rechts,
                      seitensatz::Ausrichtung::Links};
     if (!k.ertragKanal.isEmpty()) {
-      t.zeilen.append({tr("%1 im Zeitraum").arg(k.ertragKanal),
-                       zahl(k.ertragGesamt, 1) + QStringLiteral(" kWh"), QString()});
-      t.zeilen.append({tr("Mittel pro Tag"), zahl(k.ertragMittel, 1) + QStringLiteral(" kWh"), QString()});
+      // A counter without fractions in whole kWh, as in the yield table.
+      const int stellen = qMin(1, Ertrag::stellen(d.ertrag).value(d.ertragSpalte));
       t.zeilen.append(
-          {tr("Bester Tag"), zahl(k.ertragBester, 1) + QStringLiteral(" kWh"), tagText(k.besterTag)});
+          {tr("%1 im Zeitraum").arg(k.ertragKanal), Ertrag::kwhText(k.ertragGesamt, stellen), QString()});
+      t.zeilen.append({tr("Mittel pro Tag"), Ertrag::kwhText(k.ertragMittel, 1), QString()});
+      t.zeilen.append({tr("Bester Tag"), Ertrag::kwhText(k.ertragBester, stellen), tagText(k.besterTag)});
     }
     if (!k.solarPumpe.isEmpty()) {
       t.zeilen.append({tr("%1: Stunden an").arg(k.solarPumpe), zahl(k.solarStunden, 1) + QStringLiteral(" h"),
@@ -323,9 +389,24 @@ public:
                        tr("%1 bis %2")
                            .arg(k.lueckeAnfang.toString(QStringLiteral("dd.MM.yy hh:mm")),
                                 k.lueckeEnde.toString(QStringLiteral("dd.MM.yy hh:mm")))});
-    // The findings engine adds its lines here (severity counts and the three
-    // most important) once the reports offer it.
+    if (k.mitBefunden)
+      t.zeilen.append({tr("Befunde"), ganz(k.befundeGesamt), k.befundeAnzahl});
     doc.tabelle(t);
+    if (!k.wichtigste.isEmpty()) {
+      // The most important findings in a table of their own: their channels
+      // and times would make the key figures too wide for the page.
+      doc.ueberschrift(tr("Die wichtigsten Befunde"), 10);
+      seitensatz::Tabelle w;
+      w.schrift = 9;
+      w.kopf = {tr("Schwere"), tr("Regel"), tr("Kanäle"), tr("Zeit")};
+      w.ausrichtung = QVector<seitensatz::Ausrichtung>(4, seitensatz::Ausrichtung::Links);
+      for (int i = 0; i < k.wichtigste.size(); ++i) {
+        const befunde::Befund &b = k.wichtigste[i];
+        w.zeilen.append({befunde::schwereText(b.schwere), befunde::regelTitel(b.regel),
+                         k.wichtigsteKanaele.value(i), spanne(b.von, b.bis)});
+      }
+      doc.tabelle(w);
+    }
 
     ertragsBalken(380);
     if (!a.druckBild.isNull()) {
@@ -334,27 +415,77 @@ public:
       const QImage bild = a.druckBild;
       doc.zeichnung(qMax(40.0, hoehe), [bild](QPainter &p, const QRectF &r) { maleBild(p, r, bild); });
     }
-    doc.seitenumbruch();
+    // No page break: the next section begins below when its heading and
+    // first rows fit.
+  }
+
+  // Every finding in a table, the most severe first, then by time; below
+  // it what each rule found may mean, once per rule, and the rules not
+  // checked for a channel without its role.
+  void befundeAbschnitt() {
+    doc.ueberschrift(tr("Befunde"));
+    const befunde::Ergebnis &r = d.befunde;
+    if (r.befunde.isEmpty()) {
+      doc.text(tr("Keine Befunde: keine Regel hat im Zeitraum etwas gefunden."));
+    } else {
+      QVector<int> folge(r.befunde.size());
+      std::iota(folge.begin(), folge.end(), 0);
+      std::stable_sort(folge.begin(), folge.end(),
+                       [&r](int i, int j) { return r.befunde[i].schwere > r.befunde[j].schwere; });
+      const int zeigen = qMin(int(folge.size()), MaxBefundZeilen);
+      seitensatz::Tabelle t;
+      t.kopf = {tr("Schwere"), tr("Regel"), tr("Kanäle"), tr("Zeit"), tr("Kennzahl")};
+      t.ausrichtung = {seitensatz::Ausrichtung::Links, seitensatz::Ausrichtung::Links,
+                       seitensatz::Ausrichtung::Links, seitensatz::Ausrichtung::Links,
+                       seitensatz::Ausrichtung::Links};
+      QVector<bool> regelGesehen(befunde::regelAnzahl, false);
+      for (int n = 0; n < zeigen; ++n) {
+        const befunde::Befund &b = r.befunde[folge[n]];
+        t.zeilen.append({befunde::schwereText(b.schwere), befunde::regelTitel(b.regel),
+                         befunde::kanalNamen(d.be, b), spanne(b.von, b.bis), befundZahl(b)});
+        regelGesehen[int(b.regel)] = true;
+      }
+      doc.tabelle(t);
+      if (zeigen < folge.size())
+        doc.text(tr("%1 weitere Befunde sind hier nicht aufgeführt.").arg(folge.size() - zeigen), 8);
+      QStringList bedeutungen;
+      for (int i = 0; i < befunde::regelAnzahl; ++i)
+        if (regelGesehen[i])
+          bedeutungen << befunde::regelTitel(befunde::Regel(i)) + QStringLiteral(": ") +
+                             befunde::bedeutung(befunde::Regel(i));
+      doc.text(bedeutungen.join(QLatin1Char('\n')), 8);
+    }
+    QStringList nicht;
+    for (const befunde::NichtGeprueft &n : r.nichtGeprueft) {
+      QStringList rollenNamen;
+      for (Rolle rolle : n.fehlend)
+        rollenNamen << rollen::name(rolle);
+      nicht << tr("%1 (es fehlt: %2)")
+                   .arg(befunde::regelTitel(n.regel), rollenNamen.join(QStringLiteral(", ")));
+    }
+    if (!nicht.isEmpty())
+      doc.text(tr("Nicht geprüft: %1.").arg(nicht.join(QStringLiteral("; "))), 8);
   }
 
   // The daily yield as bars; with the monthly totals beside them from two months on.
   void ertragsBalken(double hoehe) {
     if (d.ertrag.namen.isEmpty() || d.ertrag.tage.isEmpty())
       return;
+    const int c = d.ertragSpalte;
     balken::Reihe tage;
-    tage.titel = tr("%1 pro Tag [kWh]").arg(d.ertrag.namen.first());
-    tage.werte = d.ertrag.ertrag.first();
+    tage.titel = tr("%1 pro Tag [kWh]").arg(d.ertrag.namen.value(c));
+    tage.werte = d.ertrag.ertrag[c];
     for (const QDate &t : d.ertrag.tage)
       tage.marken.append(t.toString(QStringLiteral("dd.MM.")));
     const QVector<Monat> m = monate(d.ertrag.tage);
     balken::Reihe proMonat;
     if (m.size() >= 2) {
-      proMonat.titel = tr("%1 pro Monat [kWh]").arg(d.ertrag.namen.first());
+      proMonat.titel = tr("%1 pro Monat [kWh]").arg(d.ertrag.namen.value(c));
       proMonat.farbe = QColor(0xc0, 0x60, 0x00);
       for (const Monat &mo : m) {
         double s = 0;
         for (int i : mo.tage)
-          s += d.ertrag.ertrag.first().value(i);
+          s += d.ertrag.ertrag[c].value(i);
         proMonat.werte.append(s);
         proMonat.marken.append(mo.erster.toString(QStringLiteral("MM.yy")));
       }
@@ -377,9 +508,14 @@ public:
       return;
     }
     seitensatz::Tabelle t;
+    // Half a month in a band, the bands side by side: the next section
+    // finds room below.
+    t.nebeneinander = true;
+    t.zeilenProBand = 16;
     t.kopf.append(d.monatlich ? tr("Monat") : tr("Datum"));
     for (const QString &n : d.ertrag.namen)
       t.kopf.append(n + QStringLiteral(" [kWh]"));
+    const QVector<int> stellen = Ertrag::stellen(d.ertrag);
     const QVector<Monat> m = monate(d.ertrag.tage);
     for (const Monat &mo : m) {
       QVector<double> summe(d.ertrag.namen.size(), 0.0);
@@ -387,23 +523,23 @@ public:
         QStringList z{kurz(d.ertrag.tage[i])};
         for (int c = 0; c < d.ertrag.namen.size(); ++c) {
           summe[c] += d.ertrag.ertrag[c].value(i);
-          z.append(zahl(d.ertrag.ertrag[c].value(i), 2));
+          z.append(Ertrag::kwhZahl(d.ertrag.ertrag[c].value(i), stellen[c]));
         }
         if (!d.monatlich)
           t.zeilen.append(z);
       }
       if (d.monatlich || m.size() > 1) {
         QStringList z{d.monatlich ? monatText(mo.erster) : tr("Summe %1").arg(monatText(mo.erster))};
-        for (double s : summe)
-          z.append(zahl(s, 2));
+        for (int c = 0; c < summe.size(); ++c)
+          z.append(Ertrag::kwhZahl(summe[c], stellen[c]));
         if (!d.monatlich)
           t.hervorgehoben.append(int(t.zeilen.size()));
         t.zeilen.append(z);
       }
     }
     QStringList gesamt{tr("Gesamtsumme")};
-    for (double s : d.ertrag.summen)
-      gesamt.append(zahl(s, 2));
+    for (int c = 0; c < d.ertrag.summen.size(); ++c)
+      gesamt.append(Ertrag::kwhZahl(d.ertrag.summen[c], stellen[c]));
     t.hervorgehoben.append(int(t.zeilen.size()));
     t.zeilen.append(gesamt);
     doc.tabelle(t);
@@ -638,8 +774,18 @@ struct ChartSeite {
 Angaben angabenAus(const Ladevorgang &logging, const QDate &von, const QDate &bis,
                    const QString &benutzerDruckText) {
   Angaben a;
-  a.kanaele = logging.kanaele;
-  a.sichtbar = logging.sichtbareKanaele();
+  auto abbilder = std::make_shared<std::vector<std::unique_ptr<Element>>>();
+  abbilder->reserve(size_t(logging.kanaele.size()));
+  for (const Element *k : logging.kanaele) {
+    abbilder->push_back(k->abbild());
+    a.kanaele.append(abbilder->back().get());
+  }
+  for (Element *k : logging.sichtbareKanaele()) {
+    const qsizetype i = logging.kanaele.indexOf(k);
+    if (i >= 0)
+      a.sichtbar.append(a.kanaele[i]);
+  }
+  a.abbilder = std::move(abbilder);
   a.zeitraum = logging.zeitraum;
   a.zeitachse = logging.zeitachse();
   a.von = von;
@@ -729,6 +875,8 @@ bool schreibe(const QString &pfad, const Angaben &a, int *seiten, QString *fehle
     }
     if (a.inhalte.zusammenfassung)
       aufbau.zusammenfassung(k);
+    if (d.mitBefunden)
+      aufbau.befundeAbschnitt();
     if (a.inhalte.ertrag)
       aufbau.ertrag();
     if (a.inhalte.betrieb)

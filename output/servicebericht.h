@@ -18,7 +18,10 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <memory>
+#include <vector>
 
+#include "befunde.h"
 #include "zeitraum.h"
 
 class Element;
@@ -45,8 +48,11 @@ constexpr int MonateAb = 92;
 constexpr int MaxSeiten = 300;
 
 struct Angaben {
-  QVector<Element *> kanaele;        // every displayable channel (the tables)
-  QVector<Element *> sichtbar;       // the channels the charts draw (types 2, 3, 4 are left out here)
+  QVector<Element *> kanaele;  // every displayable channel (the tables)
+  QVector<Element *> sichtbar; // the channels the charts draw (types 2, 3, 4 are left out here)
+  // The copies `kanaele` and `sichtbar` point into when angabenAus() made
+  // them (Element::abbild); empty when the caller gave its own channels.
+  std::shared_ptr<const std::vector<std::unique_ptr<Element>>> abbilder;
   Zeitraum zeitraum;                 // the logging's records and days
   const double *zeitachse = nullptr; // chart time, one entry per record
   QDate von, bis;                    // the period, both included, inside the logging
@@ -58,6 +64,7 @@ struct Angaben {
   QImage druckBild;     // printed below the summary when set, fitted to the page
   QStringList hinweise; // what the reader left out, in its own words (under the coverage)
   int kurzzyklusMinuten = 5;
+  befunde::Grenzen grenzen; // the findings' limits
   QDate heute;
   // The definition's description as the user named it; empty: "Standard".
   QString definitionsBeschreibung;
@@ -67,7 +74,10 @@ struct Angaben {
 };
 
 // The report of the open logging over von..bis (kept inside the logging by
-// the caller): its displayable and visible channels, the controller
+// the caller): copies of its displayable and visible channels (so that the
+// user may rename or recolour them while the report is written in the
+// background; their values are the logging's, which must stay until the
+// report is done), the controller
 // information, the files read in reading order, the designation, the print
 // text (the plug-in's part, then `benutzerDruckText`), the reader's notes,
 // today as the print date. Definition file, picture and short cycle stay for
@@ -83,22 +93,29 @@ QList<QPair<QDate, QDate>> chartTage(const QDate &von, const QDate &bis);
 QList<QPair<QDate, QDate>> chartMonate(const QDate &von, const QDate &bis);
 
 // The key figures of the summary, computed from the operating analysis and
-// the yield of the period.
+// the yield of the period, and the findings when the report has them. The
+// channels are found by their roles, as the findings find them.
 struct Kennzahlen {
-  QString ertragKanal;     // the first kWh channel; empty: none
+  QString ertragKanal;     // the kWh channel of the heat meter's role, else the first; empty: none
   double ertragGesamt = 0; // kWh
   double ertragMittel = 0; // kWh per day with a record
   double ertragBester = 0; // kWh
   QDate besterTag;
-  QString solarPumpe; // the output named "solar…", else the first output
+  QString solarPumpe; // the output of the solar pump's role, else one named "solar…", else the first
   double solarStunden = 0;
   int solarStarts = 0;
   int kurzzyklen = 0;  // all outputs
-  QString nachheizung; // the output named for reheating, boiler or burner; empty: none
+  QString nachheizung; // the output of the reheating's role, else one named for reheating, boiler or
+                       // burner; empty: none
   double nachheizStunden = 0;
   qint64 saetze = 0, zeitpunkte = 0; // records present and expected in the period
   int groessteLueckeSlots = 0;
   QDateTime lueckeAnfang, lueckeEnde;
+  bool mitBefunden = false;
+  int befundeGesamt = 0;
+  QString befundeAnzahl;               // "2 Fehler, 1 Warnung" or "keine"
+  QVector<befunde::Befund> wichtigste; // at most three, most important first
+  QStringList wichtigsteKanaele;       // their channel names
 };
 Kennzahlen kennzahlen(const Angaben &a);
 

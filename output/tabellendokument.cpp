@@ -56,8 +56,10 @@ bool angabenFuer(Angaben *a, const QVector<Element *> &kanaele, const Zeitraum &
 }
 
 bool angabenAus(Angaben *a, const Ladevorgang &logging, double t0, double t1) {
-  return angabenFuer(a, logging.sichtbareKanaele(), logging.zeitraum, logging.zeitachse(), t0, t1,
-                     logging.dateiText(), logging.bezeichnung());
+  const bool passt = angabenFuer(a, logging.sichtbareKanaele(), logging.zeitraum, logging.zeitachse(), t0, t1,
+                                 logging.dateiText(), logging.bezeichnung());
+  a->dateiTage = logging.dateiTage();
+  return passt;
 }
 
 QString zellText(const Element *kanal, double wert) {
@@ -156,7 +158,13 @@ QString zellKlartext(const Element *kanal, double wert) {
   return kanal->getWertTexte().isEmpty() ? zellText(kanal, wert) : QString();
 }
 
-constexpr int Rand = 45; // printer pixels at 171 dpi
+// The page's margins: small, as the table needs the paper.
+constexpr double RandMm = 5.0;
+// The table's type in points, largest first: the largest that keeps to a
+// page per SaetzeJeSeite records (a day of one-minute records on eight
+// pages), else the smallest, which is still read on paper.
+constexpr double Schriften[] = {6.5, 6, 5.5, 5, 4.5};
+constexpr int SaetzeJeSeite = 180;
 
 } // namespace
 
@@ -171,30 +179,63 @@ bool drucke(QPrinter &drucker, const Angaben &a, int *seiten) {
         saetze.append(satz);
         break;
       }
-  const bool mitDatum = a.zeitstempel && !saetze.isEmpty() &&
-                        a.zeitstempel[saetze.first()].date() != a.zeitstempel[saetze.last()].date();
+  const QDateTime *stempel = a.zeitstempel;
+  const bool mitDatum =
+      stempel && !saetze.isEmpty() && stempel[saetze.first()].date() != stempel[saetze.last()].date();
+  // Seconds only when a record has some; the year only when the rows cross
+  // the turn of a year (the header gives the period in full).
+  bool mitSekunden = false;
+  if (stempel)
+    for (int satz : std::as_const(saetze))
+      if ((mitSekunden = stempel[satz].time().second() != 0))
+        break;
+  const QString uhrzeit = mitSekunden ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm");
+  const QString datum =
+      mitDatum && stempel[saetze.first()].date().year() != stempel[saetze.last()].date().year()
+          ? QStringLiteral("dd.MM.yy")
+          : QStringLiteral("dd.MM.");
+
+  // The files of the printed days only, also where the print text names
+  // all of them.
+  const QString alleDateien = a.dateiName.trimmed();
+  QString dateien = alleDateien;
+  if (!a.dateiTage.isEmpty() && stempel && !saetze.isEmpty()) {
+    const QString imZeitraum = Ladevorgang::dateiTextFuer(a.dateiTage, stempel[saetze.first()].date(),
+                                                          stempel[saetze.last()].date());
+    if (!imZeitraum.isEmpty())
+      dateien = imZeitraum;
+  }
 
   seitensatz::Dokument d;
   const QString langeZeit = QStringLiteral("dd.MM.yy hh:mm:ss");
   QStringList kopf;
-  kopf.append(tr("Datei") + QStringLiteral(": ") + a.dateiName);
+  kopf.append(tr("Datei") + QStringLiteral(": ") + dateien);
   if (!a.bezeichnung.isEmpty())
     kopf.append(tr("Bezeichnung") + QStringLiteral(": ") + a.bezeichnung);
-  if (!saetze.isEmpty() && a.zeitstempel)
-    kopf.append(tr("Zeitraum") + QStringLiteral(": ") + a.zeitstempel[saetze.first()].toString(langeZeit) +
-                tr(" bis ") + a.zeitstempel[saetze.last()].toString(langeZeit));
+  if (!saetze.isEmpty() && stempel)
+    kopf.append(tr("Zeitraum") + QStringLiteral(": ") + stempel[saetze.first()].toString(langeZeit) +
+                tr(" bis ") + stempel[saetze.last()].toString(langeZeit));
   kopf.append(tr("Druckdatum") + QStringLiteral(": ") + a.heute.toString(QStringLiteral("dd.MM.yy")));
-  d.text(kopf.join(QStringLiteral("   ")), 8, true);
+  d.text(kopf.join(QStringLiteral("   ")), 7, true);
   QStringList druck;
-  for (const QString &z : a.druckText.split(QRegularExpression(QStringLiteral("\\r?\\n"))))
-    if (!z.trimmed().isEmpty())
-      druck.append(z.trimmed());
+  for (QString z : a.druckText.split(QRegularExpression(QStringLiteral("\\r?\\n")))) {
+    if (z.trimmed().isEmpty())
+      continue;
+    if (!alleDateien.isEmpty() && dateien != alleDateien)
+      z.replace(alleDateien, dateien);
+    druck.append(z.trimmed());
+  }
   if (!druck.isEmpty())
-    d.text(druck.mid(0, 5).join(QLatin1Char('\n')), 7.5);
+    d.text(druck.mid(0, 5).join(QLatin1Char('\n')), 6);
 
+  // One line of condensed type per record, thin rules; channel names break
+  // over up to three lines so that a column is as narrow as its values.
   seitensatz::Tabelle t;
-  t.schrift = 6.5;
-  t.zeilenFaktor = 1.12;
+  t.dehnung = QFont::Condensed;
+  t.zeilenFaktor = 0.9;
+  t.innenRand = 0.15;
+  t.kopfZeilen = 3;
+  t.spaltenLinien = true;
   t.mindestZeilen = 1;
   t.nebeneinander = true;
   if (mitDatum) {
@@ -205,17 +246,18 @@ bool drucke(QPrinter &drucker, const Angaben &a, int *seiten) {
   t.ausrichtung.append(seitensatz::Ausrichtung::Links);
   t.festeSpalten = int(t.kopf.size());
   for (const Element *k : a.kanaele) {
-    t.kopf.append(k->getEinheit().isEmpty()
-                      ? k->getBezeichnung()
-                      : k->getBezeichnung() + QStringLiteral(" [%1]").arg(k->getEinheit()));
-    t.ausrichtung.append(seitensatz::Ausrichtung::Rechts);
+    const QString name = trennung::trennbar(k->getBezeichnung());
+    t.kopf.append(k->getEinheit().isEmpty() ? name : name + QStringLiteral(" [%1]").arg(k->getEinheit()));
+    // Numbers right, the texts of a status left.
+    t.ausrichtung.append(k->getWertTexte().isEmpty() ? seitensatz::Ausrichtung::Rechts
+                                                     : seitensatz::Ausrichtung::Links);
   }
   t.zeilen.reserve(saetze.size());
   for (int satz : std::as_const(saetze)) {
     QStringList z;
     if (mitDatum)
-      z.append(a.zeitstempel[satz].toString(QStringLiteral("dd.MM.yy")));
-    z.append(a.zeitstempel ? a.zeitstempel[satz].toString(QStringLiteral("hh:mm:ss")) : QString());
+      z.append(stempel[satz].toString(datum));
+    z.append(stempel ? stempel[satz].toString(uhrzeit) : QString());
     for (const Element *k : a.kanaele) {
       const double *werte = k->getRohwerte();
       z.append(zellKlartext(k, werte ? werte[satz] : KEIN_WERT));
@@ -228,9 +270,16 @@ bool drucke(QPrinter &drucker, const Angaben &a, int *seiten) {
   if (!p.begin(&drucker))
     return false;
   const QRectF seite(0, 0, drucker.width(), drucker.height());
-  const double rand = Rand * drucker.logicalDpiX() / 171.0;
-  const QRectF bereich = seite.adjusted(rand, rand * 0.6, -rand, -rand * 0.6);
-  const seitensatz::Satz satz = seitensatz::setze(d, bereich.size(), &drucker);
+  const double rand = RandMm / 25.4 * drucker.logicalDpiX();
+  const QRectF bereich = seite.adjusted(rand, rand, -rand, -rand);
+  const int ziel = qMax(1, int((saetze.size() + SaetzeJeSeite - 1) / SaetzeJeSeite));
+  seitensatz::Satz satz;
+  for (const double punkte : Schriften) {
+    d.bloecke.last().tabelle.schrift = punkte;
+    satz = seitensatz::setze(d, bereich.size(), &drucker);
+    if (satz.seiten.size() <= ziel)
+      break;
+  }
   for (int s = 0; s < satz.seiten.size(); ++s) {
     if (s > 0)
       drucker.newPage();

@@ -32,10 +32,11 @@ struct Angaben {
   int satzAnzahl = 0;
   int erster = 0;
   int anzahl = 0;
-  QString dateiName;
-  QString bezeichnung; // bezeichnungLogging
-  QDate heute;         // the print date
-  QString druckText;   // the logging page's print text, in the header (at most five lines)
+  QString dateiName;     // all files of the logging
+  QStringList dateiTage; // Ladevorgang::dateiTage(): the printout names the files of its days
+  QString bezeichnung;   // bezeichnungLogging
+  QDate heute;           // the print date
+  QString druckText;     // the logging page's print text, in the header (at most five lines)
 };
 
 // Fills `a` for the window [t0, t1] (chart time) of these channels: the

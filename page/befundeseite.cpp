@@ -148,17 +148,7 @@ void BefundeSeite::zeige(const befunde::Eingabe &e, const befunde::Ergebnis &r) 
 QString BefundeSeite::titel() const {
   if (!berechnet || angezeigt.befunde.isEmpty())
     return tr("Befunde");
-  QStringList teile;
-  const int fehler = angezeigt.anzahl(befunde::Schwere::Fehler);
-  const int warnungen = angezeigt.anzahl(befunde::Schwere::Warnung);
-  const int hinweise = angezeigt.anzahl(befunde::Schwere::Hinweis);
-  if (fehler > 0)
-    teile << tr("%n Fehler", nullptr, fehler);
-  if (warnungen > 0)
-    teile << tr("%n Warnungen", nullptr, warnungen);
-  if (hinweise > 0)
-    teile << tr("%n Hinweise", nullptr, hinweise);
-  return tr("Befunde (%1)").arg(teile.join(QStringLiteral(", ")));
+  return tr("Befunde (%1)").arg(befunde::anzahlText(angezeigt));
 }
 
 bool BefundeSeite::schattieren() const {

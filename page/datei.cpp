@@ -40,7 +40,9 @@
 #include "ui_datei.h"
 
 // A service report written in the background: the worker thread, what it
-// writes, how far it got, and the progress window.
+// writes (with copies of the channels, so that the page may rename or
+// recolour them meanwhile; the values are the logging's, which stay until
+// the report stopped), how far it got, and the progress window.
 struct Datei::BerichtsLauf {
   QThread *faden = nullptr;
   std::atomic_bool abbrechen{false};
@@ -360,6 +362,7 @@ void Datei::serviceberichtSpeichern() {
   servicebericht::Angaben &a = lauf->angaben;
   a = servicebericht::angabenAus(lader, dialog.von(), dialog.bis(), QString());
   a.inhalte = dialog.inhalte();
+  a.grenzen = BefundeDialog::gespeicherte();
   a.techniker = dialog.techniker();
   a.definitionsDatei = definitionsPfad;
   if (!schluessel.isEmpty() && plugin)
@@ -823,7 +826,7 @@ bool Datei::diagrammKanaeleSetzen(const QVector<Element *> &kanaele) {
 void Datei::diagrammBildUndZeitraum() {
   diagramm()->setDruckBild(druckBild);
   diagramm()->setDruckText(druckText());
-  diagramm()->setDateiAngaben(lader.dateiText(), lader.bezeichnung());
+  diagramm()->setDateiAngaben(lader.dateiText(), lader.bezeichnung(), lader.dateiTage());
   diagramm()->setZeitraum(lader.zeitraum, lader.zeitachse());
 }
 

@@ -53,6 +53,11 @@ inline constexpr char ABLEHNUNG_UNPLAUSIBEL[] = "unplausibel"; // more channels 
 // one path per entry.
 inline constexpr char INFORMATION_LESEREIHENFOLGE[] = "Lesereihenfolge";
 
+// After a reading: the days each file read holds records of, three entries
+// per file: [path, first day, last day] (yyyy-MM-dd), in reading order. A
+// printout of part of the logging names the files of its days from it.
+inline constexpr char INFORMATION_DATEITAGE[] = "Dateitage";
+
 // Present after a reading that left records out or met a file that ends in
 // the middle of a record: [1] the number of records left out, [2] the number
 // of files that end early, [3] the number of files not read. The lines for

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "dozuzivging.h"
 #include "element.h"
@@ -1187,6 +1188,24 @@ int Ergebnis::anzahl(Schwere s) const {
       std::count_if(befunde.cbegin(), befunde.cend(), [s](const Befund &b) { return b.schwere == s; }));
 }
 
+QVector<int> nachBedeutung(const Ergebnis &r) {
+  QVector<int> folge(r.befunde.size());
+  std::iota(folge.begin(), folge.end(), 0);
+  std::stable_sort(folge.begin(), folge.end(), [&r](int i, int j) {
+    const Befund &a = r.befunde[i], &b = r.befunde[j];
+    if (a.schwere != b.schwere)
+      return a.schwere > b.schwere;
+    const qint64 da = a.von.secsTo(a.bis), db = b.von.secsTo(b.bis);
+    if (da != db)
+      return da > db;
+    if (a.regel == b.regel && a.anzahlKennzahlen > 0 && b.anzahlKennzahlen > 0 &&
+        a.kennzahlen[0].wert != b.kennzahlen[0].wert)
+      return a.kennzahlen[0].wert > b.kennzahlen[0].wert;
+    return a.von < b.von;
+  });
+  return folge;
+}
+
 Ergebnis pruefe(const Eingabe &e) {
   Ergebnis r;
   Pruefung p(e, r);
@@ -1228,6 +1247,23 @@ QString kennzahlMaschine(const Befund &b) {
 
 QString bedeutung(Regel r, const QTranslator *u) {
   return uebersetze(regelTabelle[int(r)].bedeutung, u);
+}
+
+QString anzahlText(const Ergebnis &r, const QTranslator *u) {
+  QStringList teile;
+  const int fehler = r.anzahl(Schwere::Fehler), warnungen = r.anzahl(Schwere::Warnung),
+            hinweise = r.anzahl(Schwere::Hinweis);
+  if (fehler > 0)
+    teile << (fehler == 1 ? uebersetze(QT_TRANSLATE_NOOP("Befunde", "1 Fehler"), u)
+                          : uebersetze(QT_TRANSLATE_NOOP("Befunde", "%1 Fehler"), u).arg(fehler));
+  if (warnungen > 0)
+    teile << (warnungen == 1 ? uebersetze(QT_TRANSLATE_NOOP("Befunde", "1 Warnung"), u)
+                             : uebersetze(QT_TRANSLATE_NOOP("Befunde", "%1 Warnungen"), u).arg(warnungen));
+  if (hinweise > 0)
+    teile << (hinweise == 1 ? uebersetze(QT_TRANSLATE_NOOP("Befunde", "1 Hinweis"), u)
+                            : uebersetze(QT_TRANSLATE_NOOP("Befunde", "%1 Hinweise"), u).arg(hinweise));
+  return teile.isEmpty() ? uebersetze(QT_TRANSLATE_NOOP("Befunde", "keine"), u)
+                         : teile.join(QStringLiteral(", "));
 }
 
 QString kanalNamen(const Eingabe &e, const Befund &b) {

@@ -145,6 +145,11 @@ struct Ergebnis {
   int anzahl(Schwere s) const;
 };
 
+// The positions in r.befunde, most important first: faults before warnings
+// before notes, then the longest, then the larger figure of the same rule,
+// then the earlier.
+QVector<int> nachBedeutung(const Ergebnis &r);
+
 Ergebnis pruefe(const Eingabe &e);
 
 // The input for the channels of a logging: their data and roles.
@@ -159,6 +164,9 @@ QString kennzahlText(const Befund &b, const QTranslator *uebersetzer = nullptr);
 QString kennzahlMaschine(const Befund &b);
 // What the finding may mean, one or two sentences.
 QString bedeutung(Regel r, const QTranslator *uebersetzer = nullptr);
+// The findings counted by severity, faults first and severities without a
+// finding left out: "2 Fehler, 1 Warnung, 3 Hinweise"; "keine" without any.
+QString anzahlText(const Ergebnis &r, const QTranslator *uebersetzer = nullptr);
 // The channel names of a finding, joined by ", ".
 QString kanalNamen(const Eingabe &e, const Befund &b);
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <cmath>
 
 #include "dozuzivging.h"
 #include "element.h"
@@ -76,9 +77,24 @@ ErtragsTabelle berechne(const QVector<ErtragsKanal> &kanaele, const Zeitraum &ze
   return t;
 }
 
-QString kwhText(double wert) {
+QVector<int> stellen(const ErtragsTabelle &tabelle) {
+  QVector<int> s(tabelle.namen.size(), 0);
+  for (int c = 0; c < tabelle.namen.size(); ++c)
+    for (double v : tabelle.ertrag.value(c))
+      if (std::abs(v - std::round(v)) > 1e-6) {
+        s[c] = 2;
+        break;
+      }
+  return s;
+}
+
+QString kwhZahl(double wert, int stellen) {
   static const QLocale deutsch(QLocale::German);
-  return deutsch.toString(wert, 'f', 2) + QLatin1String(" kWh");
+  return stellen <= 0 ? deutsch.toString(qint64(std::llround(wert))) : deutsch.toString(wert, 'f', stellen);
+}
+
+QString kwhText(double wert, int stellen) {
+  return kwhZahl(wert, stellen) + QLatin1String(" kWh");
 }
 
 QString alsText(const ErtragsTabelle &tabelle) {

@@ -49,8 +49,15 @@ bool istKwh(const QString &einheit);
 ErtragsTabelle berechne(const QVector<ErtragsKanal> &kanaele, const Zeitraum &zeitraum, const QDate &von,
                         const QDate &bis);
 
-// "1.234,50 kWh": German digits, two decimals.
-QString kwhText(double wert);
+// The decimals of each channel's cells: none when every day's yield is
+// whole (a counter without fractions), else two. Every yield table of the
+// program prints its cells so.
+QVector<int> stellen(const ErtragsTabelle &tabelle);
+
+// "1.234,50 kWh": German digits, two decimals, or as many as `stellen` says.
+QString kwhText(double wert, int stellen = 2);
+// The same without the unit.
+QString kwhZahl(double wert, int stellen = 2);
 
 // The table as tab-separated lines: "Datum" and the channel names, one line
 // per day ("dd.MM.yy" and the cells), and the "Gesamtsumme" line.

@@ -4,6 +4,34 @@
     <context>
         <name>Befunde</name>
         <message>
+            <source>keine</source>
+            <translation>none</translation>
+        </message>
+        <message>
+            <source>%1 Hinweise</source>
+            <translation>%1 notes</translation>
+        </message>
+        <message>
+            <source>1 Hinweis</source>
+            <translation>1 note</translation>
+        </message>
+        <message>
+            <source>%1 Warnungen</source>
+            <translation>%1 warnings</translation>
+        </message>
+        <message>
+            <source>1 Warnung</source>
+            <translation>1 warning</translation>
+        </message>
+        <message>
+            <source>%1 Fehler</source>
+            <translation>%1 faults</translation>
+        </message>
+        <message>
+            <source>1 Fehler</source>
+            <translation>1 fault</translation>
+        </message>
+        <message>
             <source>Messwert unplausibel</source>
             <translation>Implausible reading</translation>
         </message>
@@ -420,27 +448,6 @@
         <message>
             <source>Befunde</source>
             <translation>Findings</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n Fehler</source>
-            <translation>
-                <numerusform>%n fault</numerusform>
-                <numerusform>%n faults</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n Warnungen</source>
-            <translation>
-                <numerusform>%n warning</numerusform>
-                <numerusform>%n warnings</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n Hinweise</source>
-            <translation>
-                <numerusform>%n note</numerusform>
-                <numerusform>%n notes</numerusform>
-            </translation>
         </message>
         <message>
             <source>Befunde (%1)</source>
@@ -1871,6 +1878,50 @@ p, li { white-space: pre-wrap; }
     </context>
     <context>
         <name>servicebericht::Aufbau</name>
+        <message>
+            <source>Nicht geprüft: %1.</source>
+            <translation>Not checked: %1.</translation>
+        </message>
+        <message>
+            <source>%1 (es fehlt: %2)</source>
+            <translation>%1 (missing: %2)</translation>
+        </message>
+        <message>
+            <source>%1 weitere Befunde sind hier nicht aufgeführt.</source>
+            <translation>%1 more findings are not listed here.</translation>
+        </message>
+        <message>
+            <source>Kennzahl</source>
+            <translation>Figure</translation>
+        </message>
+        <message>
+            <source>Keine Befunde: keine Regel hat im Zeitraum etwas gefunden.</source>
+            <translation>No findings: no rule found anything in the period.</translation>
+        </message>
+        <message>
+            <source>Zeit</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>Kanäle</source>
+            <translation>Channels</translation>
+        </message>
+        <message>
+            <source>Regel</source>
+            <translation>Rule</translation>
+        </message>
+        <message>
+            <source>Schwere</source>
+            <translation>Severity</translation>
+        </message>
+        <message>
+            <source>Die wichtigsten Befunde</source>
+            <translation>The most important findings</translation>
+        </message>
+        <message>
+            <source>Befunde</source>
+            <translation>Findings</translation>
+        </message>
         <message>
             <source>Servicebericht</source>
             <translation>Service report</translation>

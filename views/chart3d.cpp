@@ -227,34 +227,15 @@ std::unique_ptr<chart::SurfaceChart> Chart3D::druckChart() const {
   return chart3dbau::baue(daten, blick, ui->frame_3DGrafik->width(), ui->frame_3DGrafik->height(), true);
 }
 
-bool Chart3D::seiteMalen(QPrinter &drucker, chart::SurfaceChart *chart, int breite, int bildBreite,
-                         int bildY) const {
-  QPainter p;
-  if (!p.begin(&drucker))
-    return false;
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  // The chart painted straight onto the page: surface, axes and labels as
-  // vectors and text, scaled to the page's width.
-  if (chart && chart->width() > 0) {
-    p.save();
-    const double f = double(breite) / chart->width();
-    p.scale(f, f);
-    p.setClipRect(QRect(0, 0, chart->width(), chart->height()));
-    chart->draw(&p);
-    p.restore();
+QString Chart3D::druckTitel() const {
+  const Element *e = kanaele.value(aktuell);
+  QString kanal;
+  if (e) {
+    kanal = e->getBezeichnung();
+    if (!e->getEinheit().isEmpty())
+      kanal += QStringLiteral(" [%1]").arg(e->getEinheit());
   }
-  if (!druckBild.isNull()) {
-    // A picture that would run off the page gets smaller instead, so that
-    // no line of the print text is lost at the bottom of the page.
-    double w = bildBreite, h = double(druckBild.height()) * bildBreite / druckBild.width();
-    const double frei = drucker.height() - bildY;
-    if (h > frei && frei > 0) {
-      w *= frei / h;
-      h = frei;
-    }
-    p.drawPixmap(QRectF(0, bildY, w, h), druckBild, QRectF(druckBild.rect()));
-  }
-  return p.end();
+  return chart3dbau::titel(bezeichnung, daten, kanal);
 }
 
 void Chart3D::on_button_Diagramm3D_Drucken_clicked() {
@@ -278,13 +259,15 @@ void Chart3D::on_button_Diagramm3D_Drucken_clicked() {
     bildY *= A3Faktor;
   }
   drucker.setPageOrientation(QPageLayout::Landscape);
-  seiteMalen(drucker, bild.get(), int(breite), int(bildBreite), int(bildY));
+  chart3dbau::maleSeite(drucker, bild.get(), druckTitel(), druckBild, int(breite), int(bildBreite),
+                        int(bildY));
 }
 
 void Chart3D::on_button_Diagramm3D_PDF_clicked() {
   if (kanaele.isEmpty())
     return;
   const std::unique_ptr<chart::SurfaceChart> bild = druckChart();
+  const QString titel = druckTitel();
   // The suggested name holds the days of the surface.
   const QDate erster = daten.tagAchse.isEmpty() ? QDate() : chart::ChartTime::toDate(daten.tagAchse.first());
   const QDate letzter = daten.tagAchse.isEmpty() ? QDate() : chart::ChartTime::toDate(daten.tagAchse.last());
@@ -292,8 +275,9 @@ void Chart3D::on_button_Diagramm3D_PDF_clicked() {
       pdfausgabe::dateiErfragen(this, speicherPfad, pdfausgabe::dateiVorschlag(bezeichnung, erster, letzter));
   if (datei.isEmpty())
     return;
-  const bool geschrieben = pdfausgabe::schreiben(
-      datei, [&](QPrinter &drucker) { return seiteMalen(drucker, bild.get(), 1870, 1870, 1200); });
+  const bool geschrieben = pdfausgabe::schreiben(datei, [&](QPrinter &drucker) {
+    return chart3dbau::maleSeite(drucker, bild.get(), titel, druckBild, 1870, 1870, 1200);
+  });
   const QString ordner = pdfausgabe::meldeSpeichern(this, datei, geschrieben);
   if (ordner.isEmpty())
     return;

@@ -91,10 +91,8 @@ private:
   void bauen();
   void groesseLesen();
   void groessenfelderZeigen(bool sichtbar);
-  // Draws the print chart and the print picture on a printer: the chart
-  // `breite` wide at the top, the picture `bildBreite` wide at `bildY` (or
-  // smaller, where it would run off the page).
-  bool seiteMalen(QPrinter &drucker, chart::SurfaceChart *chart, int breite, int bildBreite, int bildY) const;
+  // The heading line of the printout: installation, days and channel.
+  QString druckTitel() const;
 
   Ui::Chart3D *ui;
   QTimer *bauTimer = nullptr;

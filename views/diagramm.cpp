@@ -717,9 +717,10 @@ void Diagramm::bauen() {
 
 // --- printing and PDF -------------------------------------------------------
 
-void Diagramm::setDateiAngaben(const QString &name, const QString &bezeichnung) {
+void Diagramm::setDateiAngaben(const QString &name, const QString &bezeichnung, const QStringList &tage) {
   dateiName = name;
   bezeichnungLogging = bezeichnung;
+  dateiTage = tage;
 }
 
 bool Diagramm::druckbereit() const {
@@ -781,6 +782,7 @@ bool Diagramm::tabellenAngaben(tabellendokument::Angaben *angaben) {
     return false;
   }
   angaben->druckText = druckText;
+  angaben->dateiTage = dateiTage;
   return true;
 }
 

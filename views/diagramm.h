@@ -63,7 +63,10 @@ public:
   void setDruckText(const QString &text) { druckText = text; }
   // The logging's file name and designation, for the heading of the table
   // printout.
-  void setDateiAngaben(const QString &dateiName, const QString &bezeichnungLogging);
+  // `dateiTage` (Ladevorgang::dateiTage()) lets the table name the files of
+  // its days only.
+  void setDateiAngaben(const QString &dateiName, const QString &bezeichnungLogging,
+                       const QStringList &dateiTage = {});
   void retranslate();
 
   // Windows over diagrammbau::LangesFensterTage days show every record (the
@@ -203,6 +206,7 @@ private:
   QString druckText;
   QString dateiName;
   QString bezeichnungLogging;
+  QStringList dateiTage; // per file: path, first and last day (Ladevorgang::dateiTage())
   QVector<QPair<double, double>> schattierungen;
 };
 

@@ -1,13 +1,11 @@
 #include "ertragsdialog.h"
 
-#include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QUrl>
-#include <cmath>
 
 #include "balken.h"
 #include "dialogseam.h"
@@ -80,16 +78,8 @@ void ErtragsDialog::buildReport() {
   kwhChannels = tabelle.kwhKanaele;
 
   // A channel whose counter has no fractions is printed in whole kWh.
-  QVector<int> stellen(tabelle.namen.size(), 0);
-  for (int c = 0; c < tabelle.namen.size(); ++c)
-    for (double v : tabelle.ertrag[c])
-      if (std::abs(v - std::round(v)) > 1e-6)
-        stellen[c] = 2;
-  const QLocale deutsch(QLocale::German, QLocale::Germany);
-  const auto kwh = [&](double v, int c) {
-    return stellen.value(c) == 0 ? deutsch.toString(qint64(std::llround(v))) + QStringLiteral(" kWh")
-                                 : Ertrag::kwhText(v);
-  };
+  const QVector<int> stellen = Ertrag::stellen(tabelle);
+  const auto kwh = [&](double v, int c) { return Ertrag::kwhText(v, stellen.value(c)); };
 
   const QString kopfZelle = QStringLiteral("<th bgcolor=\"#cccccc\"><span style=\"font-size:11pt; "
                                            "font-weight:600; color:#000000;\">%1</span></th>");

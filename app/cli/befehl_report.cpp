@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "befehl.h"
+#include "befundebefehl.h"
 #include "definition.h"
 #include "dozuzivging.h"
 #include "servicebericht.h"
@@ -68,6 +69,8 @@ int ausfuehren(Kontext &k) {
         Definition().leseBeschreibung(k.sitzung->plugin->getFormatID(), k.defPfad);
   angaben.druckBild = k.bild;
   angaben.kurzzyklusMinuten = k.kurzzyklus;
+  for (const QString &zuweisung : a.regelOptionen)
+    angaben.grenzen.setzeAusText(zuweisung); // checked before reading
   QString grund;
   return schreibeDatei(
       k,
@@ -89,7 +92,7 @@ QString pruefen(const Aufruf &a) {
   if (!a.takt.isEmpty() &&
       !QStringList{QStringLiteral("week"), QStringLiteral("month"), QStringLiteral("auto")}.contains(a.takt))
     return QStringLiteral("--charts needs week, month or auto, not %1").arg(a.takt);
-  return QString();
+  return befundeOptionenPruefen(a.regelOptionen);
 }
 
 } // namespace
@@ -103,7 +106,7 @@ const Befehl &befehlReport() {
                   QStringLiteral("to"),          QStringLiteral("picture"),
                   QStringLiteral("short-cycle"), QStringLiteral("contents"),
                   QStringLiteral("charts"),      QStringLiteral("installation"),
-                  QStringLiteral("technician")};
+                  QStringLiteral("technician"),  QStringLiteral("rule-option")};
     b.ausgabeForm = "OUT.pdf";
     b.pruefen = pruefen;
     b.ausfuehren = ausfuehren;

@@ -32,9 +32,9 @@ QString bisFremd(const QString &, const Befehl &befehl) {
       .arg(QString::fromLatin1(befehl.name));
 }
 
-// --json and --rule-option are findings' own.
+// --json is findings' own.
 QString befundeFremd(const QString &, const Befehl &) {
-  return QStringLiteral("--json and --rule-option belong to findings");
+  return QStringLiteral("--json belongs to findings");
 }
 
 // The report's choices.
@@ -109,7 +109,7 @@ const QList<Option> &optionen() {
              QString(), befundeFremd},
       mitWert({QStringLiteral("rule-option")},
               QStringLiteral("a rule's limit other than its default (repeatable), e.g. stagnation=130"),
-              QStringLiteral("NAME=VALUE"), QStringLiteral("--rule-option needs NAME=VALUE"), befundeFremd),
+              QStringLiteral("NAME=VALUE"), QStringLiteral("--rule-option needs NAME=VALUE"), gehoertZu),
   };
   return liste;
 }

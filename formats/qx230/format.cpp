@@ -64,6 +64,7 @@ LogDaten Format::ReadLog() {
   };
   LeseErgebnis e = leseLogging(dateien, defPfad, fortschritt);
   dateien = e.dateien;
+  dateiTage = e.dateiTage;
   ausgelassen = e.ausgelassen;
   lesefehler = qx230::lesefehler(e);
 
@@ -107,6 +108,8 @@ QList<QStringList> Format::Informationen() {
     listen << ablehnungen;
   if (!dateien.isEmpty())
     listen << QStringList{QString::fromLatin1(INFORMATION_LESEREIHENFOLGE)} + dateien;
+  if (!dateiTage.isEmpty())
+    listen << QStringList{QString::fromLatin1(INFORMATION_DATEITAGE)} + dateiTage;
   return listen;
 }
 

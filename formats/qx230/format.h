@@ -43,6 +43,7 @@ public:
 
   QString defPfad;
   QStringList dateien;
+  QStringList dateiTage;      // path, first and last day of every file read (INFORMATION_DATEITAGE)
   Element *kanaele = nullptr; // one per channel after ReadLog(); owned
   QString reglerKennung;
   QString reglerSoftware;

@@ -73,10 +73,32 @@ void LokalZeit::bereite(const QDate &datum) {
   const QDateTime ende(datum.addDays(1), QTime(0, 0), Qt::LocalTime);
   gleichmaessig = anfang.isValid() && ende.isValid() && anfang.offsetFromUtc() == ende.offsetFromUtc() &&
                   ende.toSecsSinceEpoch() - anfang.toSecsSinceEpoch() == 86400;
-  if (gleichmaessig)
+  zurueck = 0;
+  if (gleichmaessig) {
     offset = anfang.offsetFromUtc();
-  else // noon before the day lies clear of any change
+  } else {
+    // Noon before and after the day lie clear of any change.
     offset = QDateTime(datum.addDays(-1), QTime(12, 0), Qt::LocalTime).offsetFromUtc();
+    zurueck = qMax(0, offset - QDateTime(datum.addDays(1), QTime(12, 0), Qt::LocalTime).offsetFromUtc());
+  }
+}
+
+void LokalZeit::beide(const QDate &datum, int sekunde, qint64 *frueher, qint64 *spaeter) {
+  const qint64 t = epoch(datum, sekunde);
+  *frueher = *spaeter = t;
+  if (zurueck <= 0)
+    return;
+  // Which of the two instants the zone gave for the wall time: the other
+  // one lies `zurueck` seconds away and shows the same wall time.
+  const QDateTime wand(datum, QTime(0, 0).addSecs(sekunde), Qt::LocalTime);
+  const auto zeigt = [&wand](qint64 sekunden) {
+    const QDateTime z = QDateTime::fromSecsSinceEpoch(sekunden, Qt::LocalTime);
+    return z.date() == wand.date() && z.time() == wand.time();
+  };
+  if (zeigt(t + zurueck))
+    *spaeter = t + zurueck;
+  else if (zeigt(t - zurueck))
+    *frueher = t - zurueck;
 }
 
 qint64 LokalZeit::epoch(const QDate &datum, int sekunde) {

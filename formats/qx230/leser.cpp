@@ -392,6 +392,14 @@ Raster bemesseRaster(const Sammlung &s, LokalZeit &lokal) {
         tage = namensDatum.daysTo(datumAusDateiname(k.pfad)) + 1;
     }
     r.slotAnzahl = qMax<qint64>(0, qint64(86400 / r.q) * tage);
+    // Whole local days: a day with a clock change has 23 or 25 hours of
+    // slots, so that the grid ends at the last day's midnight.
+    const QDate erster = s.dateien.first().datum();
+    if (erster.isValid() && tage > 0) {
+      const qint64 sekunden = lokal.epoch(erster.addDays(tage), 0) - lokal.epoch(erster, 0);
+      if (sekunden > 0)
+        r.slotAnzahl = (sekunden + r.q - 1) / r.q;
+    }
   }
   r.schritt = neu ? s.ref.intervall : r.q;
 
@@ -510,7 +518,14 @@ bool Dekodierer::leseDatei(const Datei &d) {
         ++ausgelassen.ausserhalbRaster; // no time at all
         continue;
       }
-      const qint64 abstand = lokal.epoch(datum, int(stempel % 86400)) - basis;
+      qint64 frueher, spaeter;
+      lokal.beide(datum, int(stempel % 86400), &frueher, &spaeter);
+      // In the hour the clock repeats when summer time ends, a record that
+      // would go back behind the one before it is of the second pass.
+      const qint64 abstand =
+          spaeter != frueher && frueher - basis < slotAnfang && spaeter - basis >= slotAnfang
+              ? spaeter - basis
+              : frueher - basis;
       qint64 k;
       if (abstand >= 0 && abstand <= qint64(0xFFFFFFFF) && abstand >= slotAnfang &&
           abstand < slotAnfang + 2 * iv) {
@@ -635,8 +650,11 @@ LeseErgebnis lese(const QStringList &dateiListe, const QString &defPfad,
 
   const Sammlung sammlung = sammleDateien(dateiListe, tagesDatum);
   e.ausgelassen.dateienAbgelehnt = sammlung.abgelehnt;
-  for (const Datei &d : sammlung.dateien)
+  for (const Datei &d : sammlung.dateien) {
     e.dateien << d.kopf.pfad;
+    if (d.ersterTag.isValid() && d.letzterTag.isValid())
+      e.dateiTage << d.kopf.pfad << d.ersterTag.toString(Qt::ISODate) << d.letzterTag.toString(Qt::ISODate);
+  }
   if (sammlung.dateien.isEmpty())
     return ohneRaster(e);
   const DateiKopf &ref = sammlung.ref;

@@ -22,6 +22,10 @@ public:
   // read with the offset in force before the change, so it lands just after
   // the change; a repeated hour resolves as QDateTime resolves it.
   qint64 epoch(const QDate &datum, int sekunde);
+  // The same, but of a time the clock shows twice (the hour repeated when
+  // summer time ends) both instants: `frueher` the first pass, `spaeter` the
+  // second; both epoch()'s for any other time.
+  void beide(const QDate &datum, int sekunde, qint64 *frueher, qint64 *spaeter);
 
 private:
   void bereite(const QDate &datum);
@@ -30,6 +34,7 @@ private:
   bool gleichmaessig = false; // one UTC offset for the whole day
   qint64 mitternacht = 0;     // wandSekunden(tag)
   int offset = 0;             // that offset (gleichmaessig) or the one before the change
+  int zurueck = 0;            // seconds the clock is put back during the day (0: none)
 };
 
 // While alive, lets the C library keep its zone information between

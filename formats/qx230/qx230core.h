@@ -296,6 +296,7 @@ struct LeseErgebnis {
   quint64 gespeicherteSaetze = 0; // records stored into the grid (also those a later one replaced)
   Auslassungen ausgelassen;       // what was left out; only files are counted when zuGross
   QStringList dateien;            // the files read, in reading order (see leseReihenfolge())
+  QStringList dateiTage;          // per file read with a record: path, first and last day (yyyy-MM-dd)
 };
 
 // Reads the files, in reading order (see leseReihenfolge()), into one grid.

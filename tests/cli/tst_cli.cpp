@@ -746,6 +746,58 @@ private slots:
              qPrintable(lang.aus));
   }
 
+  // A day of 23 or 25 hours is whole with 23 or 25 hours of records, for
+  // every file version: stats reports no gap at the clock change (in autumn
+  // the repeated hour keeps both of its passes) and no empty day after the
+  // last one, while an outage on that day is still a gap.
+  void statsGapsAcrossAClockChange_data() {
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QDate>("tag");
+    QTest::addColumn<int>("stunden");
+    QTest::newRow("spring, version 300") << 300 << QDate(2023, 3, 26) << 23;
+    QTest::newRow("autumn, version 300") << 300 << QDate(2023, 10, 29) << 25;
+    QTest::newRow("spring, an old version") << 0 << QDate(2023, 3, 26) << 23;
+    QTest::newRow("autumn, an old version") << 101 << QDate(2023, 10, 29) << 25;
+  }
+
+  void statsGapsAcrossAClockChange() {
+    QFETCH(int, version);
+    QFETCH(QDate, tag);
+    QFETCH(int, stunden);
+    dlfgen::Options o = v300;
+    o.version = version;
+    o.start = tag.addDays(-1);
+    QString grund;
+    o.faults << dlfgen::parseFault(QStringLiteral("gap@%1 10:00+2").arg(tag.toString(Qt::ISODate)), &grund);
+    QVERIFY2(grund.isEmpty(), qPrintable(grund));
+    const QString ordner = tmp.path() + QStringLiteral("/umstellung-%1-%2").arg(version).arg(tag.month());
+    QDir().mkpath(ordner + QStringLiteral("-def"));
+    const dlfgen::Result r = dlfgen::write(o, ordner, ordner + QStringLiteral("-def"));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    const Lauf l = cli(QStringList{"stats"} + r.files, QStringLiteral("Europe/Berlin"));
+    QCOMPARE(l.status, 0);
+    const QStringList bloecke = l.aus.split(QStringLiteral("\n\n"));
+    QCOMPARE(bloecke.size(), 5);
+    const int proStunde = 3600 / o.interval;
+    const auto tagesZeile = [](const QDate &d, int saetze, int soll) {
+      return QStringLiteral("%1\t%2\t%3\t%4\t%5")
+          .arg(d.toString(QStringLiteral("dd.MM.yy")))
+          .arg(saetze)
+          .arg(soll)
+          .arg(double(saetze) / soll, 0, 'f', 2)
+          .arg(saetze < soll ? 1 : 0);
+    };
+    const QStringList tage{tagesZeile(tag.addDays(-1), 24 * proStunde, 24 * proStunde),
+                           tagesZeile(tag, (stunden - 2) * proStunde, stunden * proStunde),
+                           tagesZeile(tag.addDays(1), 24 * proStunde, 24 * proStunde)};
+    QCOMPARE(bloecke[3].split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1), tage);
+    const QString d = tag.toString(QStringLiteral("dd.MM.yy"));
+    QCOMPARE(bloecke[4].split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1),
+             QStringList{QStringLiteral("%1 10:00:00\t%1 11:%2\t%3")
+                             .arg(d, QTime(0, 0).addSecs(3600 - o.interval).toString(QStringLiteral("mm:ss")))
+                             .arg(2 * proStunde)});
+  }
+
   // Channels without a definition get random colours; the tool's output
   // must still be the same for the same inputs.
   void exportIsReproducible() {
@@ -1046,7 +1098,8 @@ private slots:
     QCOMPARE(pdfinfo(werkzeug, QStringLiteral("Pages")), pdfinfo(programm, QStringLiteral("Pages")));
     if (tabelle) {
       const QString text = pdftext(programm);
-      QVERIFY2(text.contains(QStringLiteral("Uhrzeit")) && text.contains(QStringLiteral("Kollektor")) &&
+      // "Kollektor" may break between its syllables in a narrow column.
+      QVERIFY2(text.contains(QStringLiteral("Uhrzeit")) && text.contains(QStringLiteral("lektor")) &&
                    text.contains(QStringLiteral("[°C]")),
                qPrintable(text.left(500)));
       QCOMPARE(pdftext(werkzeug), text);
@@ -1346,6 +1399,63 @@ private slots:
       QVERIFY(f.fehler.contains(QStringLiteral("rule-option")));
     }
     QCOMPARE(cli(QStringList{"stats", "--json"} + r.files).status, 2);
+  }
+
+  // The report on a logging with a pump running at night without flow: page
+  // 1 counts the findings by severity and names the most important with
+  // its channels and time; the findings section lists each with its figure
+  // and meaning; in English with --language en. A limit given with
+  // --rule-option is the findings' own.
+  void reportListsTheFindings_data() {
+    QTest::addColumn<QStringList>("optionen");
+    QTest::addColumn<QStringList>("seiteEins");
+    QTest::addColumn<QStringList>("befunde");
+    QTest::newRow("the German report counts and names them")
+        << QStringList{}
+        << QStringList{"3 Fehler, 1 Warnung, 1 Hinweis", "Die wichtigsten Befunde",
+                       "Fehler Pumpe läuft ohne Wärmetransport Solarpumpe, Kollektor, Speicher unten "
+                       "11.06.23 "
+                       "00:00–02:59"}
+        << QStringList{"Warnung Pumpe nachts oder bei kaltem Kollektor", "Pumpe 100 %, über 180 min",
+                       "Kollektor in Stagnation: Der Kollektor"};
+    QTest::newRow("the English report counts and names them in English")
+        << QStringList{"--language", "en"}
+        << QStringList{"3 faults, 1 warning, 1 note", "The most important",
+                       "Fault Pump runs without moving heat Solarpumpe, Kollektor, Speicher unten 11.06.23 "
+                       "00:00–02:59"}
+        << QStringList{"Warning Pump at night or with a cold collector", "pump 100 %, for 180 min"};
+    QTest::newRow("a rule's limit of the user leaves that finding out")
+        << QStringList{"--rule-option", "night_minutes=240"} << QStringList{"3 Fehler, 1 Hinweis"}
+        << QStringList{"Pumpe läuft ohne Wärmetransport"};
+  }
+
+  void reportListsTheFindings() {
+    QFETCH(QStringList, optionen);
+    QFETCH(QStringList, seiteEins);
+    QFETCH(QStringList, befunde);
+    const QString ordner = tmp.path() + QStringLiteral("/befunde");
+    if (!QFileInfo::exists(ordner)) {
+      dlfgen::Options o = v300;
+      o.start = QDate(2023, 6, 10);
+      o.interval = 60;
+      QString grund;
+      o.faults << dlfgen::parseFault(QStringLiteral("pump_on@2023-06-11 00:00+3"), &grund)
+               << dlfgen::parseFault(QStringLiteral("no_flow@2023-06-12 10:00+4"), &grund);
+      QVERIFY(dlfgen::write(o, ordner).ok);
+    }
+    const QStringList dateien = QDir(ordner).entryList({QStringLiteral("*.dlf")}, QDir::Files, QDir::Name);
+    QStringList pfade;
+    for (const QString &d : dateien)
+      pfade << ordner + QLatin1Char('/') + d;
+    const QString pdf = tmp.path() + QStringLiteral("/befunde.pdf");
+    const Lauf l = cli(QStringList{"report", "--contents", "summary,findings", "-o", pdf} + optionen + pfade);
+    QCOMPARE(l.status, 0);
+    const QString erste = pdftext(pdf, 1, 1).simplified();
+    for (const QString &t : seiteEins)
+      QVERIFY2(erste.contains(t), qPrintable(t + QStringLiteral("\n") + erste));
+    const QString alle = pdftext(pdf).simplified();
+    for (const QString &t : befunde)
+      QVERIFY2(alle.contains(t), qPrintable(t + QStringLiteral("\n") + alle));
   }
 
   void help() {

@@ -72,13 +72,14 @@ void TestDlfgenRundlauf::roundTrip_data() {
   o = options(101, QDate(2023, 6, 1), 3, 600);
   o.skipDays << QDate(2023, 6, 2);
   QTest::newRow("version 101 with a day missing") << o << 3 * 144;
-  o = options(1, QDate(2023, 3, 25), 3, 600);
-  QTest::newRow("version 1 across the skipped hour") << o << 3 * 144;
-  // Old versions grid whole days from the first file name; the repeated hour
-  // pushes the last day's end six 10-minute slots further.
+  // Old versions grid whole local days from the first file name: the
+  // skipped hour has no slots, and the repeated hour six 10-minute slots
+  // more.
   o = options(0, QDate(2023, 10, 28), 2, 600);
   o.zeroSignature = true;
   QTest::newRow("version 0 with a zero signature, repeated hour") << o << 2 * 144 + 6;
+  o = options(1, QDate(2023, 3, 25), 3, 600);
+  QTest::newRow("version 1 across the skipped hour") << o << 3 * 144 - 6;
 }
 
 void TestDlfgenRundlauf::roundTrip() {
@@ -100,6 +101,18 @@ void TestDlfgenRundlauf::roundTrip() {
   QCOMPARE(e.zeitstempel[0], QDateTime(o.start, QTime(0, 0)));
   for (quint32 i = 1; i < e.anzahl; ++i)
     QCOMPARE(e.zeitstempel[i - 1].secsTo(e.zeitstempel[i]), qint64(o.interval));
+
+  // Every file with the days of its records, in reading order.
+  QCOMPARE(e.dateiTage.size(), 3 * written.files.size());
+  QDate vorher = o.start;
+  for (int i = 0; i < written.files.size(); ++i) {
+    QCOMPARE(e.dateiTage[3 * i], written.files[i]);
+    const QDate von = QDate::fromString(e.dateiTage[3 * i + 1], Qt::ISODate);
+    const QDate bis = QDate::fromString(e.dateiTage[3 * i + 2], Qt::ISODate);
+    QVERIFY(von >= vorher && bis >= von && von.daysTo(bis) < o.daysPerFile);
+    vorher = bis;
+  }
+  QCOMPARE(vorher, o.start.addDays(o.days - 1));
 
   // Channel parameters: from the information block (version 300) or the definition file.
   for (int c = 0; c < chans.size(); ++c) {

@@ -34,6 +34,9 @@ private slots:
     QTest::newRow("consonants that begin a syllable together stay together")
         << "Durchfluss Betriebsstunden"
         << "Durch-fluss Be-triebs-stun-den";
+    QTest::newRow("sp and st alone between vowels are split, after a consonant they stay")
+        << "Heizkreispumpe Wasserspeicher Wespennest"
+        << "Heiz-kreis-pum-pe Was-ser-spei-cher Wes-pen-nest";
     QTest::newRow("ch, ck and sch are never split") << "Speicher Rücklauf Waschung"
                                                     << "Spei-cher Rück-lauf Wa-schung";
     QTest::newRow("capitals and two vowels in a row") << "SOLARPUMPE Vorlauf"

@@ -2,6 +2,8 @@
 // rules of its layout, the summary's key figures against the operating
 // analysis and the yield of a known logging, cancelling, and the page bound.
 
+#include <QPainter>
+#include <QPdfWriter>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "dozuzivging.h"
 #include "element.h"
 #include "ertrag.h"
+#include "ladevorgang.h"
 #include "pdfwerkzeuge.h"
 #include "seitensatz.h"
 #include "servicebericht.h"
@@ -214,6 +217,48 @@ private slots:
         QCOMPARE(naechsteZeile[i], int(d.bloecke[i].tabelle.zeilen.size()));
   }
 
+  // A narrow table in bands of at most so many rows spreads over bands side
+  // by side, and the next section follows below it on the same page; the
+  // rows stay in order, band by band.
+  void bandsLeaveRoomForTheNextSection_data() {
+    QTest::addColumn<int>("zeilenProBand");
+    QTest::addColumn<int>("seiten");
+    QTest::addColumn<int>("baender");
+    QTest::newRow("half a month per band leaves room below") << 16 << 1 << 2;
+    QTest::newRow("a band as high as the page pushes the next section on") << 0 << 2 << 1;
+  }
+
+  void bandsLeaveRoomForTheNextSection() {
+    QFETCH(int, zeilenProBand);
+    QFETCH(int, seiten);
+    QFETCH(int, baender);
+    seitensatz::Dokument d;
+    d.ueberschrift(QStringLiteral("Ertrag"));
+    seitensatz::Tabelle t = tabelle(31, 2);
+    t.nebeneinander = true;
+    t.zeilenProBand = zeilenProBand;
+    d.tabelle(t);
+    d.ueberschrift(QStringLiteral("Ausgänge"));
+    d.tabelle(tabelle(5));
+    QImage g = geraet();
+    // A page that holds the table in one band and two rows more.
+    const seitensatz::TabellenMass m = seitensatz::setze(d, QSizeF(1800, 1e5), &g).masse[1];
+    const double hoehe = 200 + m.kopfHoehe + 33 * m.zeilenHoehe;
+    const seitensatz::Satz s = seitensatz::setze(d, QSizeF(1800, hoehe), &g);
+    QCOMPARE(s.seiten.size(), seiten);
+    int naechste = 0, gezaehlt = 0;
+    for (const seitensatz::Stueck &st : s.seiten.first().stuecke)
+      if (st.block == 1) {
+        QCOMPARE(st.zeileVon, naechste);
+        QVERIFY(zeilenProBand == 0 || st.zeileBis - st.zeileVon <= zeilenProBand);
+        naechste = st.zeileBis;
+        ++gezaehlt;
+      }
+    QCOMPARE(naechste, 31);
+    QCOMPARE(gezaehlt, baender);
+    QCOMPARE(s.seiten.last().stuecke.last().block, 3);
+  }
+
   // A table wider than the page is cut into parts by columns, each part
   // beginning with the repeated first column; header words stay whole.
   void wideTablesSplitByColumns() {
@@ -235,6 +280,57 @@ private slots:
     QCOMPARE(gesehen.size(), 39);
     const QFontMetricsF fm(seitensatz::schrift(d, d.bloecke[0].tabelle.schrift, true), &g);
     QVERIFY(m.breiten[1] > fm.horizontalAdvance(QStringLiteral("Spalte")));
+  }
+
+  // A header word breaks only at a soft hyphen, where a hyphen shows; a
+  // word without one keeps its column as wide as itself; a soft hyphen in a
+  // word that fits shows nothing.
+  void headerWordsBreakOnlyAtSoftHyphens_data() {
+    QTest::addColumn<QString>("kopf");
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<bool>("schmaler"); // the column narrower than the whole word
+    QTest::addColumn<QStringList>("zeilen");
+    const QString weich(QChar(QChar::SoftHyphen));
+    QTest::newRow("a soft hyphen in a narrow column breaks there with a hyphen")
+        << "Außen" + weich + "temperatur [°C]"
+        << "1,0" << true << QStringList{"Außen-", "temperatur"};
+    QTest::newRow("a word without a soft hyphen stays whole")
+        << "Außentemperatur [°C]"
+        << "1,0" << false << QStringList{"Außentemperatur"};
+    QTest::newRow("a soft hyphen in a word that fits shows nothing")
+        << "Außen" + weich + "temperatur"
+        << "1.234.567.890.123.456.789,0" << false << QStringList{"Außentemperatur"};
+  }
+
+  void headerWordsBreakOnlyAtSoftHyphens() {
+    QFETCH(QString, kopf);
+    QFETCH(QString, wert);
+    QFETCH(bool, schmaler);
+    QFETCH(QStringList, zeilen);
+    seitensatz::Dokument d;
+    seitensatz::Tabelle t;
+    t.kopf = {QStringLiteral("Datum"), kopf};
+    for (int r = 0; r < 3; ++r)
+      t.zeilen.append({QStringLiteral("01.06.23"), wert});
+    d.tabelle(t);
+    QTemporaryDir tmp;
+    const QString pdf = tmp.filePath(QStringLiteral("kopf.pdf"));
+    QPdfWriter schreiber(pdf);
+    schreiber.setResolution(171);
+    QPainter p(&schreiber);
+    const seitensatz::Satz s = seitensatz::setze(d, QSizeF(1800, 1300), &schreiber);
+    seitensatz::male(p, d, s, 0, QPointF(0, 0));
+    p.end();
+    const QFontMetricsF fm(seitensatz::schrift(d, t.schrift, true), &schreiber);
+    const double ganz = fm.horizontalAdvance(QStringLiteral("Außentemperatur"));
+    QCOMPARE(s.masse[0].breiten[1] < ganz, schmaler);
+    QStringList gelesen;
+    static const QRegularExpression leer(QStringLiteral("\\s+"));
+    for (const QString &z : pdftext(pdf).split(u'\n', Qt::SkipEmptyParts))
+      gelesen << z.split(leer, Qt::SkipEmptyParts);
+    QVERIFY2(!gelesen.join(u' ').contains(QChar(QChar::SoftHyphen)), qPrintable(gelesen.join(u'|')));
+    for (const QString &z : zeilen)
+      QVERIFY2(gelesen.contains(z), qPrintable(z + QStringLiteral(" in ") + gelesen.join(u'|')));
   }
 
   // The summary's figures are those of the operating analysis and the yield
@@ -271,6 +367,99 @@ private slots:
     QCOMPARE(k.zeitpunkte, qint64(2 * 288));
     QCOMPARE(k.groessteLueckeSlots, 24);
     QCOMPARE(k.lueckeAnfang, QDateTime(QDate(2023, 6, 1), QTime(16, 0)));
+  }
+
+  // The key figures take the solar pump, the reheating and the yield
+  // channel by their roles, as the findings do, whatever the channels are
+  // called; without roles, renamed channels leave the first output and the
+  // first kWh channel.
+  void keyFiguresFindTheirChannelsByRole_data() {
+    QTest::addColumn<bool>("mitRollen");
+    QTest::addColumn<QString>("solar");
+    QTest::addColumn<int>("starts");
+    QTest::addColumn<QString>("nachheizung");
+    QTest::addColumn<QString>("ertrag");
+    QTest::addColumn<double>("gesamt");
+    QTest::newRow("renamed channels are found by the roles they were given") << true << "R2" << 2 << "R1"
+                                                                             << "E2" << 0.0;
+    QTest::newRow("renamed channels without roles give the first output and kWh channel")
+        << false << "R1" << 3 << ""
+        << "E1" << 9.6;
+  }
+
+  void keyFiguresFindTheirChannelsByRole() {
+    QFETCH(bool, mitRollen);
+    QFETCH(QString, solar);
+    QFETCH(int, starts);
+    QFETCH(QString, nachheizung);
+    QFETCH(QString, ertrag);
+    QFETCH(double, gesamt);
+    Logging log({QDate(2023, 6, 1), QDate(2023, 6, 2)});
+    log.kanal(QStringLiteral("E2"), QStringLiteral("kWh"), true, [](const QDateTime &) { return 500.0; });
+    const QStringList namen{"T1", "R1", "R2", "E1", "E2"};
+    for (int i = 0; i < namen.size(); ++i)
+      log.elemente[i]->setBezeichnung(namen[i]);
+    if (mitRollen) {
+      log.elemente[1]->setRolle(Rolle::Nachheizung);
+      log.elemente[2]->setRolle(Rolle::Solarpumpe);
+      log.elemente[4]->setRolle(Rolle::Waermemenge);
+    }
+    const servicebericht::Kennzahlen k = servicebericht::kennzahlen(log.angaben());
+    QCOMPARE(k.solarPumpe, solar);
+    QCOMPARE(k.solarStarts, starts);
+    QCOMPARE(k.nachheizung, nachheizung);
+    QCOMPARE(k.ertragKanal, ertrag);
+    QVERIFY2(qAbs(k.ertragGesamt - gesamt) < 1e-6, qPrintable(QString::number(k.ertragGesamt)));
+  }
+
+  // The report takes copies of the open logging's channels on the GUI
+  // thread: renaming, recolouring or switching off a channel while it is
+  // written changes nothing in it, and the copies share the logging's
+  // values instead of copying them.
+  void theReportReadsACopyOfTheChannels() {
+    const Logging log({QDate(2023, 6, 1), QDate(2023, 6, 2)});
+    Ladevorgang offen;
+    for (const auto &e : log.elemente) {
+      auto *k = new Element;
+      k->setBezeichnung(e->getBezeichnung());
+      k->setEinheit(e->getEinheit());
+      k->setEingang(e->getEingang());
+      k->setRohwerte(e->getRohwerte());
+      k->setAktiv(true);
+      k->setGruppeSichtbar(true);
+      offen.kanaele.append(k);
+    }
+    offen.alleKanaele = offen.kanaele;
+    auto *achse = new double[log.zeit.size()];
+    std::copy(log.zeit.cbegin(), log.zeit.cend(), achse);
+    for (Element *k : std::as_const(offen.kanaele))
+      k->setZeitachse(achse); // the first one frees it
+    offen.zeitraum = log.zeitraum;
+    offen.kanaele[0]->setAktiv(false);
+
+    servicebericht::Angaben a =
+        servicebericht::angabenAus(offen, log.stempel.first().date(), log.stempel.last().date(), QString());
+    offen.kanaele[1]->setBezeichnung(QStringLiteral("Umbenannt"));
+    offen.kanaele[1]->setFarbe(Qt::magenta);
+    offen.kanaele[2]->setAktiv(false);
+
+    QCOMPARE(a.kanaele.size(), offen.kanaele.size());
+    for (int i = 0; i < a.kanaele.size(); ++i) {
+      QVERIFY(a.kanaele[i] != offen.kanaele[i]);
+      QCOMPARE(a.kanaele[i]->getRohwerte(), offen.kanaele[i]->getRohwerte());
+    }
+    QCOMPARE(a.zeitachse, static_cast<const double *>(achse));
+    QCOMPARE(a.sichtbar, (QVector<Element *>{a.kanaele[1], a.kanaele[2], a.kanaele[3]}));
+    QCOMPARE(a.kanaele[1]->getBezeichnung(), QStringLiteral("Solarpumpe"));
+    QVERIFY(a.kanaele[1]->getFarbe() != QColor(Qt::magenta));
+    QCOMPARE(servicebericht::kennzahlen(a).solarPumpe, QStringLiteral("Solarpumpe"));
+    a.inhalte.charts = false;
+    QTemporaryDir tmp;
+    const QString pdf = tmp.filePath(QStringLiteral("kopie.pdf"));
+    QVERIFY(servicebericht::schreibe(pdf, a));
+    const QString text = pdftext(pdf);
+    QVERIFY(text.contains(QStringLiteral("Solarpumpe")));
+    QVERIFY(!text.contains(QStringLiteral("Umbenannt")));
   }
 
   // The PDF: the summary first, the heading of each chart page, the chart

@@ -14,15 +14,16 @@ namespace {
 
 constexpr double N = KEIN_WERT;
 
-// Records every five minutes from 1 June 2023 00:00 and channels over them.
+// Records every `abstand` seconds (five minutes unless given) from 1 June
+// 2023 00:00 and channels over them.
 struct Logging {
   QVector<QDateTime> stempel;
   std::vector<std::unique_ptr<double[]>> werte;
   std::vector<std::unique_ptr<Element>> elemente;
 
-  explicit Logging(int n) {
+  explicit Logging(int n, int abstand = 300) {
     for (int i = 0; i < n; ++i)
-      stempel.append(QDateTime(QDate(2023, 6, 1), QTime(0, 0)).addSecs(300 * i));
+      stempel.append(QDateTime(QDate(2023, 6, 1), QTime(0, 0)).addSecs(qint64(abstand) * i));
   }
 
   Element *kanal(const QString &name, const QString &einheit, int typ, const QVector<double> &v) {
@@ -171,18 +172,48 @@ private slots:
     QCOMPARE(tabellendokument::zellText(&e, wert), zelle);
   }
 
-  // The printout of 1440 records (five days of 5-minute data) and eight
-  // channels: a date column since the rows cross midnight, every record
-  // once, compact rows in bands side by side, and the print text in the
-  // header.
+  // The printout of 1440 records: compact rows in bands side by side, wide
+  // tables split by columns with the time repeated, every record once, a
+  // date column only when the rows cross midnight, minutes without seconds
+  // when the records have none, and the print text in the header.
+  void printedTableIsCompact_data() {
+    QTest::addColumn<int>("kanalAnzahl");
+    QTest::addColumn<int>("abstand");
+    QTest::addColumn<int>("hoechstensSeiten");
+    QTest::addColumn<int>("tage");
+    QTest::newRow("eight channels over five days of five-minute records") << 8 << 300 << 7 << 5;
+    // Eight pages would need type below 4 pt (4.5 pt: two parts of the
+    // columns, in two and in four bands of about 110 rows).
+    QTest::newRow("thirty channels over a day of one-minute records") << 30 << 60 << 12 << 1;
+  }
+
   void printedTableIsCompact() {
-    Logging log(1440);
+    QFETCH(int, kanalAnzahl);
+    QFETCH(int, abstand);
+    QFETCH(int, hoechstensSeiten);
+    QFETCH(int, tage);
+    Logging log(1440, abstand);
     QVector<Element *> kanaele;
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < kanalAnzahl; ++k) {
+      // Temperatures, a pump in per cent, a meter with thousands and a
+      // status with texts, as an installation logs them.
+      const int art = k % 10;
       QVector<double> v;
       for (int i = 0; i < 1440; ++i)
-        v.append(20 + k + (i % 100) / 10.0);
-      kanaele.append(log.kanal(QStringLiteral("Kanal %1").arg(k + 1), QStringLiteral("°C"), 1, v));
+        v.append(art == 6   ? (i % 2) * 100.0
+                 : art == 8 ? 22491 + i / 100.0
+                 : art == 9 ? i % 3
+                            : 20 + k + (i % 100) / 10.0);
+      Element *e = art == 6   ? log.kanal(QStringLiteral("Solarpumpe"), QStringLiteral("%"), 1, v)
+                   : art == 8 ? log.kanal(QStringLiteral("Wärmemenge"), QStringLiteral("kWh"), 1, v)
+                   : art == 9
+                       ? log.kanal(QStringLiteral("Status"), QString(), 4, v)
+                       : log.kanal(QStringLiteral("Speicher %1 oben").arg(k + 1), QStringLiteral("°C"), 1, v);
+      if (art == 9)
+        for (const QString &t :
+             {QStringLiteral("Standby"), QStringLiteral("Solarbetrieb"), QStringLiteral("Nachheizung")})
+          e->addWertText({t, double(e->getWertTexte().size())});
+      kanaele.append(e);
     }
     tabellendokument::Angaben a = log.angaben(kanaele, 0, 1440);
     a.druckText = QStringLiteral("Anlage Süd\nHeizraum");
@@ -191,15 +222,63 @@ private slots:
     int seiten = 0;
     QVERIFY(tabellendokument::schreibePdf(pdf, a, &seiten));
     QCOMPARE(pdfinfo(pdf, QStringLiteral("Pages")).toInt(), seiten);
-    QVERIFY2(seiten <= 12, qPrintable(QString::number(seiten)));
+    QVERIFY2(seiten <= hoechstensSeiten, qPrintable(QString::number(seiten)));
     const QString text = pdftext(pdf);
     QVERIFY(text.contains(QStringLiteral("Anlage Süd")));
-    QCOMPARE(text.count(QStringLiteral("Uhrzeit")), seiten * 2); // two bands a page
-    QCOMPARE(text.count(QStringLiteral("Datum")), seiten * 2);
-    QVERIFY(text.contains(QStringLiteral("05.06.23")));
-    for (const QString &zeit :
-         {QStringLiteral("00:05:00"), QStringLiteral("12:00:00"), QStringLiteral("23:50:00")})
-      QCOMPARE(text.count(zeit), 5);
+    QVERIFY(text.count(QStringLiteral("Uhrzeit")) >= seiten);
+    QCOMPARE(text.count(QStringLiteral("Datum")), tage > 1 ? text.count(QStringLiteral("Uhrzeit")) : 0);
+    QCOMPARE(text.contains(QStringLiteral("05.06.")), tage > 1);
+    // Every record once a day in every part of the table, never with
+    // seconds.
+    const auto zaehle = [&text](const QString &zeit) {
+      return int(text.count(QRegularExpression(QStringLiteral("(^|\\s)%1(\\s|$)").arg(zeit))));
+    };
+    const int teile = zaehle(QStringLiteral("00:05")) / tage;
+    QVERIFY(teile >= 1);
+    for (const QString &zeit : {QStringLiteral("00:05"), QStringLiteral("12:00"), QStringLiteral("23:50")}) {
+      QCOMPARE(zaehle(zeit), teile * tage);
+      QCOMPARE(zaehle(zeit + QStringLiteral(":00")), 0);
+    }
+  }
+
+  // The header names the files of the printed days only, also in the print
+  // text that names all of them; without the files' days it names all.
+  void printedHeaderNamesTheFilesOfItsDays_data() {
+    QTest::addColumn<int>("erster");
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<bool>("mitTagen");
+    QTest::addColumn<QString>("dateien");
+    QTest::newRow("a window inside one file's day") << 300 << 10 << true << "S230602.dlf";
+    QTest::newRow("a window across midnight") << 280 << 10 << true << "S230601.dlf, S230602.dlf [2]";
+    QTest::newRow("the whole logging") << 0 << 864 << true << "S230601.dlf, S230602.dlf, S230603.dlf [3]";
+    QTest::newRow("a plug-in that does not give the days")
+        << 300 << 10 << false << "S230601.dlf, S230602.dlf, S230603.dlf [3]";
+  }
+
+  void printedHeaderNamesTheFilesOfItsDays() {
+    QFETCH(int, erster);
+    QFETCH(int, anzahl);
+    QFETCH(bool, mitTagen);
+    QFETCH(QString, dateien);
+    Logging log(864); // three days of five-minute records, a file each
+    QVector<double> v(864, 1.0);
+    tabellendokument::Angaben a =
+        log.angaben({log.kanal(QStringLiteral("A"), QString(), 1, v)}, erster, anzahl);
+    const QString alle = QStringLiteral("S230601.dlf, S230602.dlf, S230603.dlf [3]");
+    a.dateiName = QLatin1Char(' ') + alle;
+    a.druckText = QStringLiteral("29.02.2024\t") + alle;
+    if (mitTagen)
+      for (int tag = 1; tag <= 3; ++tag)
+        a.dateiTage << QStringLiteral("/daten/S23060%1.dlf").arg(tag)
+                    << QStringLiteral("2023-06-0%1").arg(tag) << QStringLiteral("2023-06-0%1").arg(tag);
+    QTemporaryDir tmp;
+    const QString pdf = tmp.filePath(QStringLiteral("dateien.pdf"));
+    QVERIFY(tabellendokument::schreibePdf(pdf, a));
+    const QString text = pdftext(pdf);
+    for (const QString &vorn : {QStringLiteral("Datei: "), QStringLiteral("29.02.2024 ")})
+      QVERIFY2(text.contains(
+                   QRegularExpression(QRegularExpression::escape(vorn + dateien) + QStringLiteral("\\s"))),
+               qPrintable(text.left(300)));
   }
 };
 

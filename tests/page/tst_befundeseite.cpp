@@ -84,7 +84,7 @@ private slots:
     const QString titel = tabs->tabText(befundeTab);
     QVERIFY2(titel.contains(QStringLiteral("%1 Fehler").arg(r.anzahl(befunde::Schwere::Fehler))),
              qPrintable(titel));
-    QVERIFY2(titel.contains(QStringLiteral("%1 Warnungen").arg(r.anzahl(befunde::Schwere::Warnung))),
+    QVERIFY2(titel.contains(QStringLiteral("%1 Warnung").arg(r.anzahl(befunde::Schwere::Warnung))),
              qPrintable(titel));
     QStringList regeln;
     for (const befunde::Befund &b : r.befunde)

@@ -174,10 +174,12 @@ private slots:
       QCOMPARE(f.kanaele[1].eingang, false);
       QCOMPARE(f.kanaele[0].rohwerte, daten.kanalWerte[0]);
       const QList<QStringList> info = f.Informationen();
-      QCOMPARE(info.size(), 6);
+      QCOMPARE(info.size(), 7);
       QCOMPARE(info[1], QStringList({"ReglerInfo", "Software: 12340307 1.04.09 b"}));
       QCOMPARE(info[4], QStringList({"Datei", "a.dlf, b.dlf [2]"}));
       QCOMPARE(info[5], QStringList({"Lesereihenfolge", tag0, tag1}));
+      QCOMPARE(info[6], QStringList({"Dateitage", tag0, "2023-07-01", "2023-07-01", tag1, "2023-07-02",
+                                     "2023-07-02"}));
     }
     // 2880 records, one step at the 29th and then every 28th
     QCOMPARE(balken.value(), 1 + (2880 - 29) / 28);
@@ -204,7 +206,7 @@ private slots:
     QVERIFY(f.OpenFile({pfad}));
     const LogDaten daten = f.ReadLog();
     const QList<QStringList> info = f.Informationen();
-    QCOMPARE(info.size(), 8);
+    QCOMPARE(info.size(), 9);
     QCOMPARE(info[1][0], QStringLiteral("ReglerInfo"));
     QCOMPARE(info[5], QStringList({"Hinweise", "Ausgelassene Datensätze: 1 außerhalb des Zeitrasters, "
                                                "1 mit falscher Prüfsumme"}));

@@ -84,7 +84,7 @@ private slots:
     QTemporaryDir dir;
     QStringList pfade;
     struct Satz {
-      QDateTime wand;
+      qint64 sekunden; // the record's instant
       qint16 wert;
     };
     QList<Satz> geschrieben;
@@ -93,18 +93,14 @@ private slots:
       Kopf k;
       k.kanaele = 1;
       QByteArray b = kopf(k);
-      // the controller's clock follows the local time: it skips or repeats an hour
-      for (int m = 0; m < 1440; ++m) {
-        const QDateTime wand(d, QTime(m / 60, m % 60));
-        if (!wand.isValid())
-          continue;
-        const int wiederholt =
-            (wand.offsetFromUtc() == 3600 && wand.addSecs(-3600).time() == wand.time()) ? 2 : 1;
-        for (int w = 0; w < wiederholt; ++w) {
-          const qint16 wert = qint16(tag * 2000 + m);
-          b += satz(stempel(d, m / 60, m % 60), {wert}, true);
-          geschrieben << Satz{wand, wert};
-        }
+      // the controller's clock follows the local time: it skips an hour, or
+      // shows one twice, the second pass after the first
+      const qint64 ende = QDateTime(d.addDays(1), QTime(0, 0)).toSecsSinceEpoch();
+      qint16 wert = qint16(tag * 2000);
+      for (qint64 t = QDateTime(d, QTime(0, 0)).toSecsSinceEpoch(); t < ende; t += 60, ++wert) {
+        const QTime wand = QDateTime::fromSecsSinceEpoch(t).time();
+        b += satz(stempel(d, wand.hour(), wand.minute()), {wert}, true);
+        geschrieben << Satz{t, wert};
       }
       if (d == QDate(2023, 3, 26)) // a stamp inside the skipped hour
         b += satz(stempel(d, 2, 30), {-1}, true);
@@ -121,12 +117,13 @@ private slots:
     }
     const qint64 basis = e.zeitstempel[0].toSecsSinceEpoch();
     for (const Satz &s : std::as_const(geschrieben)) {
-      const qint64 k = (s.wand.toSecsSinceEpoch() - basis) / 60;
+      const qint64 k = (s.sekunden - basis) / 60;
       QVERIFY(k >= 0 && k < e.anzahl);
-      QCOMPARE(e.zeitstempel[k].time(), s.wand.time());
-      if (e.kanalWerte[0][k] != -1.0)
+      QCOMPARE(e.zeitstempel[k].toSecsSinceEpoch(), s.sekunden);
+      if (e.kanalWerte[0][k] != -1.0) // the stamp in the skipped hour, below
         QCOMPARE(e.kanalWerte[0][k], double(s.wert));
     }
+    QCOMPARE(int(e.ausgelassen.ueberschrieben), erster.month() == 3 ? 1 : 0);
     if (erster.month() == 3) { // 02:30 in the gap is read as 03:30 summer time
       const qint64 k = (QDateTime(QDate(2023, 3, 26), QTime(3, 30)).toSecsSinceEpoch() - basis) / 60;
       QCOMPARE(e.kanalWerte[0][k], -1.0);

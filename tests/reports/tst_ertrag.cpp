@@ -87,6 +87,33 @@ private slots:
     QCOMPARE(Ertrag::alsText(keine), QStringLiteral("Datum\n01.03.24\nGesamtsumme\n"));
   }
 
+  // A counter without fractions is printed in whole kWh in every yield
+  // table (the dialog's and the report's); one fractional day gives the
+  // channel two decimals throughout.
+  void countersWithoutFractionsAreWhole_data() {
+    QTest::addColumn<QString>("kanal"); // readings at 00:00 and 23:00 of two days
+    QTest::addColumn<int>("stellen");
+    QTest::addColumn<QString>("gesamt");
+    QTest::newRow("a counter of whole kWh prints whole numbers") << "1000,1011,1011,2025" << 0 << "1.025 kWh";
+    QTest::newRow("one fractional day gives two decimals") << "1000,1011,1011,1025.5" << 2 << "25,50 kWh";
+    QTest::newRow("a falling whole counter stays whole") << "1000,990,990,990" << 0 << "-10 kWh";
+  }
+
+  void countersWithoutFractionsAreWhole() {
+    QFETCH(QString, kanal);
+    QFETCH(int, stellen);
+    QFETCH(QString, gesamt);
+    const QVector<QDateTime> zeiten{zeit("1 00:00"), zeit("1 23:00"), zeit("2 00:00"), zeit("2 23:00")};
+    const QVector<double> w = werte(kanal);
+    Zeitraum z;
+    z.setzeZeitstempel(zeiten.constData(), int(zeiten.size()));
+    const ErtragsTabelle t =
+        Ertrag::berechne({{QStringLiteral("Wärme"), QStringLiteral("kWh"), w.constData()}}, z,
+                         QDate(2024, 3, 1), QDate(2024, 3, 2));
+    QCOMPARE(Ertrag::stellen(t), QVector<int>{stellen});
+    QCOMPARE(Ertrag::kwhText(t.summen[0], stellen), gesamt);
+  }
+
   void kurzDatum_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("datum");

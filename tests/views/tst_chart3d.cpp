@@ -399,18 +399,22 @@ private slots:
     QCOMPARE(c.flaeche().tage, 0);
   }
 
+  // The page holds a heading line: installation, days and channel.
   void thePdfIsWrittenAndReported_data() {
     QTest::addColumn<int>("tage");
-    QTest::newRow("a month") << 31;
-    QTest::newRow("a year") << 365;
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("a month") << 31 << "Anlage Nord – 01.06.2024 bis 01.07.2024 – Kollektor [°C]";
+    QTest::newRow("a year") << 365 << "Anlage Nord – 01.06.2024 bis 31.05.2025 – Kollektor [°C]";
   }
 
   void thePdfIsWrittenAndReported() {
     QFETCH(int, tage);
+    QFETCH(QString, titel);
     QTemporaryDir dir;
     Logging l(tage);
-    l.kanal(QStringLiteral("Kollektor"), 50);
+    l.kanal(QStringLiteral("Kollektor"), 50)->setEinheit(QStringLiteral("°C"));
     Chart3D c;
+    c.setBezeichnung(QStringLiteral("Anlage Nord"));
     c.resize(900, 600);
     QPixmap bild(748, 40);
     bild.fill(Qt::magenta);
@@ -431,6 +435,7 @@ private slots:
              qPrintable(pdfinfo(datei, QStringLiteral("Page size"))));
     // The picture is 1870 pixels at 171 dpi wide: 10.94 inches.
     QVERIFY(qAbs(flaecheIn(seite(datei, 40), qRgb(255, 0, 255)).width() - 1870.0 / 171 * 40) <= 3);
+    QVERIFY2(pdftext(datei).contains(titel), qPrintable(pdftext(datei)));
     // The PDF pictures of the acceptance check, when asked for.
     if (!qEnvironmentVariableIsEmpty("CHART3D_PDF_DIR"))
       QFile::copy(datei,
