@@ -1,6 +1,7 @@
 #include "surfacechart.h"
 
 #include "arrayfunctions.h"
+#include "cellraster.h"
 #include "chartaxis.h"
 #include "chartformat.h"
 #include "chartstyle.h"
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <optional>
 
 namespace chart {
 
@@ -272,6 +274,7 @@ void SurfaceChart::setData(const QVector<double> &x, const QVector<double> &y, c
   m_y = y;
   m_z = z;
   m_laidOut = false;
+  m_gridValid = false;
 }
 
 void SurfaceChart::setInterpolation(int xSamples, int ySamples, bool smooth) {
@@ -279,6 +282,7 @@ void SurfaceChart::setInterpolation(int xSamples, int ySamples, bool smooth) {
   m_samplesY = std::clamp(ySamples, 0, MaxSamplesPerAxis);
   m_smooth = smooth;
   m_laidOut = false;
+  m_gridValid = false;
 }
 
 void SurfaceChart::setSurfaceAxisGrid(const QColor &xColor, const QColor &yColor) {
@@ -342,33 +346,30 @@ SurfaceChart::Box SurfaceChart::box() const {
 }
 
 void SurfaceChart::resample() {
-  m_gx.clear();
-  m_gy.clear();
-  m_gz.clear();
   const qsizetype nx = m_x.size(), ny = m_y.size();
-  if (nx == 0 || ny == 0 || m_z.size() != nx * ny)
-    return;
   const QVector<qsizetype> ox = ascendingOrder(m_x), oy = ascendingOrder(m_y);
-  if (ox.isEmpty() || oy.isEmpty())
+  if (nx == 0 || ny == 0 || m_z.size() != nx * ny || ox.isEmpty() || oy.isEmpty()) {
+    m_gx.clear();
+    m_gy.clear();
+    m_gz.clear();
     return;
-  QVector<double> xs, ys, zs(ox.size() * oy.size());
+  }
+  QVector<double> xs, ys;
   for (qsizetype i : ox)
     xs.append(m_x[i]);
   for (qsizetype j : oy)
     ys.append(m_y[j]);
-  for (qsizetype j = 0; j < oy.size(); ++j)
-    for (qsizetype i = 0; i < ox.size(); ++i) {
-      const double v = m_z[ox[i] + oy[j] * nx];
-      zs[i + j * ox.size()] = isMissing(v) ? NoValue : v;
-    }
 
   // A single row or column still spans the box, as a flat strip.
-  // More than a few samples per pixel of the box cannot show, so the smoothing
-  // stops there (but never drops below the data's own points).
+  // More than one sample per pixel of the box cannot show (cells narrower
+  // than a pixel only hide one another), so the smoothing stops there, but
+  // never drops below the data's own points. The box's extent counts in
+  // steps of 64 pixels: a turn, which changes the fitted box a little, keeps
+  // the grid.
   const auto outPoints = [](const QVector<double> &src, int samples, double lo, double hi, double extent) {
     if (src.size() == 1)
       return QVector<double>{lo, hi};
-    samples = std::min(samples, std::max(int(src.size()), int(4 * extent)));
+    samples = std::min(samples, std::max(int(src.size()), int(std::ceil(extent / 64) * 64)));
     if (samples < 2)
       return src;
     return evenlySpaced(src.first(), src.last(), samples);
@@ -382,6 +383,16 @@ void SurfaceChart::resample() {
     else
       gy = evenlySpaced(gy.first(), gy.last(), int(gy.size() / 2));
   }
+  // A turned view or another box over the same points keeps the grid.
+  if (m_gridValid && gx == m_gx && gy == m_gy)
+    return;
+
+  QVector<double> zs(ox.size() * oy.size());
+  for (qsizetype j = 0; j < oy.size(); ++j)
+    for (qsizetype i = 0; i < ox.size(); ++i) {
+      const double v = m_z[ox[i] + oy[j] * nx];
+      zs[i + j * ox.size()] = isMissing(v) ? NoValue : v;
+    }
   const qsizetype mx = gx.size(), my = gy.size();
   QVector<double> rows(mx * ys.size());
   for (qsizetype j = 0; j < ys.size(); ++j)
@@ -391,6 +402,8 @@ void SurfaceChart::resample() {
     resample1D(ys, rows.constData() + i, mx, gy, m_gz.data() + i, mx, m_smooth);
   m_gx = gx;
   m_gy = gy;
+  m_gridValid = true;
+  ++m_resamplings;
 }
 
 void SurfaceChart::layoutAxes() {
@@ -650,35 +663,57 @@ void SurfaceChart::drawSurface(QPainter *p, const Box &b) {
   // A light from above the front left keeps the slopes readable; flat cells
   // keep their scale colour exactly.
   const double lx = -0.35, ly = -0.45, lz = 0.82;
+  // On an image of our own (the screen chart) the cells are written
+  // straight into it; printers and PDF get them through the painter.
+  std::optional<CellRaster> raster;
+  if (p->device() && p->device()->devType() == QInternal::Image && p->deviceTransform().isIdentity()) {
+    auto *image = static_cast<QImage *>(p->device());
+    if (image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32)
+      raster.emplace(*image, QRect(0, 0, m_width, m_height));
+  }
+  const QRgb contourRgb = qPremultiply(contour.rgba()), gridXRgb = qPremultiply(m_gridX.rgba()),
+             gridYRgb = qPremultiply(m_gridY.rgba());
   p->setRenderHint(QPainter::Antialiasing, false);
   p->setPen(Qt::NoPen);
+  // Read-only views for the loop: no copy-on-write checks per cell.
+  const double *gz = m_gz.constData(), *cx = X.constData(), *cy = Y.constData(), *cz = Z.constData();
+  const QPointF *pt = pts.constData();
   for (qsizetype jj = 0; jj < ny - 1; ++jj) {
     const qsizetype j = yFar ? ny - 2 - jj : jj;
     for (qsizetype ii = 0; ii < nx - 1; ++ii) {
       const qsizetype i = xFar ? nx - 2 - ii : ii;
       const qsizetype k00 = i + j * nx, k10 = k00 + 1, k01 = k00 + nx, k11 = k01 + 1;
-      const double v00 = m_gz[k00], v10 = m_gz[k10], v01 = m_gz[k01], v11 = m_gz[k11];
+      const double v00 = gz[k00], v10 = gz[k10], v01 = gz[k01], v11 = gz[k11];
       if (isMissing(v00) || isMissing(v10) || isMissing(v01) || isMissing(v11))
         continue;
-      const double dx = X[i + 1] - X[i], dy = Y[j + 1] - Y[j];
-      const double gx = ((Z[k10] - Z[k00]) + (Z[k11] - Z[k01])) / (2 * dx);
-      const double gy = ((Z[k01] - Z[k00]) + (Z[k11] - Z[k10])) / (2 * dy);
+      const double dx = cx[i + 1] - cx[i], dy = cy[j + 1] - cy[j];
+      const double gx = ((cz[k10] - cz[k00]) + (cz[k11] - cz[k01])) / (2 * dx);
+      const double gy = ((cz[k01] - cz[k00]) + (cz[k11] - cz[k10])) / (2 * dy);
       const double nl = (-gx * lx - gy * ly + lz) / std::sqrt(gx * gx + gy * gy + 1);
       const double shade = std::isfinite(nl) ? std::clamp(0.7 + 0.3 * nl / lz, 0.45, 1.0) : 1.0;
-      const QPointF quad[4] = {pts[k00], pts[k10], pts[k11], pts[k01]};
-      p->setBrush(QColor(rgbOf((v00 + v10 + v01 + v11) / 4, shade)));
-      p->drawPolygon(quad, 4);
+      const QPointF quad[4] = {pt[k00], pt[k10], pt[k11], pt[k01]};
+      const QRgb fill = rgbOf((v00 + v10 + v01 + v11) / 4, shade);
+      if (raster) {
+        raster->quad(quad, fill);
+      } else {
+        p->setBrush(QColor(fill));
+        p->drawPolygon(quad, 4);
+      }
 
       bool penSet = false;
-      const auto line = [&](const QPen &pen, QPointF a, QPointF c) {
+      const auto line = [&](const QPen &pen, QRgb rgb, QPointF a, QPointF c) {
+        if (raster) {
+          raster->line(a, c, rgb);
+          return;
+        }
         p->setPen(pen);
         penSet = true;
         p->drawLine(a, c);
       };
       for (double f : gridX[i])
-        line(gridXPen, pts[k00] + (pts[k10] - pts[k00]) * f, pts[k01] + (pts[k11] - pts[k01]) * f);
+        line(gridXPen, gridXRgb, pt[k00] + (pt[k10] - pt[k00]) * f, pt[k01] + (pt[k11] - pt[k01]) * f);
       for (double f : gridY[j])
-        line(gridYPen, pts[k00] + (pts[k01] - pts[k00]) * f, pts[k10] + (pts[k11] - pts[k10]) * f);
+        line(gridYPen, gridYRgb, pt[k00] + (pt[k01] - pt[k00]) * f, pt[k10] + (pt[k11] - pt[k10]) * f);
       if (!levels.isEmpty()) {
         const double lo = std::min({v00, v10, v01, v11}), hi = std::max({v00, v10, v01, v11});
         const double v[4] = {v00, v10, v11, v01};
@@ -693,9 +728,9 @@ void SurfaceChart::drawSurface(QPainter *p, const Box &b) {
               cut[n++] = quad[e] + (quad[(e + 1) % 4] - quad[e]) * (a / (a - c));
           }
           if (n >= 2)
-            line(contourPen, cut[0], cut[1]);
+            line(contourPen, contourRgb, cut[0], cut[1]);
           if (n == 4)
-            line(contourPen, cut[2], cut[3]);
+            line(contourPen, contourRgb, cut[2], cut[3]);
         }
       }
       if (penSet)

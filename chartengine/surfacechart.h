@@ -142,6 +142,10 @@ public:
   // The chart as an image of exactly width × height pixels.
   QImage makeImage();
 
+  // How often the data were resampled to the grid: a new view angle or box
+  // size over the same grid points keeps the grid.
+  int resamplings() const { return m_resamplings; }
+
   // After layout: the image position of a data point and the colour of a value.
   QPointF project(double x, double y, double z) const;
   QColor colorOf(double value) const;
@@ -173,6 +177,8 @@ private:
 
   // Layout results.
   bool m_laidOut = false;
+  bool m_gridValid = false; // m_gx, m_gy, m_gz hold the data resampled as asked
+  int m_resamplings = 0;
   QVector<double> m_gx, m_gy, m_gz; // resampled grid, m_gz[i + j * m_gx.size()]
   QVector<QRgb> m_lut;              // colour scale in 1024 steps
 };

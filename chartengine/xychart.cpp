@@ -150,6 +150,10 @@ bool Legend::entryShortened(int i) const {
   return fm.elidedText(m_entries[i].name, Qt::ElideRight, textWidth()) != m_entries[i].name;
 }
 
+void Legend::addInactiveEntry(int position, const QString &name, unsigned color) {
+  m_inactive.append(Inactive{position, Entry{name, color, 1, true}});
+}
+
 Layer &XYChart::addLineLayer() {
   m_layers.push_back(std::make_unique<Layer>(Layer::Kind::Line));
   return *m_layers.back();
@@ -190,6 +194,8 @@ void XYChart::layoutLegend() {
         lg.m_entries.append(Legend::Entry{set->name(), set->color(), layer->lineWidth()});
   if (lg.m_reverse)
     std::reverse(lg.m_entries.begin(), lg.m_entries.end());
+  for (const Legend::Inactive &i : std::as_const(lg.m_inactive))
+    lg.m_entries.insert(qBound(0, i.position, int(lg.m_entries.size())), i.entry);
   const QFontMetricsF fm(lg.m_style.qfont());
   double w = 0;
   for (const auto &e : std::as_const(lg.m_entries))
@@ -804,19 +810,30 @@ void XYChart::drawLegend(QPainter &p) {
   p.setFont(font);
   double y = box.top() + 4;
   int n = 0;
+  QFont struck = font;
+  struck.setStrikeOut(true);
   for (const auto &e : lg.m_entries) {
     const int mid = qRound(y + fm.height() / 2);
     p.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(ChartColor::toQColor(e.color, ChartColor::paletteColor(n++)));
+    QColor farbe = ChartColor::toQColor(e.color, ChartColor::paletteColor(e.inactive ? n : n++));
+    QColor text = ChartColor::toQColor(lg.m_style.color);
+    if (e.inactive) {
+      // Greyed: a pale swatch of its colour and grey text, struck through.
+      farbe.setAlpha(70);
+      text = QColor(140, 140, 140);
+    }
+    QPen pen(farbe);
     pen.setWidth(qMax(2, e.lineWidth + 1));
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     p.drawLine(box.left() + 4, mid, box.left() + 4 + swatch - 4, mid);
-    p.setPen(ChartColor::toQColor(lg.m_style.color));
+    p.setPen(text);
+    p.setFont(e.inactive ? struck : font);
     p.drawText(QPointF(box.left() + 4 + swatch, y + fm.ascent()),
                fm.elidedText(e.name, Qt::ElideRight, textWidth));
     y += fm.height();
   }
+  p.setFont(font);
 }
 
 ImageMap XYChart::imageMap(const QString &path, const QString &attributes) {

@@ -177,6 +177,13 @@ public:
   QString entryName(int i) const { return m_entries.value(i).name; }
   QRect entryRect(int i) const;
   bool entryShortened(int i) const;
+  bool entryInactive(int i) const { return m_entries.value(i).inactive; }
+
+  // An entry without a data set, listed at `position` of the laid-out
+  // entries: something not drawn now but still offered, greyed and struck
+  // through. Entries are placed in the order added, each at its position
+  // among the ones before it.
+  void addInactiveEntry(int position, const QString &name, unsigned color);
 
 private:
   friend class XYChart;
@@ -184,7 +191,13 @@ private:
     QString name;
     unsigned color;
     int lineWidth;
+    bool inactive = false;
   };
+  struct Inactive {
+    int position;
+    Entry entry;
+  };
+  QList<Inactive> m_inactive;
   double textWidth() const;
   QPoint m_pos;
   bool m_vertical = true;

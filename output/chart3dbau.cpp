@@ -162,6 +162,14 @@ BoxLage boxLage(const Ansicht &ansicht, int rahmenBreite, int rahmenHoehe, bool 
   return l;
 }
 
+void ansichtSetzen(chart::SurfaceChart &chart, const Ansicht &ansicht, int rahmenBreite, int rahmenHoehe,
+                   bool druck) {
+  const BoxLage lage = boxLage(ansicht, rahmenBreite, rahmenHoehe, druck);
+  chart.setPlotRegion(lage.mitte.x(), lage.mitte.y(), lage.box.x, lage.box.y, lage.box.z);
+  chart.setViewAngle(ansicht.elevation, ansicht.rotation);
+  chart.zAxis().setTickDensity(druck ? 50 : 30);
+}
+
 std::unique_ptr<chart::SurfaceChart> baue(const Flaeche &flaeche, const Ansicht &ansicht, int rahmenBreite,
                                           int rahmenHoehe, bool druck) {
   using chart::SurfaceChart;
@@ -170,9 +178,7 @@ std::unique_ptr<chart::SurfaceChart> baue(const Flaeche &flaeche, const Ansicht 
                                           chart::ChartColor::toQColor(chart::ChartColor::Background),
                                           QColor(Qt::transparent));
 
-  const BoxLage lage = boxLage(ansicht, rahmenBreite, rahmenHoehe, druck);
-  c->setPlotRegion(lage.mitte.x(), lage.mitte.y(), lage.box.x, lage.box.y, lage.box.z);
-  c->setViewAngle(ansicht.elevation, ansicht.rotation);
+  ansichtSetzen(*c, ansicht, rahmenBreite, rahmenHoehe, druck);
 
   QVector<double> stunden(StundenProTag);
   std::iota(stunden.begin(), stunden.end(), 0.0);
@@ -189,8 +195,6 @@ std::unique_ptr<chart::SurfaceChart> baue(const Flaeche &flaeche, const Ansicht 
     uhrzeiten << (h % 4 == 0 ? QStringLiteral("%1:00").arg(h, 2, 10, QLatin1Char('0')) : QString());
   c->yAxis().setLabels(uhrzeiten);
   c->yAxis().setTitle(QCoreApplication::translate("Chart3D", "1 Tag"), titel, text);
-  c->zAxis().setTickDensity(druck ? 50 : 30);
-
   c->setSurfaceAxisGrid(SurfaceChart::lineColor(0xcc000000u));
   c->setInterpolation(3 * flaeche.tage, 72, true);
   c->setContourColor(SurfaceChart::lineColor(0xffff0007u));
@@ -205,6 +209,22 @@ std::unique_ptr<chart::SurfaceChart> baue(const Flaeche &flaeche, const Ansicht 
   if (druck)
     c->layout();
   return c;
+}
+
+QImage Bildschirm::bild(const Flaeche &flaeche, const Ansicht &ansicht, int rahmenBreite, int rahmenHoehe) {
+  const bool gleich = chart && flaeche.tagAchse.constData() == tage.constData() &&
+                      flaeche.werte.constData() == werte.constData() &&
+                      flaeche.werte.size() == werte.size() && rahmenBreite == breite && rahmenHoehe == hoehe;
+  if (gleich) {
+    ansichtSetzen(*chart, ansicht, rahmenBreite, rahmenHoehe, false);
+  } else {
+    chart = baue(flaeche, ansicht, rahmenBreite, rahmenHoehe, false);
+    tage = flaeche.tagAchse;
+    werte = flaeche.werte;
+    breite = rahmenBreite;
+    hoehe = rahmenHoehe;
+  }
+  return chart->makeImage();
 }
 
 QString titel(const QString &anlage, const Flaeche &flaeche, const QString &kanal) {

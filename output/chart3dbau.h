@@ -6,6 +6,7 @@
 // and the surface chart itself for the screen and for printing. Chart3D,
 // tests and benchmarks call the same functions.
 
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
@@ -81,6 +82,32 @@ BoxLage boxLage(const Ansicht &ansicht, int rahmenBreite, int rahmenHoehe, bool 
 // the box as boxLage says. An empty surface gives a chart without data.
 std::unique_ptr<chart::SurfaceChart> baue(const Flaeche &flaeche, const Ansicht &ansicht, int rahmenBreite,
                                           int rahmenHoehe, bool druck);
+
+// Sets the view of a chart that baue made: the box's place and size, the
+// view angle and the ticks of the value axis. The surface and everything
+// else stay; a chart whose view changes is only projected anew.
+void ansichtSetzen(chart::SurfaceChart &chart, const Ansicht &ansicht, int rahmenBreite, int rahmenHoehe,
+                   bool druck);
+
+// The screen image of a surface, the chart kept from one image to the next:
+// a new view angle or box size projects the resampled surface anew, while
+// another surface or frame size builds the chart again.
+class Bildschirm {
+public:
+  QImage bild(const Flaeche &flaeche, const Ansicht &ansicht, int rahmenBreite, int rahmenHoehe);
+  // The next image builds the chart again (its texts after a change of
+  // language).
+  void vergessen() { chart.reset(); }
+  // The chart of the last image, null before the first or after vergessen().
+  const chart::SurfaceChart *letztesChart() const { return chart.get(); }
+
+private:
+  std::unique_ptr<chart::SurfaceChart> chart;
+  // The surface the chart was built from: shared with the Flaeche, so the
+  // same data pointer means the same values.
+  QVector<double> tage, werte;
+  int breite = 0, hoehe = 0;
+};
 
 // The chart size on screen for a frame: frame width × (frame height - 64).
 QSize bildschirmGroesse(int rahmenBreite, int rahmenHoehe);

@@ -506,13 +506,41 @@ QVector<unsigned> zeichenFarben(const QVector<Element *> &kanaele) {
 
 namespace {
 
-QList<LegendenEintrag> legendenEintraege(chart::XYChart &c) {
+// The channels of a legend in its order: the drawn ones of that side
+// (inputs above, outputs below) in the view's order, each hidden one before
+// the first listed one with a higher channel index.
+QVector<const Element *> legendenKanaele(const Eingabe &e, bool eingaenge) {
+  // A data set without a name has no row.
+  QVector<const Element *> r;
+  for (const Element *k : e.kanaele)
+    if (k->getEingang() == eingaenge && !datenSatzName(k).isEmpty())
+      r.append(k);
+  for (const Element *h : e.ausgeblendet) {
+    if (!h || h->getEingang() != eingaenge || datenSatzName(h).isEmpty() || e.kanaele.contains(h) ||
+        r.contains(h))
+      continue;
+    const auto danach =
+        std::find_if(r.begin(), r.end(), [h](const Element *k) { return k->getIndex() > h->getIndex(); });
+    r.insert(danach, h);
+  }
+  return r;
+}
+
+// Lists the hidden channels among the drawn ones of a legend.
+void ausgeblendeteEintragen(chart::Legend &legende, const QVector<const Element *> &reihe, const Eingabe &e) {
+  for (int i = 0; i < reihe.size(); ++i)
+    if (e.ausgeblendet.contains(reihe[i]))
+      legende.addInactiveEntry(i, datenSatzName(reihe[i]), reihe[i]->getFarbe().rgb() & 0xffffffu);
+}
+
+QList<LegendenEintrag> legendenEintraege(chart::XYChart &c, const QVector<const Element *> &reihe) {
   QList<LegendenEintrag> r;
   chart::Legend *l = c.legend();
   if (!l)
     return r;
   for (int i = 0; i < l->entryCount(); ++i)
-    r.append(LegendenEintrag{l->entryRect(i), l->entryName(i), l->entryShortened(i)});
+    r.append(LegendenEintrag{l->entryRect(i), l->entryName(i), l->entryShortened(i), reihe.value(i),
+                             l->entryInactive(i)});
   return r;
 }
 
@@ -643,6 +671,9 @@ Ergebnis baue(const Eingabe &e) {
   chart::Legend &legendeUnten = unten.addLegend(0, 0, true, QString(), e.stil.legendenSchrift);
   legendeOben.setReverse();
   legendeUnten.setReverse();
+  const QVector<const Element *> reiheOben = legendenKanaele(e, true), reiheUnten = legendenKanaele(e, false);
+  ausgeblendeteEintragen(legendeOben, reiheOben, e);
+  ausgeblendeteEintragen(legendeUnten, reiheUnten, e);
   oben.layoutLegend();
   unten.layoutLegend();
   // The widths are the screen's at its 10-point legend; a larger legend
@@ -674,8 +705,8 @@ Ergebnis baue(const Eingabe &e) {
   const int liveOben = 10 + legendeOben.height() + 10;
   const int liveUnten = hoeheOben + untenLegendeOben - 11;
   r.liveBereich = QRect(w - legende, liveOben, legende, qMax(0, liveUnten - liveOben));
-  r.legendeOben = legendenEintraege(oben);
-  r.legendeUnten = legendenEintraege(unten);
+  r.legendeOben = legendenEintraege(oben, reiheOben);
+  r.legendeUnten = legendenEintraege(unten, reiheUnten);
 
   // Plot areas; a right axis takes as much room as the left one.
   const Stil &st = e.stil;
@@ -743,6 +774,12 @@ Ergebnis baue(const Eingabe &e) {
     hauptHoehe = qMax(20, plotHoeheOben - weitere * (bandHoehe + luecke));
     oben.yAxis().setZone(0, hauptHoehe);
   }
+  // The rows of an axis' zone below the plot's top: the main zone for the
+  // left and the right axis, a band for each further one.
+  const auto zoneOben = [&](int a) {
+    return a < 2 ? 0 : hauptHoehe + luecke + (a - 2) * (bandHoehe + luecke);
+  };
+  const auto zoneHoehe = [&](int a) { return a < 2 ? hauptHoehe : bandHoehe; };
   for (int a = 1; a < achsen; ++a) {
     chart::Axis &achse = oben.addYAxis();
     achse.setLabelStyle(QStringLiteral("arial.ttf"), e.stil.achsenSchrift);
@@ -753,7 +790,7 @@ Ergebnis baue(const Eingabe &e) {
       achse.setTitle(mitEinheit(eingaengeText, r.einheiten.value(a)), QStringLiteral("arialbd.ttf"),
                      e.stil.titelSchrift);
     } else {
-      achse.setZone(hauptHoehe + luecke + (a - 2) * (bandHoehe + luecke), bandHoehe);
+      achse.setZone(zoneOben(a), zoneHoehe(a));
       // A band is too low for more than its unit.
       achse.setTitle(r.einheiten.value(a), QStringLiteral("arialbd.ttf"), e.stil.titelSchrift);
     }
@@ -769,6 +806,11 @@ Ergebnis baue(const Eingabe &e) {
   unten.yAxis().setLinearScale(-2, untenMax);
   if (e.yManuell)
     oben.yAxis().setLinearScale(e.yMin, e.yMax);
+  for (int a = 1; a < achsen; ++a) {
+    const auto fest = e.yWeitere.constFind(r.einheiten.value(a));
+    if (fest != e.yWeitere.constEnd() && fest->first < fest->second)
+      oben.yAxis(a).setLinearScale(fest->first, fest->second);
+  }
 
   // The band marks, below the data.
   QList<chart::Mark *> markenLinien;
@@ -794,6 +836,16 @@ Ergebnis baue(const Eingabe &e) {
   r.yMin = oben.yAxis().minValue();
   r.yMax = oben.yAxis().maxValue();
   r.hauptZone = QRect(st.plotLinks, st.plotObenOben, plotBreite, hauptHoehe);
+  for (int a = 0; a < achsen || a == 0; ++a) {
+    const chart::Axis &achse = oben.yAxis(a);
+    DiagrammFenster::YAchse y;
+    y.einheit = r.einheiten.value(a);
+    y.oben = double(zoneOben(a)) / qMax(1, plotHoeheOben);
+    y.unten = double(zoneOben(a) + zoneHoehe(a)) / qMax(1, plotHoeheOben);
+    y.min = achse.minValue();
+    y.max = achse.maxValue();
+    r.yAchsen.append(y);
+  }
   return r;
 }
 

@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "chartgeometrie.h"
+#include "diagrammfenster.h"
 #include "imagemap.h"
 #include "linesummary.h"
 #include "xychart.h"
@@ -159,17 +160,24 @@ struct Eingabe {
   QVector<QPair<double, double>> schattierungen; // spans (chart time) shaded in both plots
   bool yManuell = false;                         // the upper y axis runs exactly yMin .. yMax
   double yMin = 0, yMax = 0;
+  DiagrammFenster::YBereiche yWeitere; // the right axis and the bands: fixed ranges by unit
   Stil stil;
   Zusammenfassungen *zusammenfassungen = nullptr; // may be null (no summaries)
   bool rohdaten = false; // long windows too show every record (the envelope), not the days
+  // Channels hidden from the chart but still listed in its legends, greyed
+  // and struck through, each at its place by channel index
+  // (Element::getIndex) among the drawn ones; drawn nowhere.
+  QVector<Element *> ausgeblendet;
 };
 
-// A legend entry: its row in its chart, the full text and whether the
-// drawn one is shortened (then a tooltip shows the full one).
+// A legend entry: its row in its chart, the full text, whether the drawn
+// one is shortened (then a tooltip shows the full one) and its channel.
 struct LegendenEintrag {
   QRect bereich;
   QString text;
   bool gekuerzt = false;
+  const Element *kanal = nullptr;
+  bool ausgeblendet = false; // one of Eingabe::ausgeblendet
 };
 
 struct Ergebnis {
@@ -186,6 +194,7 @@ struct Ergebnis {
   QStringList einheiten;     // the upper chart's axes: their units, index as DataSet::yAxisIndex
   QRect hauptZone;           // the left (and right) axis' rows in the upper chart: the whole plot, or
                              // less where bands of further units lie below it (yMin..yMax spans this)
+  QVector<DiagrammFenster::YAchse> yAchsen; // the upper axes as drawn, index as DataSet::yAxisIndex
   QList<LegendenEintrag> legendeOben, legendeUnten;
 };
 

@@ -271,6 +271,16 @@ void DiagrammFenster::handScroll(int richtungX, int richtungY, double prozentX, 
       yMin += richtungY == 1 ? f : -f;
       yMax += richtungY == 1 ? f : -f;
     }
+    // A fixed right axis moves with the left one: the lines of both stay
+    // together.
+    if (yManuell && yAchsen.size() > 1 && yWeitere.contains(yAchsen[1].einheit)) {
+      QPair<double, double> &r = yWeitere[yAchsen[1].einheit];
+      const double g = (r.second - r.first) / prozentY;
+      if (std::isfinite(g)) {
+        r.first += richtungY == 1 ? g : -g;
+        r.second += richtungY == 1 ? g : -g;
+      }
+    }
   }
   klemmen();
 }
@@ -278,10 +288,13 @@ void DiagrammFenster::handScroll(int richtungX, int richtungY, double prozentX, 
 void DiagrammFenster::zoomRechteck(double yOben, double xUnten, double startPosition, double aufloesung) {
   // A second rectangle before the build zooms into the first one's range.
   rechteckAnwenden();
-  yManuell = true;
   yNeuBerechnen = true;
   prozentYOben = yOben;
   prozentXUnten = xUnten;
+  // A rectangle in the main zone fixes the left axis; one in a band only
+  // that band's.
+  if (rechteckBand() < 0)
+    yManuell = true;
 
   // StartPosition is infinite for a rectangle at the plot's left edge: no move.
   if (std::isfinite(startPosition) && startPosition > 0)
@@ -306,6 +319,7 @@ void DiagrammFenster::zeigeZeitpunkt(const QDateTime &zeit) {
 void DiagrammFenster::yZuruecksetzen() {
   yManuell = false;
   yNeuBerechnen = false;
+  yWeitere.clear();
 }
 
 double DiagrammFenster::t0() const {
@@ -323,19 +337,97 @@ QDateTime DiagrammFenster::zeitBeiMaus(double x) const {
   return chart::ChartTime::toDateTime(t0() + std::round(double(spanne) / x));
 }
 
+namespace {
+
+// The range an axis shows over the part [oben, unten] of its zone [zOben,
+// zUnten] (fractions of the plot's height, 0 at the top). Empty where the
+// part has no height or the range is no number: the last range stays.
+bool teilBereich(double min, double max, double zOben, double zUnten, double oben, double unten,
+                 double *neuMin, double *neuMax) {
+  const double hoehe = zUnten - zOben;
+  if (!(hoehe > 0))
+    return false;
+  const double a = max - (max - min) * (unten - zOben) / hoehe;
+  const double b = max - (max - min) * (oben - zOben) / hoehe;
+  // A rectangle with no height (or a range never read) keeps the last range:
+  // an empty or reversed axis shows nothing.
+  if (!std::isfinite(a) || !std::isfinite(b) || !(a < b))
+    return false;
+  *neuMin = a;
+  *neuMax = b;
+  return true;
+}
+
+} // namespace
+
 void DiagrammFenster::rechteckAnwenden() {
   if (!yNeuBerechnen)
     return;
   yNeuBerechnen = false;
-  // The values at the rectangle's bottom and top edge in the last range.
-  const double neuMin = yMax - (yMax - yMin) / prozentYOben;
-  const double neuMax = yMax - (yMax - yMin) / prozentXUnten;
-  // A rectangle with no height (or a range never read) keeps the last range:
-  // an empty or reversed axis shows nothing.
-  if (std::isfinite(neuMin) && std::isfinite(neuMax) && neuMin < neuMax) {
-    yMin = neuMin;
-    yMax = neuMax;
+  const double oben = 1 / prozentXUnten, unten = 1 / prozentYOben;
+  const YAchse haupt = hauptZone();
+  const int band = rechteckBand();
+  // Only the rows inside the zone count.
+  const auto zoomen = [&](const YAchse &zone, double min, double max, double *neuMin, double *neuMax) {
+    return teilBereich(min, max, zone.oben, zone.unten, std::max(oben, zone.oben),
+                       std::min(unten, zone.unten), neuMin, neuMax);
+  };
+  if (band >= 0) {
+    const YAchse &achse = yAchsen[band];
+    const QPair<double, double> bisher = yWeitere.value(achse.einheit, {achse.min, achse.max});
+    double a = 0, b = 0;
+    if (zoomen(achse, bisher.first, bisher.second, &a, &b))
+      yWeitere.insert(achse.einheit, {a, b});
+    return;
   }
+  double a = 0, b = 0;
+  if (zoomen(haupt, yMin, yMax, &a, &b)) {
+    yMin = a;
+    yMax = b;
+  }
+  // The right axis shares the main zone: its lines zoom with the left's.
+  if (yAchsen.size() > 1) {
+    const YAchse &rechts = yAchsen[1];
+    const QPair<double, double> bisher = yWeitere.value(rechts.einheit, {rechts.min, rechts.max});
+    if (zoomen(haupt, bisher.first, bisher.second, &a, &b))
+      yWeitere.insert(rechts.einheit, {a, b});
+  }
+}
+
+DiagrammFenster::YAchse DiagrammFenster::hauptZone() const {
+  YAchse z;
+  if (!yAchsen.isEmpty()) {
+    z.oben = yAchsen.first().oben;
+    z.unten = yAchsen.first().unten;
+  }
+  return z;
+}
+
+int DiagrammFenster::rechteckBand() const {
+  // The rectangle's top and bottom edge as fractions of the plot's height.
+  const double oben = 1 / prozentXUnten, unten = 1 / prozentYOben;
+  const auto ueberlappung = [&](const YAchse &z) {
+    return std::min(unten, z.unten) - std::max(oben, z.oben);
+  };
+  int band = -1;
+  double bester = ueberlappung(hauptZone());
+  for (int a = 2; a < yAchsen.size(); ++a) {
+    const double u = ueberlappung(yAchsen[a]);
+    if (u > bester) {
+      bester = u;
+      band = a;
+    }
+  }
+  return band;
+}
+
+void DiagrammFenster::yAchsenGelesen(const QVector<YAchse> &achsen) {
+  yAchsen = achsen;
+}
+
+DiagrammFenster::YBereiche DiagrammFenster::yWeitereFuerBau() {
+  rechteckAnwenden();
+  return yWeitere;
 }
 
 bool DiagrammFenster::yFuerBau(double *min, double *max) {

@@ -14,9 +14,12 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class DiagrammFenster {
 public:
@@ -105,11 +108,15 @@ public:
   // Hand scroll of the viewer: directionX 2 moves the window later by
   // spanne / prozentX, 3 earlier; directionY 1 raises the upper chart's
   // y range by (max - min) / prozentY, 0 lowers it (seen only while the
-  // manual y range is on). A percentage of 0 moves nothing on its axis.
+  // manual y range is on; a fixed right axis moves along by its own
+  // range's share). A percentage of 0 moves nothing on its axis.
   void handScroll(int richtungX, int richtungY, double prozentX, double prozentY);
   // Zoom rectangle of the viewer: start + spanne / startPosition, spanne /
   // aufloesung (at least MinSpanne) and the manual y range, computed from the
-  // last range at the next build (see yFuerBau()).
+  // last range at the next build (see yFuerBau()). prozentYOben and
+  // prozentXUnten are the plot's height over the rectangle's bottom and top
+  // edge (from the plot's top); with bands below the main zone the zone that
+  // holds most of the rectangle is zoomed, over its own rows.
   void zoomRechteck(double prozentYOben, double prozentXUnten, double startPosition, double aufloesung);
   // Shows the day of a time from the value table, one day long (or the
   // longest entry of a shorter range list), with a red marker at the time.
@@ -136,6 +143,25 @@ public:
   void yGelesen(double min, double max);
   bool yManuellAn() const { return yManuell; }
 
+  // An axis of the upper chart as a build drew it: its unit, the rows of
+  // its zone as fractions of the plot's height (0 at the top) and its range.
+  // The left and the right axis share the main zone; every further unit
+  // has a band of its own below it.
+  struct YAchse {
+    QString einheit;
+    double oben = 0, unten = 1;
+    double min = 0, max = 0;
+  };
+  using YBereiche = QHash<QString, QPair<double, double>>;
+  // After every build: its upper axes, in the chart's order (0 the left).
+  // A zoom rectangle then zooms the axes of the zone it was drawn in: the
+  // left and right axis in the main zone, or a band's own axis.
+  void yAchsenGelesen(const QVector<YAchse> &achsen);
+  // For a build: the fixed ranges of the right axis and the bands, by unit
+  // (the left axis' comes from yFuerBau()). A pending zoom rectangle is
+  // turned into its ranges here or there, once.
+  YBereiche yWeitereFuerBau();
+
   bool markerAn = false;
   QDateTime markerZeit;
 
@@ -149,8 +175,13 @@ private:
   qint64 tagOffset(const QDate &d) const { return ersterTag.daysTo(d); }
   // Moves the window to 00:00 of a day, never past the end of the axis.
   void zumTag(const QDate &d);
-  // Turns a pending zoom rectangle into yMin / yMax.
+  // Turns a pending zoom rectangle into yMin / yMax or a range of yWeitere.
   void rechteckAnwenden();
+  // The main zone of the last build (the whole plot before the first).
+  YAchse hauptZone() const;
+  // The band (axis index from 2) that holds most of the pending rectangle,
+  // -1 for the main zone.
+  int rechteckBand() const;
 
   QList<QDate> tage;
   QDate ersterTag;
@@ -159,6 +190,8 @@ private:
   bool yManuell = false;
   bool yNeuBerechnen = false;
   double yMin = -1, yMax = -1;
+  YBereiche yWeitere;      // fixed ranges of the right axis and the bands
+  QVector<YAchse> yAchsen; // of the last build
   double prozentYOben = 1, prozentXUnten = 1;
   // Hand scroll moves by fractions of a second per mouse step on short
   // windows; what is left below a whole second is carried to the next step.

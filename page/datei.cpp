@@ -75,6 +75,7 @@ Datei::Datei(const Orte &orte, QWidget *parent)
           [this] { ui->tabWidget->setCurrentIndex(4); });
   connect(this, &Datei::menue_waehlen, this, &Datei::menue_gewaehlt);
   connect(diagramm(), &Diagramm::Kanalausblenden, this, &Datei::onKanalAusblenden);
+  connect(diagramm(), &Diagramm::Kanaleinblenden, this, &Datei::onKanalEinblenden);
   connect(diagramm(), &Diagramm::DataPoint, this, &Datei::onDataPointDiagrammDateTime);
   connect(diagramm(), &Diagramm::fileSavePathChanged, this, &Datei::onfileSavePathChanged);
   connect(tabelle(), &Tabelle::newDataPoint, this, &Datei::onDataPointTabelle);
@@ -760,6 +761,16 @@ void Datei::onKanalAusblenden(int index, bool zurAuswahl) {
   }
   if (zurAuswahl)
     ui->tabWidget->setCurrentIndex(3);
+}
+
+void Datei::onKanalEinblenden(int index) {
+  for (Element *e : std::as_const(lader.kanaele)) {
+    if (e->getIndex() == index) {
+      e->setAktiv(true);
+      panels->anordnen(lader.kanaele);
+      break;
+    }
+  }
 }
 
 void Datei::onDataPointDiagramm(qint32, qint32) {}

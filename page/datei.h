@@ -137,6 +137,8 @@ public slots:
   void menue_gewaehlt(int art);
   void Gruppe_gewaehlt();
   void onKanalAusblenden(int index, bool zurAuswahl);
+  // The chart shows a channel again that it had hidden: switched on.
+  void onKanalEinblenden(int index);
   void onDataPointDiagramm(qint32 ArrayIndex, qint32 KanalID);
   void onDataPointDiagrammDateTime(QDateTime datetime);
   void onDataPointTabelle(QDateTime datetime);

@@ -547,6 +547,10 @@
             <translation>Hide "%1"</translation>
         </message>
         <message>
+            <source>"%1" ist ausgeblendet. Ein Klick zeigt den Kanal wieder.</source>
+            <translation>"%1" is hidden. A click shows the channel again.</translation>
+        </message>
+        <message>
             <source>Wert in Tabelle anzeigen</source>
             <translation>Show value in table</translation>
         </message>

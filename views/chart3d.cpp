@@ -84,6 +84,7 @@ void Chart3D::leeren() {
   anzahl = 0;
   aktuell = 0;
   daten = chart3dbau::Flaeche();
+  bildschirmChart.vergessen();
   vorbereitetWerte = nullptr;
   vorbereitetAchse = nullptr;
   vorbereitetAnzahl = 0;
@@ -96,6 +97,7 @@ void Chart3D::leeren() {
 
 void Chart3D::retranslate() {
   ui->retranslateUi(this);
+  bildschirmChart.vergessen();
   if (!kanaele.isEmpty())
     bauAnfordern();
 }
@@ -196,7 +198,8 @@ void Chart3D::bauen() {
   const QSize groesse = chart3dbau::bildschirmGroesse(rahmen->width(), rahmen->height());
   if (groesse.width() < 1 || groesse.height() < 1)
     return;
-  const QImage bild = chart3dbau::baue(daten, blick, rahmen->width(), rahmen->height(), false)->makeImage();
+  // A turn draws the surface built before from another angle.
+  const QImage bild = bildschirmChart.bild(daten, blick, rahmen->width(), rahmen->height());
   // The whole image turns the surface when dragged.
   chart::ChartMetrics m;
   m.width = m.plotWidth = bild.width();

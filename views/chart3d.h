@@ -5,8 +5,8 @@
 // the days of the logging and the hours of the day, turned by dragging in
 // the viewer, with an automatic or a fixed box size, printed or saved as
 // PDF with the print picture below it. The first turn of a drag builds at
-// once, the following ones at most once per 50 ms; surface and chart come
-// from chart3dbau.
+// once, the following ones at most once per 50 ms; a turn projects the
+// surface built before anew. Surface and chart come from chart3dbau.
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -66,6 +66,7 @@ public:
   int kanal() const { return aktuell; }
   int bauAnzahl() const { return baue; }
   bool bauAusstehend() const { return ausstehend; }
+  const chart3dbau::Bildschirm &bildschirm() const { return bildschirmChart; }
 
 signals:
   void fileSavePathChanged(QString pfad);
@@ -105,6 +106,7 @@ private:
   const double *vorbereitetAchse = nullptr;
   int vorbereitetAnzahl = 0;
   chart3dbau::Ansicht blick;
+  chart3dbau::Bildschirm bildschirmChart; // kept while the surface is turned
   bool ausstehend = false;
   bool veraltet = false; // a build was due while the tab was hidden
   int baue = 0;

@@ -73,43 +73,44 @@ void ChartViewer::setKanaele(const QVector<Element *> &k) {
   update();
 }
 
-void ChartViewer::setLegende(const QVector<QRect> &oben, const QVector<bool> &obenGekuerzt,
-                             const QVector<QRect> &unten, const QVector<bool> &untenGekuerzt) {
+void ChartViewer::setLegende(const QVector<LegendenZeile> &oben, const QVector<LegendenZeile> &unten) {
   legendeOben = oben;
-  gekuerztOben = obenGekuerzt;
   legendeUnten = unten;
-  gekuerztUnten = untenGekuerzt;
+}
+
+const ChartViewer::LegendenZeile *ChartViewer::legendenZeile(const QPoint &p) const {
+  const bool oben = p.y() < gOben.hoehe;
+  const QPoint q = oben ? p : p - QPoint(0, gOben.hoehe);
+  for (const LegendenZeile &z : oben ? legendeOben : legendeUnten)
+    if (z.bereich.contains(q))
+      return &z;
+  return nullptr;
 }
 
 int ChartViewer::legendenKanal(const QPoint &p, bool *gekuerzt) const {
-  const bool oben = p.y() < gOben.hoehe;
-  const QPoint q = oben ? p : p - QPoint(0, gOben.hoehe);
-  const QVector<QRect> &zeilen = oben ? legendeOben : legendeUnten;
-  for (int j = 0; j < zeilen.size(); ++j) {
-    if (!zeilen[j].contains(q))
-      continue;
-    // The j-th input (output) among the drawn channels.
-    int n = 0;
-    for (int i = 0; i < kanaele.size(); ++i) {
-      if (!kanaele[i] || kanaele[i]->getEingang() != oben)
-        continue;
-      if (n++ == j) {
-        if (gekuerzt)
-          *gekuerzt = (oben ? gekuerztOben : gekuerztUnten).value(j);
-        return i;
-      }
-    }
-  }
-  return -1;
+  const LegendenZeile *z = legendenZeile(p);
+  if (!z || z->ausgeblendet || z->position < 0 || z->position >= kanaele.size())
+    return -1;
+  if (gekuerzt)
+    *gekuerzt = z->gekuerzt;
+  return z->position;
+}
+
+QString ChartViewer::legendenTipp(const QPoint &p) const {
+  const LegendenZeile *z = legendenZeile(p);
+  if (!z)
+    return QString();
+  if (z->ausgeblendet)
+    return tr("\"%1\" ist ausgeblendet. Ein Klick zeigt den Kanal wieder.").arg(z->name);
+  return z->gekuerzt ? z->name : QString();
 }
 
 bool ChartViewer::event(QEvent *event) {
   if (event->type() == QEvent::ToolTip) {
     auto *hilfe = static_cast<QHelpEvent *>(event);
-    bool gekuerzt = false;
-    const int i = legendenKanal(hilfe->pos(), &gekuerzt);
-    if (i >= 0 && gekuerzt)
-      QToolTip::showText(hilfe->globalPos(), kanaele[i]->getBezeichnung(), this);
+    const QString tipp = legendenTipp(hilfe->pos());
+    if (!tipp.isEmpty())
+      QToolTip::showText(hilfe->globalPos(), tipp, this);
     else
       QToolTip::hideText();
     return true;
@@ -272,11 +273,11 @@ void ChartViewer::mousePressEvent(QMouseEvent *event) {
     return;
   menueOffen = false;
   const QPoint p = event->position().toPoint();
-  const int legende = legendenKanal(p);
-  if (legende >= 0) {
-    // As "ausblenden" of the context menu: never the last channel.
-    if (kanaele.size() > 1)
-      emit Kanalausblenden(legende);
+  if (const LegendenZeile *zeile = legendenZeile(p)) {
+    if (zeile->ausgeblendet)
+      emit Kanaleinblenden(zeile->position);
+    else if (zeile->position >= 0 && zeile->position < kanaele.size() && kanaele.size() > 1)
+      emit Kanalausblenden(zeile->position); // as "ausblenden" of the context menu: never the last channel
     return;
   }
   const bool unten = imUnterenPlot(p);

@@ -44,15 +44,29 @@ public:
   // their data-set index is stale. Kanalausblenden gives a position in it.
   void setKanaele(const QVector<Element *> &kanaele);
   void setAusgangAnzahl(int anzahl);
-  // The legend rows of both charts (each in its chart's coordinates): the
-  // drawn inputs in order above, the outputs below. A click on a row hides
-  // its channel as the context menu does (Kanalausblenden); a shortened name
-  // shows whole as the row's tool tip.
-  void setLegende(const QVector<QRect> &oben, const QVector<bool> &obenGekuerzt, const QVector<QRect> &unten,
-                  const QVector<bool> &untenGekuerzt);
-  // The position in the channel vector of the legend row under p (widget
-  // coordinates), -1 for none; `gekuerzt` tells whether its name is cut.
+  // A legend row of a chart, in that chart's coordinates: a drawn channel
+  // (its position in the channel vector) or a hidden one that is still
+  // listed (the view's number for it).
+  struct LegendenZeile {
+    QRect bereich;
+    QString name;              // the channel's name, for tool tips
+    bool gekuerzt = false;     // the drawn name is cut short
+    bool ausgeblendet = false; // greyed: a click shows the channel again
+    int position = -1;
+  };
+  // The legend rows of both charts: inputs above, outputs below. A click on
+  // a drawn channel's row hides it as the context menu does
+  // (Kanalausblenden), one on a hidden channel's row shows it again
+  // (Kanaleinblenden); a shortened name shows whole as the row's tool tip.
+  void setLegende(const QVector<LegendenZeile> &oben, const QVector<LegendenZeile> &unten);
+  // The legend row under p (widget coordinates), null for none.
+  const LegendenZeile *legendenZeile(const QPoint &p) const;
+  // The position in the channel vector of the drawn channel whose legend
+  // row is under p, -1 for none; `gekuerzt` tells whether its name is cut.
   int legendenKanal(const QPoint &p, bool *gekuerzt = nullptr) const;
+  // The tool tip of the legend row under p: the full name of a shortened
+  // one, or for a hidden channel that a click shows it; empty elsewhere.
+  QString legendenTipp(const QPoint &p) const;
   // 3 cross-hair (default), 1 hand scroll.
   void setModus(int modus);
   int modus() const { return mode; }
@@ -104,6 +118,8 @@ signals:
   // edge gives an infinite ratio (nothing moves on that side).
   void ChartZoomDrag(double ProzentYOben, double ProzentXUnten, double StartPosition, double Resolution);
   void Kanalausblenden(int index);
+  // A click on a hidden channel's legend row: LegendenZeile::position.
+  void Kanaleinblenden(int nummer);
   void dataPoint(QDateTime zeit);
   void MouseLocation(double x);
   void WheelScroll(double x);
@@ -151,8 +167,7 @@ private:
   QDateTime spotZeit;
   int spotKanal = -1;
   int spotTyp = -1;
-  QVector<QRect> legendeOben, legendeUnten;
-  QVector<bool> gekuerztOben, gekuerztUnten;
+  QVector<LegendenZeile> legendeOben, legendeUnten;
   QVector<AuslesungZeile> auslesungZeilen;
   QString kopfZeile;
   bool imPlotGemeldet = false;

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "charttime.h"
@@ -55,6 +56,7 @@ Diagramm::Diagramm(QWidget *parent) : QWidget(parent), ui(new Ui::Diagramm) {
   connect(viewer, &ChartViewer::ChartMouseScroll, this, &Diagramm::onChartMouseScroll);
   connect(viewer, &ChartViewer::ChartZoomDrag, this, &Diagramm::onChartZoomDrag);
   connect(viewer, &ChartViewer::Kanalausblenden, this, &Diagramm::onKanalAusblenden);
+  connect(viewer, &ChartViewer::Kanaleinblenden, this, &Diagramm::onKanalEinblenden);
   connect(viewer, &ChartViewer::dataPoint, this, &Diagramm::onDatapoint);
   connect(viewer, &ChartViewer::MouseLocation, this, &Diagramm::onMouseLocationChanged);
   connect(viewer, &ChartViewer::MouseDateChanged, this, &Diagramm::onMouseDateChanged);
@@ -179,6 +181,8 @@ bool Diagramm::setKanaele(const QVector<Element *> &neu) {
     return false;
   }
   kanaele = neu;
+  // A channel switched on elsewhere is no longer hidden here.
+  ausgeblendet.removeIf([&neu](Element *e) { return neu.contains(e); });
   kanaeleSortieren();
   bauAnfordern();
   return true;
@@ -289,6 +293,7 @@ void Diagramm::neuesLogging() {
   schattierungen.clear();
   kanaele.clear();
   gezeichnet.clear();
+  ausgeblendet.clear();
   zeitraum = Zeitraum();
   zeitachse = nullptr;
   ui->frame->setKanaele({});
@@ -561,6 +566,24 @@ void Diagramm::onKanalAusblenden(int position) {
   }
   emit Kanalausblenden(e->getIndex(), false);
   kanaele.removeAll(e);
+  if (!ausgeblendet.contains(e))
+    ausgeblendet.append(e);
+  kanaeleSortieren();
+  zeitfenster.yZuruecksetzen();
+  bauAnfordern(true);
+}
+
+void Diagramm::onKanalEinblenden(int nummer) {
+  if (nummer < 0 || nummer >= ausgeblendet.size())
+    return;
+  Element *e = ausgeblendet.takeAt(nummer);
+  emit Kanaleinblenden(e->getIndex());
+  // Back at its place among the channels.
+  if (!kanaele.contains(e)) {
+    const auto danach = std::find_if(kanaele.begin(), kanaele.end(),
+                                     [e](const Element *k) { return k->getIndex() > e->getIndex(); });
+    kanaele.insert(danach, e);
+  }
   kanaeleSortieren();
   zeitfenster.yZuruecksetzen();
   bauAnfordern(true);
@@ -602,6 +625,7 @@ diagrammbau::Eingabe Diagramm::fensterEingabe() {
   if (zeitfenster.markerAn)
     e.markerZeit = chart::ChartTime::fromDateTime(zeitfenster.markerZeit);
   e.yManuell = zeitfenster.yFuerBau(&e.yMin, &e.yMax);
+  e.yWeitere = zeitfenster.yWeitereFuerBau();
   e.schattierungen = schattierungen;
   e.zusammenfassungen = &zusammenfassungen;
   e.rohdaten = rohdaten;
@@ -647,26 +671,33 @@ void Diagramm::bauen() {
 
   diagrammbau::Eingabe e = fensterEingabe();
   e.groesse = groesse;
+  // The screen's legend lists the channels hidden here too; printouts
+  // do not.
+  for (Element *k : std::as_const(ausgeblendet))
+    if (k->wirdGezeichnet())
+      e.ausgeblendet.append(k);
   diagrammbau::Ergebnis r = diagrammbau::baue(e);
 
   if (r.oben && r.unten) {
     viewer->setCharts(*r.oben, r.geoOben, *r.unten, r.geoUnten);
     viewer->setImageMap(diagrammbau::imageMap(*r.oben), true);
     viewer->setImageMap(diagrammbau::imageMap(*r.unten), false);
-    QVector<QRect> oben, unten;
-    QVector<bool> obenGekuerzt, untenGekuerzt;
-    for (const diagrammbau::LegendenEintrag &z : std::as_const(r.legendeOben)) {
-      oben.append(z.bereich);
-      obenGekuerzt.append(z.gekuerzt);
-    }
-    for (const diagrammbau::LegendenEintrag &z : std::as_const(r.legendeUnten)) {
-      unten.append(z.bereich);
-      untenGekuerzt.append(z.gekuerzt);
-    }
-    viewer->setLegende(oben, obenGekuerzt, unten, untenGekuerzt);
+    const auto zeilen = [this](const QList<diagrammbau::LegendenEintrag> &eintraege) {
+      QVector<ChartViewer::LegendenZeile> z;
+      for (const diagrammbau::LegendenEintrag &eintrag : eintraege) {
+        const QVector<Element *> &liste = eintrag.ausgeblendet ? ausgeblendet : gezeichnet;
+        const auto it = std::find(liste.cbegin(), liste.cend(), eintrag.kanal);
+        z.append({eintrag.bereich, eintrag.kanal ? eintrag.kanal->getBezeichnung() : eintrag.text,
+                  eintrag.gekuerzt, eintrag.ausgeblendet,
+                  it == liste.cend() ? -1 : int(it - liste.cbegin())});
+      }
+      return z;
+    };
+    viewer->setLegende(zeilen(r.legendeOben), zeilen(r.legendeUnten));
   }
   if (!e.yManuell)
     zeitfenster.yGelesen(r.yMin, r.yMax);
+  zeitfenster.yAchsenGelesen(r.yAchsen);
   if (live->hatKanaele() && r.liveBereich.isValid()) {
     live->setGeometry(r.liveBereich);
     live->show();

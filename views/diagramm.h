@@ -89,6 +89,9 @@ public:
   int bauAnzahl() const { return baue; }
   bool bauAusstehend() const { return ausstehend; }
   const QVector<Element *> &gezeichneteKanaele() const { return gezeichnet; }
+  // Channels hidden from the chart (legend click, context menu), listed
+  // greyed in its legend until shown again.
+  const QVector<Element *> &ausgeblendeteKanaele() const { return ausgeblendet; }
   int satzAnzahl() const { return zeitraum.anzahl; }
   const double *zeitAchse() const { return zeitachse; }
   ChartViewer *viewer() const;
@@ -98,6 +101,8 @@ public:
 
 signals:
   void Kanalausblenden(int index, bool letzter);
+  // A channel hidden from the chart is shown again (its index).
+  void Kanaleinblenden(int index);
   void DataPoint(QDateTime zeit);
   void fileSavePathChanged(QString pfad);
   // The window's first day changed (the day list shows another day).
@@ -126,6 +131,8 @@ public slots:
   void tasteErsterTag();
   void tasteLetzterTag();
   void onKanalAusblenden(int position);
+  // Shows the hidden channel number `nummer` of ausgeblendeteKanaele() again.
+  void onKanalEinblenden(int nummer);
   void on_comboBox_XAchse_currentIndexChanged(int index);
   void on_comboBox_XAchse_activated(int index);
   void on_ScrollBarDiagramm_valueChanged(int value);
@@ -177,8 +184,9 @@ private:
   QTimer *bauTimer = nullptr;
   DiagrammFenster zeitfenster;
   diagrammbau::Zusammenfassungen zusammenfassungen;
-  QVector<Element *> kanaele;    // as handed over
-  QVector<Element *> gezeichnet; // drawn: without types 2, 3, 4
+  QVector<Element *> kanaele;      // as handed over
+  QVector<Element *> gezeichnet;   // drawn: without types 2, 3, 4
+  QVector<Element *> ausgeblendet; // hidden here, still in the legend
   Zeitraum zeitraum;
   const double *zeitachse = nullptr;
   int ausgaenge = 0;

@@ -332,7 +332,9 @@ int main(int argc, char *argv[]) {
                      [&](int) { QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(1).center()); },
                      [&] { return chart3d->bauAnzahl() > baue3d; }));
 
-  // Dragging the 3-D surface: one move of 25 pixels after the press.
+  // Dragging the 3-D surface: one move of 25 pixels across and 10 up or down
+  // after the press, to and fro, so that the view swings about the same
+  // angles in every run (what a turn costs depends much on the angle).
   const auto ziehen = [&](bool mitVerzoegerung) {
     chart3d->setBauVerzoegerung(mitVerzoegerung ? 50 : 0);
     tabs->setCurrentIndex(1);
@@ -347,7 +349,7 @@ int main(int argc, char *argv[]) {
           baue3d = chart3d->bauAnzahl();
         },
         [&](int i) {
-          maus(viewer3d, QEvent::MouseMove, start + QPoint(i % 2 ? -25 : 25, 10), Qt::NoButton,
+          maus(viewer3d, QEvent::MouseMove, start + QPoint(i % 2 ? -25 : 25, i % 2 ? -10 : 10), Qt::NoButton,
                Qt::LeftButton);
         },
         [&] { return chart3d->bauAnzahl() > baue3d; });

@@ -1,7 +1,10 @@
 #include "arrayfunctions.h"
+#include "cellraster.h"
 #include "charttime.h"
 #include "surfacechart.h"
 
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
@@ -60,6 +63,12 @@ private slots:
   void oddInputStillDraws();
   void axisRanges_data();
   void axisRanges();
+  void aNewViewKeepsTheGrid_data();
+  void aNewViewKeepsTheGrid();
+  void theDirectFillLooksAsThePainters_data();
+  void theDirectFillLooksAsThePainters();
+  void aMeshOfCellsLeavesNoGap_data();
+  void aMeshOfCellsLeavesNoGap();
 };
 
 void TestSurfaceChart::imageHasRequestedSize_data() {
@@ -294,6 +303,145 @@ void TestSurfaceChart::axisRanges() {
   QCOMPARE(c.yAxis().ticks().at(8).text, QStringLiteral("08:00"));
   QCOMPARE(c.zAxis().ticks().first().value, zMin);
   QCOMPARE(c.zAxis().ticks().last().value, zMax);
+}
+
+void TestSurfaceChart::aNewViewKeepsTheGrid_data() {
+  QTest::addColumn<double>("elevation");
+  QTest::addColumn<double>("rotation");
+  QTest::addColumn<int>("boxSize");
+  QTest::addColumn<int>("peak");  // where the plateau lies in the new data, -1: the data stay
+  QTest::addColumn<int>("grids"); // resamplings after the second image
+
+  QTest::newRow("a turn projects the same grid") << 25.0 << 50.0 << 300 << -1 << 1;
+  QTest::newRow("a tilt projects the same grid") << 70.0 << -40.0 << 300 << -1 << 1;
+  QTest::newRow("a slightly smaller box projects the same grid") << 25.0 << -40.0 << 290 << -1 << 1;
+  QTest::newRow("new data are resampled") << 25.0 << -40.0 << 300 << 2 << 2;
+  QTest::newRow("new data and a new view at once") << 40.0 << 120.0 << 300 << 7 << 2;
+}
+
+// A plateau drawn once, then seen from elsewhere or replaced: the second
+// image shows the plateau where the new view puts it.
+void TestSurfaceChart::aNewViewKeepsTheGrid() {
+  QFETCH(double, elevation);
+  QFETCH(double, rotation);
+  QFETCH(int, boxSize);
+  QFETCH(int, peak);
+  QFETCH(int, grids);
+  const int n = 11;
+  const auto plateau = [n](int at) {
+    Values z(n * n, 0.0);
+    for (int j = at; j <= at + 2; ++j)
+      for (int i = at; i <= at + 2; ++i)
+        z[i + j * n] = 100;
+    return z;
+  };
+  SurfaceChart c(600, 500);
+  plain(c);
+  c.setData(range(n), range(n), plateau(4));
+  c.setInterpolation(3 * n, 3 * n);
+  c.makeImage();
+  QCOMPARE(c.resamplings(), 1);
+
+  c.setPlotRegion(300, 260, boxSize, boxSize, 200);
+  c.setViewAngle(elevation, rotation);
+  if (peak >= 0)
+    c.setData(range(n), range(n), plateau(peak));
+  const QImage img = c.makeImage();
+  QCOMPARE(c.resamplings(), grids);
+  const int middle = peak >= 0 ? peak + 1 : 5;
+  QVERIFY(bestMatch(img, c.project(middle, middle, 100), c.colorOf(100).rgb()) < 12);
+}
+
+void TestSurfaceChart::theDirectFillLooksAsThePainters_data() {
+  QTest::addColumn<double>("elevation");
+  QTest::addColumn<double>("rotation");
+
+  QTest::newRow("usual view") << 25.0 << -40.0;
+  QTest::newRow("steep, turned the other way") << 70.0 << 140.0;
+  QTest::newRow("from below") << -30.0 << 20.0;
+}
+
+// The screen image writes the cells straight into its pixels; a painter on
+// any other device draws them as polygons. Both show the same chart, grid
+// and contour lines included, apart from pixels on the cells' edges.
+void TestSurfaceChart::theDirectFillLooksAsThePainters() {
+  QFETCH(double, elevation);
+  QFETCH(double, rotation);
+  const int days = 60;
+  Values x, z(days * 24);
+  for (int d = 0; d < days; ++d)
+    x.append(ChartTime::fromParts(2024, 5, 1) + d * ChartTime::SecondsPerDay);
+  for (int h = 0; h < 24; ++h)
+    for (int d = 0; d < days; ++d)
+      z[d + h * days] =
+          20 + 50 * std::max(0.0, std::sin((h - 6.5) / 13.0 * M_PI)) * (1 + std::sin(d / 9.0)) / 2;
+  SurfaceChart c(700, 500);
+  c.setPlotRegion(350, 240, 300, 300, 220);
+  c.setViewAngle(elevation, rotation);
+  c.setData(x, range(24), z);
+  c.setInterpolation(3 * days, 72);
+  c.xAxis().setLabelFormat(QStringLiteral("{value|dd.mm.yyyy}"));
+  const QImage direct = c.makeImage();
+  QImage gemalt(direct.size(), QImage::Format_ARGB32); // not written directly
+  gemalt.fill(Qt::white);
+  QPainter p(&gemalt);
+  c.draw(&p);
+  p.end();
+
+  qsizetype drawn = 0, different = 0;
+  const QRgb background = direct.pixel(0, 0);
+  for (int y = 0; y < direct.height(); ++y)
+    for (int x0 = 0; x0 < direct.width(); ++x0) {
+      const QRgb a = direct.pixel(x0, y), b = gemalt.pixel(x0, y);
+      drawn += a != background || b != background;
+      different += colourDistance(a, b) > 60;
+    }
+  QVERIFY(drawn > 50000);
+  QVERIFY2(different < drawn / 50,
+           qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(different).arg(drawn)));
+}
+
+void TestSurfaceChart::aMeshOfCellsLeavesNoGap_data() {
+  QTest::addColumn<double>("cell");   // size of a cell in pixels
+  QTest::addColumn<double>("jitter"); // how far inner corners move, in cells
+
+  QTest::newRow("cells smaller than a pixel") << 0.3 << 0.3;
+  QTest::newRow("cells of a few pixels") << 3.7 << 0.3;
+  QTest::newRow("slanted cells of a pixel") << 1.0 << 0.45;
+}
+
+// Cells of a distorted grid over a rectangle, each in another colour: every
+// pixel whose centre lies inside the rectangle is filled.
+void TestSurfaceChart::aMeshOfCellsLeavesNoGap() {
+  QFETCH(double, cell);
+  QFETCH(double, jitter);
+  const int nx = int(60 / cell), ny = int(40 / cell);
+  QRandomGenerator zufall(7);
+  QVector<QPointF> ecke((nx + 1) * (ny + 1));
+  for (int j = 0; j <= ny; ++j)
+    for (int i = 0; i <= nx; ++i) {
+      QPointF p(10 + i * cell, 10 + j * cell);
+      if (i > 0 && i < nx && j > 0 && j < ny)
+        p += QPointF(zufall.bounded(2.0) - 1, zufall.bounded(2.0) - 1) * jitter * cell;
+      ecke[i + j * (nx + 1)] = p;
+    }
+  QImage img(100, 80, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  CellRaster r(img, img.rect());
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      const int k = i + j * (nx + 1);
+      const QPointF q[4] = {ecke[k], ecke[k + 1], ecke[k + nx + 2], ecke[k + nx + 1]};
+      r.quad(q, qRgb(i % 256, j % 256, 200));
+    }
+  const QRectF innen(10, 10, nx * cell, ny * cell);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const bool drin =
+          innen.contains(QPointF(x + 0.5, y + 0.5)) && x + 0.5 < innen.right() && y + 0.5 < innen.bottom();
+      QVERIFY2(drin == (qAlpha(img.pixel(x, y)) == 255),
+               qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+    }
 }
 
 QTEST_MAIN(TestSurfaceChart)

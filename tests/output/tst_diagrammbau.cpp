@@ -4,6 +4,7 @@
 
 #include <QtTest>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "chartformat.h"
@@ -137,6 +138,8 @@ private slots:
   void yRangeOfAZoomRectangleIsKeptExactly();
   void inputsGetAnAxisPerUnit_data();
   void inputsGetAnAxisPerUnit();
+  void aZoomRectangleZoomsTheZoneItLiesIn_data();
+  void aZoomRectangleZoomsTheZoneItLiesIn();
   void daysOfAChannel_data();
   void daysOfAChannel();
   void longWindowsAreDrawnPerDay_data();
@@ -144,6 +147,7 @@ private slots:
   void drawnColoursAreDistinct_data();
   void drawnColoursAreDistinct();
   void shortenedLegendNamesKeepTheirFullText();
+  void hiddenChannelsStayInTheLegendAtTheirPlace();
   void valueLabelsFollowTheLocale();
 };
 
@@ -660,6 +664,79 @@ void TestDiagrammbau::inputsGetAnAxisPerUnit() {
   QCOMPARE(r.geoUnten.plotBreite, r.geoOben.plotBreite);
 }
 
+void TestDiagrammbau::aZoomRectangleZoomsTheZoneItLiesIn_data() {
+  QTest::addColumn<int>("zone");   // 0 the main zone, from 2 the band of that axis
+  QTest::addColumn<double>("von"); // the rectangle's top and bottom edge, as parts of the zone's height
+  QTest::addColumn<double>("bis");
+  QTest::addColumn<double>("zoomVon"); // the part of the zone whose values the new range spans
+  QTest::addColumn<double>("zoomBis");
+  QTest::newRow("a rectangle in the main zone zooms the left and the right axis over that zone")
+      << 0 << 0.25 << 0.75 << 0.25 << 0.75;
+  QTest::newRow("a rectangle in a further unit's band zooms that band alone")
+      << 2 << 0.2 << 0.6 << 0.2 << 0.6;
+  QTest::newRow("a rectangle in the last band zooms that band alone") << 3 << 0.1 << 0.9 << 0.1 << 0.9;
+  QTest::newRow("a rectangle reaching above a band zooms the band over its own rows")
+      << 3 << -0.3 << 0.5 << 0.0 << 0.5;
+}
+
+// Four units: the left and the right axis share the main zone, two bands
+// lie below it. A zoom rectangle as the viewer reports it (the plot's height
+// over its edges' rows) zooms the axes of the zone it lies in, over that
+// zone's rows; every other axis keeps its range.
+void TestDiagrammbau::aZoomRectangleZoomsTheZoneItLiesIn() {
+  QFETCH(int, zone);
+  QFETCH(double, von);
+  QFETCH(double, bis);
+  QFETCH(double, zoomVon);
+  QFETCH(double, zoomBis);
+  Logging l = Logging::ab(QDateTime(QDate(2023, 6, 14), QTime(0, 0)), 1440);
+  const QStringList units{"°C", "°C", "W", "l/h", "bar"};
+  const QHash<QString, double> hoehe{{"°C", 60}, {"W", 2500}, {"l/h", 400}, {"bar", 3}};
+  for (int i = 0; i < units.size(); ++i) {
+    const double h = hoehe.value(units[i]);
+    l.kanal(
+        QStringLiteral("Kanal %1").arg(i), true, 0x102030 * unsigned(i + 1),
+        [h](int k) { return h * (k % 100) / 100.0; }, 1, 1, units[i]);
+  }
+  Eingabe e = l.eingabe(tag(2023, 6, 14), tag(2023, 6, 15));
+  const Ergebnis vorher = baue(e);
+  QCOMPARE(vorher.einheiten, (QStringList{"°C", "W", "l/h", "bar"}));
+  QCOMPARE(vorher.yAchsen.size(), 4);
+
+  DiagrammFenster f;
+  f.yGelesen(vorher.yMin, vorher.yMax);
+  f.yAchsenGelesen(vorher.yAchsen);
+  const double plotHoehe = vorher.geoOben.plotHoehe;
+  const chart::Axis &achse = vorher.oben->yAxis(zone);
+  const double zoneOben = zone == 0 ? 0 : achse.zoneTop();
+  const double zoneHoehe = zone == 0 ? vorher.hauptZone.height() : achse.zoneHeight();
+  QVERIFY(zoneHoehe > 10 && zoneOben + zoneHoehe <= plotHoehe);
+  const double oben = zoneOben + von * zoneHoehe, unten = zoneOben + bis * zoneHoehe;
+  f.zoomRechteck(plotHoehe / unten, plotHoehe / oben, std::numeric_limits<double>::infinity(), 1);
+  e.yManuell = f.yFuerBau(&e.yMin, &e.yMax);
+  e.yWeitere = f.yWeitereFuerBau();
+  QCOMPARE(e.yManuell, zone == 0);
+  const Ergebnis nachher = baue(e);
+
+  for (int a = 0; a < 4; ++a) {
+    const DiagrammFenster::YAchse &alt = vorher.yAchsen[a], &neu = nachher.yAchsen[a];
+    QCOMPARE(neu.oben, alt.oben);
+    QCOMPARE(neu.unten, alt.unten);
+    const bool gezoomt = zone == 0 ? a < 2 : a == zone;
+    const double spanne = alt.max - alt.min;
+    const double min = gezoomt ? alt.max - spanne * zoomBis : alt.min;
+    const double max = gezoomt ? alt.max - spanne * zoomVon : alt.max;
+    QVERIFY2(qAbs(neu.min - min) < 1e-9 * spanne && qAbs(neu.max - max) < 1e-9 * spanne,
+             qPrintable(QStringLiteral("axis %1 (%2): %3 .. %4, expected %5 .. %6")
+                            .arg(a)
+                            .arg(alt.einheit)
+                            .arg(neu.min)
+                            .arg(neu.max)
+                            .arg(min)
+                            .arg(max)));
+  }
+}
+
 void TestDiagrammbau::daysOfAChannel_data() {
   QTest::addColumn<int>("channel"); // 0: input, 1: output
   QTest::addColumn<QDate>("day");
@@ -810,6 +887,36 @@ void TestDiagrammbau::shortenedLegendNamesKeepTheirFullText() {
   // The rows lie in the legend, one below the other.
   QVERIFY(r.legendeOben[0].bereich.bottom() < r.legendeOben[1].bereich.top());
   QCOMPARE(r.legendeOben[0].bereich.left(), r.oben->legend()->left());
+}
+
+// Channels hidden from the chart are listed greyed in the legend of their
+// side, in the channels' order, and drawn nowhere.
+void TestDiagrammbau::hiddenChannelsStayInTheLegendAtTheirPlace() {
+  Logging l = Logging::ab(QDateTime(QDate(2023, 6, 14), QTime(0, 0)), 1440);
+  Element *a = l.kanal(
+      QStringLiteral("A"), true, 0xff0000, [](int i) { return i % 50; }, 1, 1, QString());
+  Element *b = l.kanal(
+      QStringLiteral("B"), true, 0x00ff00, [](int i) { return i % 70; }, 1, 1, QString());
+  Element *c = l.kanal(
+      QStringLiteral("C"), true, 0x0000ff, [](int i) { return i % 30; }, 1, 1, QString());
+  Element *p = l.kanal(
+      QStringLiteral("P"), false, 0x808000, [](int i) { return i % 2 ? 100 : 0; }, 1, 1, QString());
+  Eingabe e = l.eingabe(tag(2023, 6, 14), tag(2023, 6, 15));
+  e.kanaele = {a, c};
+  e.ausgeblendet = {p, b};
+  const Ergebnis r = baue(e);
+  QCOMPARE(r.legendeOben.size(), 3);
+  const QVector<const Element *> oben{r.legendeOben[0].kanal, r.legendeOben[1].kanal, r.legendeOben[2].kanal};
+  QCOMPARE(oben, (QVector<const Element *>{a, b, c}));
+  QCOMPARE(r.legendeOben[1].text, QStringLiteral("B"));
+  QVERIFY(!r.legendeOben[0].ausgeblendet && r.legendeOben[1].ausgeblendet && !r.legendeOben[2].ausgeblendet);
+  QVERIFY(r.legendeOben[0].bereich.bottom() < r.legendeOben[1].bereich.top());
+  QCOMPARE(r.legendeUnten.size(), 1);
+  QCOMPARE(r.legendeUnten[0].kanal, p);
+  QVERIFY(r.legendeUnten[0].ausgeblendet);
+  // Drawn: A and C above, nothing below.
+  QCOMPARE(r.oben->layer(0).dataSetCount(), 2);
+  QCOMPARE(r.ausgaenge, 0);
 }
 
 void TestDiagrammbau::valueLabelsFollowTheLocale() {

@@ -695,6 +695,32 @@ private slots:
     QCOMPARE(d->aktuellerTab(), 3);
   }
 
+  // The chart hides a channel (legend or context menu) and shows it again
+  // from its legend: the document switches it off and on, and the
+  // selection's box follows.
+  void theChartShowsAHiddenChannelAgain() {
+    definition(QStringLiteral("a"), QStringLiteral("Erste"),
+               block(0, {"AKTIV\tJA"}) + block(1, {"AKTIV\tJA"}));
+    std::unique_ptr<Datei> d(neu());
+    QVERIFY(d->oeffnen({QStringLiteral("a.tst")}));
+    QTRY_COMPARE(d->getSchritt(), 3);
+    auto *diagramm = kind<Diagramm>(d.get(), "Widget_Diagramm");
+    QVERIFY(diagramm);
+    Element *zweiter = d->getKanaele()[1];
+    const int position = int(diagramm->gezeichneteKanaele().indexOf(zweiter));
+    QVERIFY(position >= 0);
+    diagramm->onKanalAusblenden(position);
+    QVERIFY(!zweiter->getAktiv());
+    QVERIFY(!zweiter->checkBox(0)->isChecked());
+    QCOMPARE(diagramm->ausgeblendeteKanaele(), QVector<Element *>{zweiter});
+    diagramm->onKanalEinblenden(0);
+    QVERIFY(zweiter->getAktiv());
+    QVERIFY(zweiter->checkBox(0)->isChecked());
+    QCOMPARE(d->sichtbareKanaele().size(), 2);
+    QVERIFY(diagramm->gezeichneteKanaele().contains(zweiter));
+    QVERIFY(diagramm->ausgeblendeteKanaele().isEmpty());
+  }
+
   // The table lists the document's records, also when its first channel is
   // not shown; "Wert in Tabelle anzeigen" and "Wert in Diagramm anzeigen"
   // switch tabs and hand the time over; the end of the logging empties it.

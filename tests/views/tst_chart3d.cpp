@@ -277,6 +277,8 @@ private slots:
     l.uebergeben(c);
     c.zeichnen();
     QTRY_COMPARE(c.bauAnzahl(), 1);
+    const chart::SurfaceChart *gebaut = c.bildschirm().letztesChart();
+    QVERIFY(gebaut);
     auto *viewer = c.findChild<QChartViewer *>(QStringLiteral("Chart"));
     QVERIFY(viewer);
     QVERIFY(viewer->width() > 300);
@@ -293,6 +295,54 @@ private slots:
     QCOMPARE(c.bauAusstehend(), gedreht);
     QTest::qWait(120);
     QCOMPARE(c.bauAnzahl(), gedreht ? 2 : 1);
+    // The turned image comes from the surface built for the first one.
+    QCOMPARE(c.bildschirm().letztesChart(), gebaut);
+    QCOMPARE(gebaut->resamplings(), 1);
+  }
+
+  // The screen chart is kept while only the view changes; another surface
+  // or frame builds it anew, and each image shows its own view.
+  void theScreenChartIsKeptWhileOnlyTheViewChanges_data() {
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<int>("elevation");
+    QTest::addColumn<bool>("manuell");
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<bool>("andereFlaeche");
+    QTest::addColumn<bool>("neu");
+    QTest::newRow("a turn keeps it") << 60 << 25 << false << 900 << false << false;
+    QTest::newRow("a tilt keeps it") << -40 << 70 << false << 900 << false << false;
+    QTest::newRow("a box of fixed size keeps it") << -40 << 25 << true << 900 << false << false;
+    QTest::newRow("another frame builds anew") << -40 << 25 << false << 700 << false << true;
+    QTest::newRow("another surface builds anew") << 60 << 25 << false << 900 << true << true;
+  }
+
+  void theScreenChartIsKeptWhileOnlyTheViewChanges() {
+    QFETCH(int, rotation);
+    QFETCH(int, elevation);
+    QFETCH(bool, manuell);
+    QFETCH(int, breite);
+    QFETCH(bool, andereFlaeche);
+    QFETCH(bool, neu);
+    Reihe r(QDateTime(QDate(2024, 6, 1), QTime(0, 0)), 600, 10 * 144);
+    for (size_t i = 0; i < r.werte.size(); ++i)
+      r.werte[i] = 20 + 30 * std::sin(double(i % 144) / 144.0 * M_PI);
+    const chart3dbau::Flaeche flaeche = r.flaeche();
+    chart3dbau::Bildschirm b;
+    chart3dbau::Ansicht ansicht;
+    const QImage erstes = b.bild(flaeche, ansicht, 900, 600);
+    const chart::SurfaceChart *gebaut = b.letztesChart();
+
+    ansicht.rotation = rotation;
+    ansicht.elevation = elevation;
+    ansicht.manuell = manuell;
+    ansicht.groesse = {200, 250, 150};
+    const chart3dbau::Flaeche andere = andereFlaeche ? r.flaeche() : flaeche;
+    const QImage bild = b.bild(andere, ansicht, breite, 600);
+    QCOMPARE(b.letztesChart() != gebaut, neu);
+    QCOMPARE(b.letztesChart()->resamplings(), 1);
+    // The same image as a chart built for this view alone.
+    QCOMPARE(bild, chart3dbau::baue(andere, ansicht, breite, 600, false)->makeImage());
+    QVERIFY(bild != erstes);
   }
 
   void theScalingBoxSwitchesToTheSizeFields() {

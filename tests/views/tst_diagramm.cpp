@@ -330,8 +330,17 @@ private slots:
   }
 
   // A click on a legend entry hides its channel, as the context menu does;
-  // a name the legend cuts short is its tool tip in full.
-  void legendClickHidesTheChannel() {
+  // the channel stays in the legend, greyed, with a tool tip that a click
+  // shows it, and that click draws it again. A name the legend cuts short is
+  // its tool tip in full.
+  void legendClickTogglesTheChannel_data() {
+    QTest::addColumn<bool>("eingang");
+    QTest::newRow("an input is hidden and shown again") << true;
+    QTest::newRow("an output is hidden and shown again") << false;
+  }
+
+  void legendClickTogglesTheChannel() {
+    QFETCH(bool, eingang);
     Ansicht a;
     a.kollektor->setBezeichnung(
         QStringLiteral("Kollektortemperatur am Feld Süd, oberer Fühler im Tauchrohr"));
@@ -339,27 +348,49 @@ private slots:
     QVERIFY(a.gebaut());
     QTRY_VERIFY(!a.d.bauAusstehend());
     ChartViewer *v = a.d.viewer();
-    QPoint kollektor(-1, -1), pumpe(-1, -1);
-    bool gekuerzt = false;
-    for (int y = 0; y < v->height(); y += 3)
-      for (int x = v->width() / 2; x < v->width(); x += 3) {
-        bool g = false;
-        const int i = v->legendenKanal(QPoint(x, y), &g);
-        if (i == 0 && kollektor.x() < 0) {
-          kollektor = QPoint(x, y);
-          gekuerzt = g;
+    Element *kanal = eingang ? a.kollektor : a.pumpe;
+    const QVector<Element *> alle = a.d.gezeichneteKanaele();
+    QCOMPARE(alle, (QVector<Element *>{a.kollektor, a.pumpe}));
+    // The legend row of the channel: drawn (a position among the drawn
+    // channels) or hidden.
+    const auto zeile = [&](bool ausgeblendet) {
+      for (int y = 0; y < v->height(); y += 3)
+        for (int x = v->width() / 2; x < v->width(); x += 3) {
+          const ChartViewer::LegendenZeile *z = v->legendenZeile(QPoint(x, y));
+          if (z && z->ausgeblendet == ausgeblendet && z->name == kanal->getBezeichnung())
+            return QPoint(x, y);
         }
-        if (i == 1 && pumpe.x() < 0)
-          pumpe = QPoint(x, y);
-      }
-    QVERIFY(kollektor.x() >= 0);
-    QVERIFY(pumpe.y() > kollektor.y()); // the outputs' legend is below
-    QVERIFY(gekuerzt);
+      return QPoint(-1, -1);
+    };
+    const QPoint gezeichnet = zeile(false);
+    QVERIFY(gezeichnet.x() >= 0);
+    QCOMPARE(v->legendenKanal(gezeichnet), int(alle.indexOf(kanal)));
+    QCOMPARE(v->legendenTipp(gezeichnet), eingang ? kanal->getBezeichnung() : QString());
+
     QSignalSpy ausblenden(&a.d, &Diagramm::Kanalausblenden);
-    QTest::mouseClick(v, Qt::LeftButton, {}, pumpe);
+    QSignalSpy einblenden(&a.d, &Diagramm::Kanaleinblenden);
+    int vorher = a.d.bauAnzahl();
+    QTest::mouseClick(v, Qt::LeftButton, {}, gezeichnet);
     QCOMPARE(ausblenden.size(), 1);
-    QCOMPARE(ausblenden[0][0].toInt(), a.pumpe->getIndex());
-    QCOMPARE(a.d.gezeichneteKanaele(), QVector<Element *>{a.kollektor});
+    QCOMPARE(ausblenden[0][0].toInt(), kanal->getIndex());
+    QCOMPARE(a.d.gezeichneteKanaele(), QVector<Element *>{eingang ? a.pumpe : a.kollektor});
+    QTRY_VERIFY(a.d.bauAnzahl() > vorher && !a.d.bauAusstehend());
+    const QPoint versteckt = zeile(true);
+    QVERIFY(versteckt.x() >= 0);
+    QCOMPARE(v->legendenKanal(versteckt), -1);
+    QVERIFY(v->legendenTipp(versteckt).contains(kanal->getBezeichnung()));
+    QVERIFY(v->legendenTipp(versteckt).contains(QStringLiteral("Ein Klick zeigt den Kanal wieder")));
+
+    vorher = a.d.bauAnzahl();
+    QTest::mouseClick(v, Qt::LeftButton, {}, versteckt);
+    QCOMPARE(einblenden.size(), 1);
+    QCOMPARE(einblenden[0][0].toInt(), kanal->getIndex());
+    QCOMPARE(ausblenden.size(), 1);
+    QCOMPARE(a.d.gezeichneteKanaele(), alle);
+    QVERIFY(a.d.ausgeblendeteKanaele().isEmpty());
+    QTRY_VERIFY(a.d.bauAnzahl() > vorher && !a.d.bauAusstehend());
+    QVERIFY(zeile(false).x() >= 0);
+    QCOMPARE(zeile(true), QPoint(-1, -1));
   }
 
   void keyboard_data() {
