@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "chartformat.h"
 #include "dozuzivging.h"
 #include "element.h"
 
@@ -17,6 +18,10 @@ int nachkommastellen(double teiler) {
   return qBound(0, int(std::lround(std::log10(teiler))), 6);
 }
 
+QString zahl(double wert, double teiler) {
+  return zahl(wert, teiler, chart::ChartFormat::locale());
+}
+
 QString zahl(double wert, double teiler, const QLocale &locale) {
   if (wert == KEIN_WERT || !std::isfinite(wert))
     return keinWert();
@@ -28,6 +33,10 @@ QString zahl(double wert, double teiler, const QLocale &locale) {
   if (std::round(wert * faktor) == 0)
     wert = 0;
   return l.toString(wert, 'f', stellen);
+}
+
+QString kanalWert(const Element *kanal, int satz) {
+  return kanalWert(kanal, satz, chart::ChartFormat::locale());
 }
 
 QString kanalWert(const Element *kanal, int satz, const QLocale &locale) {

@@ -18,13 +18,16 @@ QString keinWert();
 // below 1 or not a number.
 int nachkommastellen(double teiler);
 // The number alone ("21,5" in German); keinWert() for a missing value or
-// one that is not finite.
-QString zahl(double wert, double teiler, const QLocale &locale = QLocale());
+// one that is not finite. Without a locale in the program's language, as the
+// charts write their numbers (chart::ChartFormat::locale()).
+QString zahl(double wert, double teiler);
+QString zahl(double wert, double teiler, const QLocale &locale);
 // A channel's value at record `satz` as the readouts show it: the value
 // text of an equal value for channels with value texts (the number when
 // none matches), else the number and the unit ("21,5 °C"); keinWert() for a
 // negative record (a gap) or a missing value.
-QString kanalWert(const Element *kanal, int satz, const QLocale &locale = QLocale());
+QString kanalWert(const Element *kanal, int satz);
+QString kanalWert(const Element *kanal, int satz, const QLocale &locale);
 
 } // namespace wertformat
 

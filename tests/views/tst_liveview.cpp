@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "chartformat.h"
 #include "dozuzivging.h"
 #include "element.h"
 #include "liveview.h"
@@ -117,9 +118,10 @@ private slots:
     QFETCH(double, teiler);
     QFETCH(QString, einheit);
     QFETCH(QString, text);
-    const QLocale vorher;
-    QLocale::setDefault(QLocale(locale));
-    auto zurueck = qScopeGuard([&] { QLocale::setDefault(vorher); });
+    // Numbers follow the program's language, as the charts' do.
+    const QLocale vorher = chart::ChartFormat::locale();
+    chart::ChartFormat::setLocale(QLocale(locale));
+    auto zurueck = qScopeGuard([&] { chart::ChartFormat::setLocale(vorher); });
     Kanaele k;
     LiveView v;
     Element *e = k.neu(QStringLiteral("Ertrag"), wert, einheit);
