@@ -12,6 +12,7 @@
 #include "arrayfunctions.h"
 #include "chartstyle.h"
 #include "charttime.h"
+#include "diagrammdruck.h"
 
 using chart::ChartArray::isMissing;
 using chart::ChartArray::NoValue;
@@ -262,14 +263,7 @@ bool maleSeite(QPrinter &drucker, chart::SurfaceChart *chart, const QString &tit
     // Above the colour scale, where the chart leaves the page white; the
     // strip's measures are those of the page at 1870 pixels.
     const double f = breite / 1870.0;
-    p.save();
-    QFont schrift = p.font();
-    schrift.setPointSizeF(8.5);
-    schrift.setBold(true);
-    p.setFont(schrift);
-    p.setPen(Qt::black);
-    p.drawText(QRectF(70 * f, 15 * f, breite - 100 * f, 60 * f), Qt::AlignLeft | Qt::AlignVCenter, titel);
-    p.restore();
+    diagrammdruck::zeichneTitel(p, QRectF(70 * f, 15 * f, breite - 100 * f, 60 * f), titel);
   }
   if (!druckBild.isNull()) {
     // A picture that would run off the page gets smaller instead, so that

@@ -46,19 +46,6 @@ void zeichne(QPainter &p, double x, double y, double breite, chart::XYChart *c) 
   p.restore();
 }
 
-void zeichneTitel(QPainter &p, const QRectF &r, const QString &titel) {
-  if (titel.isEmpty() || r.height() <= 0)
-    return;
-  p.save();
-  QFont schrift = p.font();
-  schrift.setPointSizeF(8.5);
-  schrift.setBold(true);
-  p.setFont(schrift);
-  p.setPen(Qt::black);
-  p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, titel);
-  p.restore();
-}
-
 // The print picture: scaled to `breite`, but never beyond the printable
 // area's lower edge `unten`, where its last lines would be cut off; a
 // picture too high for that is made smaller, keeping its proportions.
@@ -160,6 +147,19 @@ bool malePdf(QPrinter &drucker, const Charts &charts, const QImage &druckBild) {
 
 bool schreibePdf(const QString &pfad, const Charts &charts, const QImage &druckBild) {
   return pdfausgabe::schreiben(pfad, [&](QPrinter &drucker) { return malePdf(drucker, charts, druckBild); });
+}
+
+void zeichneTitel(QPainter &p, const QRectF &r, const QString &titel) {
+  if (titel.isEmpty() || r.height() <= 0)
+    return;
+  p.save();
+  QFont schrift = p.font();
+  schrift.setPointSizeF(8.5);
+  schrift.setBold(true);
+  p.setFont(schrift);
+  p.setPen(Qt::black);
+  p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, titel);
+  p.restore();
 }
 
 } // namespace diagrammdruck

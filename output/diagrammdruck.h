@@ -11,11 +11,13 @@
 // A3 to A4.
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <memory>
 
 #include "diagrammbau.h"
 
+class QPainter;
 class QPrinter;
 
 namespace diagrammdruck {
@@ -67,6 +69,10 @@ bool malePdf(QPrinter &drucker, const Charts &charts, const QImage &druckBild);
 // Writes the chart PDF to `pfad` through pdfausgabe::schreiben (an older
 // file survives every failure).
 bool schreibePdf(const QString &pfad, const Charts &charts, const QImage &druckBild);
+
+// The heading line of a printed chart page (installation, period, channel):
+// bold 8.5 pt, left in `r`, nothing when empty.
+void zeichneTitel(QPainter &p, const QRectF &r, const QString &titel);
 
 } // namespace diagrammdruck
 
