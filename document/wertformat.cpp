@@ -13,9 +13,7 @@ QString keinWert() {
 }
 
 int nachkommastellen(double teiler) {
-  if (!(teiler >= 1) || !std::isfinite(teiler))
-    return 0;
-  return qBound(0, int(std::lround(std::log10(teiler))), 6);
+  return Element::dezimalen(teiler);
 }
 
 QString zahl(double wert, double teiler) {
@@ -25,14 +23,7 @@ QString zahl(double wert, double teiler) {
 QString zahl(double wert, double teiler, const QLocale &locale) {
   if (wert == KEIN_WERT || !std::isfinite(wert))
     return keinWert();
-  QLocale l = locale;
-  l.setNumberOptions(QLocale::OmitGroupSeparator);
-  const int stellen = nachkommastellen(teiler);
-  // "-0,0" reads like a reading below zero.
-  const double faktor = std::pow(10.0, stellen);
-  if (std::round(wert * faktor) == 0)
-    wert = 0;
-  return l.toString(wert, 'f', stellen);
+  return chart::ChartFormat::localNumber(wert, nachkommastellen(teiler), locale);
 }
 
 QString kanalWert(const Element *kanal, int satz) {

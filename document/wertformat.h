@@ -14,8 +14,8 @@ namespace wertformat {
 
 // The mark for "no value here" (a gap, a missing reading).
 QString keinWert();
-// Decimals of a divisor: round(log10(divisor)), 0 to 6; 0 for a divisor
-// below 1 or not a number.
+// Decimals of a divisor (Element::dezimalen: log10 rounded up, 0 to 6; 0
+// for a divisor of 1 or less or not a number).
 int nachkommastellen(double teiler);
 // The number alone ("21,5" in German); keinWert() for a missing value or
 // one that is not finite. Without a locale in the program's language, as the
