@@ -105,6 +105,7 @@ TabellenMass messe(const Tabelle &t, const Dokument &d, double breite, double zw
   const QFont fett = schrift(d, t.schrift, true, t.dehnung);
   const QFontMetricsF fm = masse(normal, geraet);
   const QFontMetricsF fmFett = masse(fett, geraet);
+  const QFontMetricsF &fmKopf = t.kopfFett ? fmFett : fm;
   const double rand = fm.height() * t.innenRand;
   int spalten = int(t.kopf.size());
   for (const QStringList &z : t.zeilen)
@@ -123,7 +124,7 @@ TabellenMass messe(const Tabelle &t, const Dokument &d, double breite, double zw
   // Header texts break between words (and syllables, where allowed): a
   // column is at least as wide as the widest piece of its header.
   for (int c = 0; c < t.kopf.size(); ++c)
-    m.breiten[c] = qMax(m.breiten[c], kopfBreite(fmFett, t.kopf[c], m.breiten[c], t.kopfZeilen));
+    m.breiten[c] = qMax(m.breiten[c], kopfBreite(fmKopf, t.kopf[c], m.breiten[c], t.kopfZeilen));
   for (double &b : m.breiten)
     b = std::ceil(b + 2 * rand + 1);
 
@@ -156,7 +157,7 @@ TabellenMass messe(const Tabelle &t, const Dokument &d, double breite, double zw
 
   double kopf = 0;
   for (int c = 0; c < t.kopf.size(); ++c)
-    kopf = qMax(kopf, fmFett
+    kopf = qMax(kopf, fmKopf
                           .boundingRect(QRectF(0, 0, m.breiten[c] - 2 * rand + 1, GrosseHoehe),
                                         Qt::TextWordWrap, t.kopf[c])
                           .height());
@@ -403,7 +404,7 @@ void male(QPainter &p, const Dokument &d, const Satz &s, int seite, const QPoint
       double y = st.y;
       if (m.kopfHoehe > 0) {
         p.fillRect(QRectF(0, y, gesamt, m.kopfHoehe), QColor(0xe4, 0xe4, 0xe4));
-        p.setFont(fett);
+        p.setFont(t.kopfFett ? fett : normal);
         p.setPen(Qt::black);
         double x = 0;
         for (int c : spalten) {

@@ -54,6 +54,7 @@ struct Tabelle {
   double innenRand = 0.35;
   int kopfZeilen = 0;
   bool spaltenLinien = false; // thin rules between the columns as well
+  bool kopfFett = true;       // the header in bold (a compact table's in the regular cut)
 };
 
 struct Block {

@@ -165,6 +165,8 @@ constexpr double RandMm = 5.0;
 // pages), else the smallest, which is still read on paper.
 constexpr double Schriften[] = {6.5, 6, 5.5, 5, 4.5};
 constexpr int SaetzeJeSeite = 180;
+// Lines a channel's name may take in the header.
+constexpr int KopfZeilen[] = {3, 6};
 
 } // namespace
 
@@ -229,13 +231,14 @@ bool drucke(QPrinter &drucker, const Angaben &a, int *seiten) {
     d.text(druck.mid(0, 5).join(QLatin1Char('\n')), 6);
 
   // One line of condensed type per record, thin rules; channel names break
-  // over up to three lines so that a column is as narrow as its values.
+  // over several lines so that a column is as narrow as its values.
   seitensatz::Tabelle t;
   t.dehnung = QFont::Condensed;
   t.zeilenFaktor = 0.9;
-  t.innenRand = 0.15;
+  t.innenRand = 0.08;
   t.kopfZeilen = 3;
   t.spaltenLinien = true;
+  t.kopfFett = false;
   t.mindestZeilen = 1;
   t.nebeneinander = true;
   if (mitDatum) {
@@ -274,10 +277,19 @@ bool drucke(QPrinter &drucker, const Angaben &a, int *seiten) {
   const QRectF bereich = seite.adjusted(rand, rand, -rand, -rand);
   const int ziel = qMax(1, int((saetze.size() + SaetzeJeSeite - 1) / SaetzeJeSeite));
   seitensatz::Satz satz;
+  // The largest type that keeps to the pages; at each size headers of three
+  // lines first, then taller ones, which let many channels share one block.
+  bool passt = false;
   for (const double punkte : Schriften) {
-    d.bloecke.last().tabelle.schrift = punkte;
-    satz = seitensatz::setze(d, bereich.size(), &drucker);
-    if (satz.seiten.size() <= ziel)
+    for (const int zeilen : KopfZeilen) {
+      d.bloecke.last().tabelle.schrift = punkte;
+      d.bloecke.last().tabelle.kopfZeilen = zeilen;
+      satz = seitensatz::setze(d, bereich.size(), &drucker);
+      passt = satz.seiten.size() <= ziel;
+      if (passt)
+        break;
+    }
+    if (passt)
       break;
   }
   for (int s = 0; s < satz.seiten.size(); ++s) {

@@ -189,9 +189,8 @@ private slots:
     QTest::addColumn<int>("hoechstensSeiten");
     QTest::addColumn<int>("tage");
     QTest::newRow("eight channels over five days of five-minute records") << 8 << 300 << 7 << 5;
-    // Eight pages would need type below 4 pt (4.5 pt: two parts of the
-    // columns, in two and in four bands of about 110 rows).
-    QTest::newRow("thirty channels over a day of one-minute records") << 30 << 60 << 12 << 1;
+    // All thirty in one block, two blocks a page: names over up to six lines.
+    QTest::newRow("thirty channels over a day of one-minute records") << 30 << 60 << 8 << 1;
   }
 
   void printedTableIsCompact() {
@@ -216,6 +215,8 @@ private slots:
                    : art == 9
                        ? log.kanal(QStringLiteral("Status"), QString(), 4, v)
                        : log.kanal(QStringLiteral("Speicher %1 oben").arg(k + 1), QStringLiteral("°C"), 1, v);
+      if (art != 6 && art != 9)
+        e->setTeiler(art == 8 ? 1 : 10);
       if (art == 9)
         for (const QString &t :
              {QStringLiteral("Standby"), QStringLiteral("Solarbetrieb"), QStringLiteral("Nachheizung")})
