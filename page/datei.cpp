@@ -918,15 +918,8 @@ void Datei::befundeBerechnen() {
     befundeTitel();
     return;
   }
-  befunde::Eingabe e;
-  befunde::kanaeleSetzen(&e, lader.kanaele);
-  e.zeitstempel = lader.zeitraum.zeitstempel;
-  e.zeitachse = erster->getZeitachse();
-  e.anzahl = lader.zeitraum.anzahl;
-  e.intervallSekunden = betriebsanalyse::intervallAus(e.zeitstempel, e.anzahl);
-  e.von = lader.zeitraum.tage.first().datum;
-  e.bis = lader.zeitraum.tage.last().datum;
-  e.hinweise = lader.hinweise();
+  befunde::Eingabe e =
+      befunde::eingabeAus(lader, lader.zeitraum.tage.first().datum, lader.zeitraum.tage.last().datum);
   e.grenzen = BefundeDialog::gespeicherte();
   befundeSeite->rechnet();
   befundGewaehlt = -1;

@@ -13,6 +13,7 @@
 
 #include "dozuzivging.h"
 #include "element.h"
+#include "ladevorgang.h"
 
 namespace befunde {
 
@@ -1216,6 +1217,19 @@ Ergebnis pruefe(const Eingabe &e) {
 void kanaeleSetzen(Eingabe *e, const QVector<Element *> &kanaele) {
   e->kanaele = betriebsanalyse::kanaeleAus(kanaele);
   e->rollen = rollen::zuordnen(kanaele);
+}
+
+Eingabe eingabeAus(const Ladevorgang &logging, const QDate &von, const QDate &bis) {
+  Eingabe e;
+  kanaeleSetzen(&e, logging.kanaele);
+  e.zeitstempel = logging.zeitraum.zeitstempel;
+  e.zeitachse = logging.zeitachse();
+  e.anzahl = logging.zeitraum.anzahl;
+  e.intervallSekunden = betriebsanalyse::intervallAus(e.zeitstempel, e.anzahl);
+  e.von = von;
+  e.bis = bis;
+  e.hinweise = logging.hinweise();
+  return e;
 }
 
 QString kennzahlText(const Befund &b, const QTranslator *u) {

@@ -154,6 +154,10 @@ Ergebnis pruefe(const Eingabe &e);
 
 // The input for the channels of a logging: their data and roles.
 void kanaeleSetzen(Eingabe *e, const QVector<Element *> &kanaele);
+// The input for the open logging's period von..bis (both included): its
+// channels, records, time axis, grid step and the reader's notes; the
+// limits stay the defaults.
+Eingabe eingabeAus(const Ladevorgang &logging, const QDate &von, const QDate &bis);
 
 // ---- Texts -----------------------------------------------------------------
 

@@ -17,8 +17,7 @@ int ausfuehren(Kontext &k) {
   const Ladevorgang &logging = k.sitzung->logging;
   QDate von = k.von, bis = k.bis;
   periodeFuellen(&von, &bis, logging.zeitraum);
-  return befundeBefehl(BefundeOptionen{k.a.json, k.a.regelOptionen, von, bis}, logging.kanaele,
-                       logging.zeitraum, logging.zeitachse(), logging.hinweise(), k.aus, k.fehler);
+  return befundeBefehl(BefundeOptionen{k.a.json, k.a.regelOptionen, von, bis}, logging, k.aus, k.fehler);
 }
 
 } // namespace

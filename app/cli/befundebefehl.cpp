@@ -4,9 +4,7 @@
 #include <QTranslator>
 
 #include "befunde.h"
-#include "betriebsanalyse.h"
 #include "orte.h"
-#include "zeitraum.h"
 
 QString befundeOptionenPruefen(const QStringList &regelOptionen) {
   befunde::Grenzen grenzen;
@@ -18,10 +16,9 @@ QString befundeOptionenPruefen(const QStringList &regelOptionen) {
   return QString();
 }
 
-int befundeBefehl(const BefundeOptionen &o, const QVector<Element *> &kanaele, const Zeitraum &zr,
-                  const double *zeitachse, const QStringList &hinweise, QTextStream &aus,
+int befundeBefehl(const BefundeOptionen &o, const Ladevorgang &logging, QTextStream &aus,
                   QTextStream &fehler) {
-  befunde::Eingabe e;
+  befunde::Eingabe e = befunde::eingabeAus(logging, o.von, o.bis);
   for (const QString &zuweisung : o.regelOptionen) {
     const QString grund = e.grenzen.setzeAusText(zuweisung);
     if (!grund.isEmpty()) {
@@ -29,14 +26,6 @@ int befundeBefehl(const BefundeOptionen &o, const QVector<Element *> &kanaele, c
       return 2;
     }
   }
-  befunde::kanaeleSetzen(&e, kanaele);
-  e.zeitstempel = zr.zeitstempel;
-  e.zeitachse = zeitachse;
-  e.anzahl = zr.anzahl;
-  e.intervallSekunden = betriebsanalyse::intervallAus(zr.zeitstempel, zr.anzahl);
-  e.von = o.von;
-  e.bis = o.bis;
-  e.hinweise = hinweise;
   const befunde::Ergebnis r = befunde::pruefe(e);
 
   // The sentences in English when the translation is installed; the

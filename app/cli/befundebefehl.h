@@ -5,9 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
-class Element;
+class Ladevorgang;
 class QTextStream;
-class Zeitraum;
 
 // heliada-cli findings: the options after parsing.
 struct BefundeOptionen {
@@ -21,8 +20,7 @@ QString befundeOptionenPruefen(const QStringList &regelOptionen);
 
 // Prints the findings of the loaded logging's period: tab-separated lines
 // with a header, or JSON. Returns the exit status (0 also without findings).
-int befundeBefehl(const BefundeOptionen &o, const QVector<Element *> &kanaele, const Zeitraum &zr,
-                  const double *zeitachse, const QStringList &hinweise, QTextStream &aus,
+int befundeBefehl(const BefundeOptionen &o, const Ladevorgang &logging, QTextStream &aus,
                   QTextStream &fehler);
 
 #endif // BEFUNDEBEFEHL_H

@@ -92,14 +92,8 @@ int main(int argc, char *argv[]) {
       return 1;
     }
 
-    befunde::Eingabe e;
-    befunde::kanaeleSetzen(&e, lader.kanaele);
-    e.zeitstempel = lader.zeitraum.zeitstempel;
-    e.zeitachse = lader.kanaele.first()->getZeitachse();
-    e.anzahl = lader.zeitraum.anzahl;
-    e.intervallSekunden = betriebsanalyse::intervallAus(e.zeitstempel, e.anzahl);
-    e.von = lader.zeitraum.tage.first().datum;
-    e.bis = lader.zeitraum.tage.last().datum;
+    const befunde::Eingabe e =
+        befunde::eingabeAus(lader, lader.zeitraum.tage.first().datum, lader.zeitraum.tage.last().datum);
     for (int i = 0; i < Pruefungen; ++i) {
       const double t1 = bench::cpuMs();
       const befunde::Ergebnis r = befunde::pruefe(e);
