@@ -43,12 +43,11 @@ inline dlfgen::Options yearOptions(int days, int channels, quint64 seed) {
   return o;
 }
 
-// Daily version-300 files of one-minute data from 1 January 2023 in dir,
-// generated once (or again with `regenerate`) and marked complete by a stamp
-// file. `generateMs` receives the generation time, or -1 when the files were
-// already there. Empty on failure.
-inline QStringList generatedYear(const QString &dir, int days, int channels, quint64 seed, bool regenerate,
-                                 qint64 *generateMs = nullptr) {
+// The files of `o` in dir, generated once (or again with `regenerate`) and
+// marked complete by a stamp file. `generateMs` receives the generation
+// time, or -1 when the files were already there. Empty on failure.
+inline QStringList generated(const QString &dir, const dlfgen::Options &o, bool regenerate,
+                             qint64 *generateMs = nullptr) {
   QDir d(dir);
   const QString stamp = d.filePath(QStringLiteral("complete"));
   QStringList files;
@@ -56,10 +55,9 @@ inline QStringList generatedYear(const QString &dir, int days, int channels, qui
     files << d.filePath(f);
   if (generateMs)
     *generateMs = -1;
-  if (!regenerate && files.size() == days && QFile::exists(stamp))
+  if (!regenerate && files.size() == o.days && QFile::exists(stamp))
     return files;
   d.removeRecursively();
-  const dlfgen::Options o = yearOptions(days, channels, seed);
   QElapsedTimer t;
   t.start();
   const dlfgen::Result r = dlfgen::write(o, dir);
@@ -71,6 +69,13 @@ inline QStringList generatedYear(const QString &dir, int days, int channels, qui
   if (generateMs)
     *generateMs = t.elapsed();
   return r.files;
+}
+
+// Daily version-300 files of one-minute data from 1 January 2023 in dir,
+// generated once.
+inline QStringList generatedYear(const QString &dir, int days, int channels, quint64 seed, bool regenerate,
+                                 qint64 *generateMs = nullptr) {
+  return generated(dir, yearOptions(days, channels, seed), regenerate, generateMs);
 }
 
 // The year the open and view benchmarks share: 365 daily files of one-minute

@@ -46,24 +46,12 @@ int main(int argc, char *argv[]) {
 
   // Its own folder: with outages, which the other benchmarks' years lack.
   qint64 erzeugtMs = -1;
-  QDir ordner(QDir::tempPath() + QStringLiteral("/heliada-bench-findings-5y"));
-  QStringList dateien;
-  for (const QString &f : ordner.entryList({QStringLiteral("*.dlf")}, QDir::Files, QDir::Name))
-    dateien << ordner.filePath(f);
-  if (dateien.size() != FuenfJahre || !QFile::exists(ordner.filePath(QStringLiteral("complete")))) {
-    ordner.removeRecursively();
-    dlfgen::Options o = bench::yearOptions(FuenfJahre, Kanaele, Saat);
-    o.gapRate = 0.05;
-    const double t = bench::cpuMs();
-    const dlfgen::Result r = dlfgen::write(o, ordner.path());
-    if (!r.ok) {
-      std::fprintf(stderr, "cannot generate the loggings: %s\n", qPrintable(r.error));
-      return 1;
-    }
-    QFile(ordner.filePath(QStringLiteral("complete"))).open(QIODevice::WriteOnly);
-    erzeugtMs = qint64(bench::cpuMs() - t);
-    dateien = r.files;
-  }
+  dlfgen::Options o = bench::yearOptions(FuenfJahre, Kanaele, Saat);
+  o.gapRate = 0.05;
+  const QStringList dateien =
+      bench::generated(QDir::tempPath() + QStringLiteral("/heliada-bench-findings-5y"), o, false, &erzeugtMs);
+  if (dateien.size() != FuenfJahre)
+    return 1;
 
   std::vector<double> lesenMs, pruefenMs;
   int saetze = 0, hinweise = 0, fehlalarme = 0, nichtGeprueft = 0;
