@@ -37,11 +37,8 @@ QString kanalWert(const Element *kanal, int satz, const QLocale &locale) {
   const double wert = kanal->getRohwerte()[satz];
   if (wert == KEIN_WERT || !std::isfinite(wert))
     return keinWert();
-  for (const WertText &w : kanal->getWertTexte())
-    if (w.wert == wert)
-      return w.text;
-  const QString z = zahl(wert, kanal->getTeiler(), locale);
-  return kanal->getEinheit().isEmpty() ? z : z + QLatin1Char(' ') + kanal->getEinheit();
+  const QString text = kanal->wertText(wert);
+  return text.isNull() ? kanal->alsText(wert, locale) : text;
 }
 
 } // namespace wertformat
