@@ -12,20 +12,6 @@ QString keinWert() {
   return QStringLiteral("\u2013");
 }
 
-int nachkommastellen(double teiler) {
-  return Element::dezimalen(teiler);
-}
-
-QString zahl(double wert, double teiler) {
-  return zahl(wert, teiler, chart::ChartFormat::locale());
-}
-
-QString zahl(double wert, double teiler, const QLocale &locale) {
-  if (wert == KEIN_WERT || !std::isfinite(wert))
-    return keinWert();
-  return chart::ChartFormat::localNumber(wert, nachkommastellen(teiler), locale);
-}
-
 QString kanalWert(const Element *kanal, int satz) {
   return kanalWert(kanal, satz, chart::ChartFormat::locale());
 }

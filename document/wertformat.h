@@ -14,15 +14,8 @@ namespace wertformat {
 
 // The mark for "no value here" (a gap, a missing reading).
 QString keinWert();
-// Decimals of a divisor (Element::dezimalen: log10 rounded up, 0 to 6; 0
-// for a divisor of 1 or less or not a number).
-int nachkommastellen(double teiler);
-// The number alone ("21,5" in German); keinWert() for a missing value or
-// one that is not finite. Without a locale in the program's language, as the
-// charts write their numbers (chart::ChartFormat::locale()).
-QString zahl(double wert, double teiler);
-QString zahl(double wert, double teiler, const QLocale &locale);
-// A channel's value at record `satz` as the readouts show it: the value
+// A channel's value at record `satz` as the readouts show it (the number
+// through Element::alsText): the value
 // text of an equal value for channels with value texts (the number when
 // none matches), else the number and the unit ("21,5 °C"); keinWert() for a
 // negative record (a gap) or a missing value.
