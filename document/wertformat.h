@@ -14,11 +14,10 @@ namespace wertformat {
 
 // The mark for "no value here" (a gap, a missing reading).
 QString keinWert();
-// A channel's value at record `satz` as the readouts show it (the number
-// through Element::alsText): the value
-// text of an equal value for channels with value texts (the number when
-// none matches), else the number and the unit ("21,5 °C"); keinWert() for a
-// negative record (a gap) or a missing value.
+// A channel's value at record `satz` as the readouts show it: the value
+// text of an equal value for channels with value texts, else the number and
+// the unit through Element::alsText ("21,5 °C"); keinWert() for a negative
+// record (a gap) or a missing value.
 QString kanalWert(const Element *kanal, int satz);
 QString kanalWert(const Element *kanal, int satz, const QLocale &locale);
 
