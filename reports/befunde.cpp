@@ -205,13 +205,6 @@ const GroesseEintrag groessen[] = {
     {"coverage", QT_TRANSLATE_NOOP("Befunde", "Abdeckung"), "%", 0},
 };
 
-QString maschinenZahl(double w, int stellen) {
-  QString s = QString::number(w, 'f', stellen);
-  if (s.startsWith(QLatin1Char('-')) && s.count(QLatin1Char('0')) == s.size() - 2)
-    s.remove(0, 1);
-  return s;
-}
-
 QString zeitText(const QDateTime &t) {
   return t.toString(QStringLiteral("yyyy-MM-dd hh:mm"));
 }
@@ -1254,7 +1247,7 @@ QString kennzahlMaschine(const Befund &b) {
   for (int i = 0; i < b.anzahlKennzahlen; ++i) {
     const GroesseEintrag &g = groessen[int(b.kennzahlen[i].groesse)];
     teile << QString::fromLatin1(g.schluessel) + QLatin1Char('=') +
-                 maschinenZahl(b.kennzahlen[i].wert, g.stellen);
+                 betriebsanalyse::maschinenZahl(b.kennzahlen[i].wert, g.stellen);
   }
   return teile.join(QLatin1Char(' '));
 }
@@ -1343,7 +1336,7 @@ QByteArray alsJson(const Eingabe &e, const Ergebnis &r, const QTranslator *u) {
     for (int i = 0; i < b.anzahlKennzahlen; ++i) {
       const GroesseEintrag &g = groessen[int(b.kennzahlen[i].groesse)];
       zahlen.insert(QString::fromLatin1(g.schluessel),
-                    maschinenZahl(b.kennzahlen[i].wert, g.stellen).toDouble());
+                    betriebsanalyse::maschinenZahl(b.kennzahlen[i].wert, g.stellen).toDouble());
     }
     o.insert(QStringLiteral("figure"), kennzahlMaschine(b));
     o.insert(QStringLiteral("values"), zahlen);

@@ -76,15 +76,6 @@ struct TagSpanne {
   QDateTime anfang, naechster; // the day's local midnight and the next one
 };
 
-QString zahl(double wert, int stellen) {
-  QString s = QString::number(wert, 'f', stellen);
-  // -0.00 and 0.00 are the same number; the text must not depend on the sign
-  // of a rounding remainder.
-  if (s.startsWith(QLatin1Char('-')) && s.count(QLatin1Char('0')) == s.size() - 2)
-    s.remove(0, 1);
-  return s;
-}
-
 QString datum(const QDate &d) {
   return d.toString(QStringLiteral("dd.MM.yy"));
 }
@@ -94,13 +85,23 @@ QString zeit(const QDateTime &t) {
 }
 
 QString ausgangZellen(const AusgangWerte &w) {
-  return zahl(w.stundenAn, 2) + QLatin1Char('\t') + QString::number(w.starts) + QLatin1Char('\t') +
-         zahl(w.kuerzesteMinuten, 1) + QLatin1Char('\t') + zahl(w.mittlereMinuten, 1) + QLatin1Char('\t') +
-         zahl(w.laengsteMinuten, 1) + QLatin1Char('\t') + QString::number(w.kurzzyklen) + QLatin1Char('\t') +
-         (w.modulierend ? zahl(w.mittelwertAn, 1) : QStringLiteral("-"));
+  return maschinenZahl(w.stundenAn, 2) + QLatin1Char('\t') + QString::number(w.starts) + QLatin1Char('\t') +
+         maschinenZahl(w.kuerzesteMinuten, 1) + QLatin1Char('\t') + maschinenZahl(w.mittlereMinuten, 1) +
+         QLatin1Char('\t') + maschinenZahl(w.laengsteMinuten, 1) + QLatin1Char('\t') +
+         QString::number(w.kurzzyklen) + QLatin1Char('\t') +
+         (w.modulierend ? maschinenZahl(w.mittelwertAn, 1) : QStringLiteral("-"));
 }
 
 } // namespace
+
+QString maschinenZahl(double wert, int stellen) {
+  QString s = QString::number(wert, 'f', stellen);
+  // -0.00 and 0.00 are the same number; the text must not depend on the sign
+  // of a rounding remainder.
+  if (s.startsWith(QLatin1Char('-')) && s.count(QLatin1Char('0')) == s.size() - 2)
+    s.remove(0, 1);
+  return s;
+}
 
 QVector<Kanal> kanaeleAus(const QVector<Element *> &elemente) {
   QVector<Kanal> kanaele;
@@ -355,9 +356,9 @@ QString alsText(const Eingabe &e, const Ergebnis &r) {
       const EingangWerte &w = r.eingangProTag[k][t];
       s += datum(r.tage[t]) + QLatin1Char('\t') + kanal.name + QLatin1Char('\t') + kanal.einheit;
       if (w.hatWerte)
-        s += QLatin1Char('\t') + zahl(w.minimum, 2) + QLatin1Char('\t') + zeit(w.zeitMinimum) +
-             QLatin1Char('\t') + zahl(w.mittel, 2) + QLatin1Char('\t') + zahl(w.maximum, 2) +
-             QLatin1Char('\t') + zeit(w.zeitMaximum);
+        s += QLatin1Char('\t') + maschinenZahl(w.minimum, 2) + QLatin1Char('\t') + zeit(w.zeitMinimum) +
+             QLatin1Char('\t') + maschinenZahl(w.mittel, 2) + QLatin1Char('\t') +
+             maschinenZahl(w.maximum, 2) + QLatin1Char('\t') + zeit(w.zeitMaximum);
       else
         s += QStringLiteral("\t-\t-\t-\t-\t-");
       s += QLatin1Char('\n');
@@ -367,7 +368,7 @@ QString alsText(const Eingabe &e, const Ergebnis &r) {
   s += QStringLiteral("\nDatum\tSätze\tSlots\tAbdeckung\tLücken\n");
   for (const Abdeckung &a : r.abdeckung)
     s += datum(a.tag) + QLatin1Char('\t') + QString::number(a.saetze) + QLatin1Char('\t') +
-         QString::number(a.anzahlSlots) + QLatin1Char('\t') + zahl(a.anteil, 2) + QLatin1Char('\t') +
+         QString::number(a.anzahlSlots) + QLatin1Char('\t') + maschinenZahl(a.anteil, 2) + QLatin1Char('\t') +
          QString::number(a.luecken.size()) + QLatin1Char('\n');
 
   s += QStringLiteral("\nLücke von\tbis\tSlots\n");

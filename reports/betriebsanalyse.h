@@ -55,6 +55,8 @@ Eingabe eingabeAus(const Ladevorgang &logging, const QDate &von, const QDate &bi
 // The grid's step in seconds: the smallest distance between neighbouring time
 // stamps (60 with fewer than two stamps).
 int intervallAus(const QDateTime *zeitstempel, int anzahl);
+// A number for machines: a dot, `stellen` decimals, never "-0.0".
+QString maschinenZahl(double wert, int stellen);
 
 // One output over a day or the whole period. Outputs are the channels with
 // `eingang` false that are no balance, information or status channel (types
