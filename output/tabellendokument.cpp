@@ -32,6 +32,21 @@ bool hatWert(const Element *k, int satz) {
   return werte && werte[satz] != KEIN_WERT;
 }
 
+// The records of the window that get a row: those where some channel has a
+// value.
+QVector<int> zeilenSaetze(const Angaben &a) {
+  const int von = qBound(0, a.erster, qMax(0, a.satzAnzahl));
+  const int bis = qBound(von, a.erster + qMax(0, a.anzahl), qMax(0, a.satzAnzahl));
+  QVector<int> saetze;
+  for (int satz = von; satz < bis; ++satz)
+    for (const Element *k : a.kanaele)
+      if (hatWert(k, satz)) {
+        saetze.append(satz);
+        break;
+      }
+  return saetze;
+}
+
 // Names and texts come from definition files and the logging: they are text,
 // never markup.
 QString text(const QString &s) {
@@ -76,24 +91,13 @@ QString zellText(const Element *kanal, double wert) {
 }
 
 QString html(const Angaben &a) {
-  const int von = qBound(0, a.erster, qMax(0, a.satzAnzahl));
-  const int bis = qBound(von, a.erster + qMax(0, a.anzahl), qMax(0, a.satzAnzahl));
   const auto zeit = [&a](int satz, const QString &format) {
     return a.zeitstempel ? a.zeitstempel[satz].toString(format) : QString();
   };
 
+  const QVector<int> saetze = zeilenSaetze(a);
   QString zeilen;
-  int ersteZeile = -1, letzteZeile = -1;
-  for (int satz = von; satz < bis; ++satz) {
-    bool belegt = false;
-    for (const Element *k : a.kanaele)
-      if ((belegt = hatWert(k, satz)))
-        break;
-    if (!belegt)
-      continue;
-    if (ersteZeile < 0)
-      ersteZeile = satz;
-    letzteZeile = satz;
+  for (int satz : saetze) {
     zeilen += QStringLiteral("<tr><td><center><span style=\" font-size:8pt;\">") +
               zeit(satz, QStringLiteral("hh:mm:ss")) + QStringLiteral("</span></center></td>");
     for (const Element *k : a.kanaele) {
@@ -110,8 +114,8 @@ QString html(const Angaben &a) {
   h += Kopf + tr("Bezeichnung") + QStringLiteral(": </span><span style=\" font-size:12pt;\">") +
        text(a.bezeichnung) + QStringLiteral("</span>");
   h += Kopf + tr("Zeitraum") + QStringLiteral(": </span><span style=\" font-size:12pt;\">") +
-       (ersteZeile >= 0 ? zeit(ersteZeile, langeZeit) + tr(" bis ") + zeit(letzteZeile, langeZeit)
-                        : QString()) +
+       (!saetze.isEmpty() ? zeit(saetze.first(), langeZeit) + tr(" bis ") + zeit(saetze.last(), langeZeit)
+                          : QString()) +
        QStringLiteral("</span>");
   h += Kopf + tr("Druckdatum") + QStringLiteral(": </span><span style=\" font-size:12pt;\">") +
        a.heute.toString(QStringLiteral("dd.MM.yy")) + QStringLiteral("</span>");
@@ -172,15 +176,7 @@ constexpr int KopfZeilen[] = {3, 6};
 
 bool drucke(QPrinter &drucker, const Angaben &a, int *seiten) {
   drucker.setPageOrientation(QPageLayout::Landscape);
-  const int von = qBound(0, a.erster, qMax(0, a.satzAnzahl));
-  const int bis = qBound(von, a.erster + qMax(0, a.anzahl), qMax(0, a.satzAnzahl));
-  QVector<int> saetze;
-  for (int satz = von; satz < bis; ++satz)
-    for (const Element *k : a.kanaele)
-      if (hatWert(k, satz)) {
-        saetze.append(satz);
-        break;
-      }
+  const QVector<int> saetze = zeilenSaetze(a);
   const QDateTime *stempel = a.zeitstempel;
   const bool mitDatum =
       stempel && !saetze.isEmpty() && stempel[saetze.first()].date() != stempel[saetze.last()].date();
